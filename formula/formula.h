@@ -1,0 +1,61 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "compiled_formula.h"
+#include "error_code.h"
+#include "eval_flags.h"
+#include "expr_node.h"
+#include "real.h"
+#include "slot_table.h"
+
+namespace tremolas {
+
+// The formula in force: its slot table, its tree, the compiled form that
+// evaluates it, and the evaluation flag with the overflow count.
+class Formula {
+ public:
+  // Tokenises, checks and parses `text`. On acceptance the new constants and
+  // tree replace those in force and the result is 0; a rejected text leaves
+  // the formula in force untouched and returns the error code.
+  [[nodiscard]] ErrorCode Read(std::string_view text);
+
+  // Turns powers with a constant exponent into "$" nodes (idempotent).
+  void MarkConstantPowers();
+
+  // f(x, y) of the formula in force; 0 with no formula. Never fails: guards
+  // give fixed values, and an overflow anywhere in the tree is counted.
+  Real EvalSurface(Real x, Real y);
+
+  // The same value by walking the tree (the reference for the compiled form).
+  Real EvalSurfaceByTree(Real x, Real y);
+
+  std::int32_t overflowCount() const { return overflowCount_; }
+  // Calls of EvalSurface since the formula object was made.
+  std::uint64_t evaluationCount() const { return evaluationCount_; }
+  void ResetOverflowCount() { overflowCount_ = 0; }
+  const EvalFlags& lastFlags() const { return flags_; }
+
+  bool empty() const { return tree_ == nullptr; }
+  const ExprNode* tree() const { return tree_.get(); }
+  const std::string& normalised() const { return normalised_; }
+  std::size_t constantCount() const { return constantCount_; }
+  const SlotTable& slots() const { return slots_; }
+
+ private:
+  Real FinishEvaluation(Real value);
+
+  SlotTable slots_;
+  std::unique_ptr<ExprNode> tree_;
+  CompiledFormula compiled_ = CompiledFormula::Compile(nullptr, SlotTable{});
+  std::string normalised_;
+  std::size_t constantCount_ = 0;
+  EvalFlags flags_;
+  std::int32_t overflowCount_ = 0;
+  std::uint64_t evaluationCount_ = 0;
+};
+
+}  // namespace tremolas

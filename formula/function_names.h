@@ -1,0 +1,26 @@
+#pragma once
+
+#include <array>
+#include <string_view>
+
+namespace tremolas {
+
+// One name a function may be typed with, and the one-letter code
+// ("A".."R") it becomes in the normalised formula.
+struct FunctionEntry {
+  std::string_view name;  // upper case, at most 7 letters
+  char code;
+};
+
+constexpr std::size_t kFunctionNameCount = 39;
+
+// The names in the order they are searched.
+const std::array<FunctionEntry, kFunctionNameCount>& FunctionNameTable();
+
+// The code of an upper-case name, or '?' when the table has no such name.
+char LookUpFunctionCode(std::string_view upperCaseName);
+
+// True for the one-letter codes of the normalised formula ("A".."Z").
+constexpr bool IsFunctionCode(char c) { return c >= 'A' && c <= 'Z'; }
+
+}  // namespace tremolas

@@ -1,0 +1,201 @@
+#include "guarded_functions.h"
+
+#include <cmath>
+#include <numbers>
+
+namespace tremolas {
+namespace {
+
+constexpr Real kPi = std::numbers::pi_v<Real>;
+constexpr Real kHalfPi = kPi / 2;
+constexpr Real kLn2 = std::numbers::ln2_v<Real>;
+
+constexpr Real kExpLimit = 500;             // exp, sinh and cosh saturate beyond ±500
+constexpr Real kLnOfNonPositive = -11690;   // ln of a number that is not positive
+constexpr Real kPoleDistance = 1e-10L;      // tan and cot closer than this to a pole
+constexpr Real kCotAtPole = 1e10L;
+constexpr Real kSmallestDivisor = 1e-20L;   // quotients by less than this
+constexpr Real kQuotientAtZero = 1e20L;
+constexpr Real kArtanhAboveOne = 1e16L;
+constexpr Real kArtanhBelowMinusOne = -1e15L;
+constexpr Real kNudge = 1e-1000L;           // keeps quotients and logarithms off an exact zero
+// Beyond this the squares inside arcosh and arsinh overflow; there
+// ln(L + sqrt(L²±1)) is ln 2 + ln L to the last bit.
+constexpr Real kHugeArgument = 1e2000L;
+// Quotients a/b beyond the 32-bit range are rounded exactly instead.
+constexpr Real kLargestQuotient = 2147483647.0L;
+
+Real TanNearPole() {
+  static const Real value = std::tan(kHalfPi - kPoleDistance);
+  return value;
+}
+
+Real Exp(Real l, EvalFlags& flags) {
+  if (AbsOf(l) >= kExpLimit) {
+    flags.Raise(EvalFlags::kOverflow);
+    return std::exp(CopySign(kExpLimit, l));
+  }
+  return std::exp(l);
+}
+
+Real Sinh(Real l, EvalFlags& flags) {
+  if (AbsOf(l) >= kExpLimit) {
+    flags.Raise(EvalFlags::kOverflow);
+    l = CopySign(kExpLimit, l);
+  }
+  return (std::exp(l) - std::exp(-l)) / 2;
+}
+
+Real Cosh(Real l, EvalFlags& flags) {
+  if (AbsOf(l) >= kExpLimit) {
+    flags.Raise(EvalFlags::kOverflow);
+    l = CopySign(kExpLimit, l);
+  }
+  return (std::exp(l) + std::exp(-l)) / 2;
+}
+
+Real Tanh(Real l) {
+  const Real e = std::exp(2 * l);
+  // For l above about 5678 e^2l overflows and the quotient would be inf/inf:
+  // the value there is 1 to the last bit, and it is in range (no flag).
+  if (std::isinf(e)) return 1;
+  return (e - 1) / (e + 1);
+}
+
+Real Tan(Real l, EvalFlags& flags) {
+  const Real c = -RoundRemainder(l + kHalfPi, kPi);
+  if (AbsOf(c) > kPoleDistance) return std::sin(l) / std::cos(l);
+  flags.Raise(EvalFlags::kOverflow);
+  return CopySign(TanNearPole(), c);
+}
+
+Real Cot(Real l, EvalFlags& flags) {
+  const Real c = RoundRemainder(l, kPi);
+  if (AbsOf(c) > kPoleDistance) return 1 / (std::sin(l) / std::cos(l));
+  flags.Raise(EvalFlags::kOverflow);
+  return CopySign(kCotAtPole, c);
+}
+
+Real Ln(Real l, EvalFlags& flags) {
+  if (l <= 0) {
+    flags.Raise(EvalFlags::kOutOfDomain);
+    return kLnOfNonPositive;
+  }
+  return std::log(l);
+}
+
+Real Sqrt(Real l, EvalFlags& flags) {
+  if (l < 0) {
+    flags.Raise(EvalFlags::kNegativeRoot);
+    return 0;
+  }
+  return std::sqrt(l);
+}
+
+Real Arcsin(Real l, EvalFlags& flags) {
+  if (AbsOf(l) >= 1) {
+    flags.Raise(EvalFlags::kOutOfDomain);
+    return l > 0 ? kHalfPi : -kHalfPi;
+  }
+  return std::atan(l / (std::sqrt(1 - l * l) + kNudge));
+}
+
+Real Arccos(Real l, EvalFlags& flags) {
+  if (AbsOf(l) >= 1) {
+    flags.Raise(EvalFlags::kOutOfDomain);
+    return l > 0 ? 0 : kPi;
+  }
+  const Real value = std::atan(std::sqrt(1 - l * l) / (l + kNudge));
+  return l < 0 ? value + kPi : value;
+}
+
+Real Arcosh(Real l, EvalFlags& flags) {
+  if (l < 1) {
+    flags.Raise(EvalFlags::kOutOfDomain);
+    return 0;
+  }
+  if (l > kHugeArgument) return kLn2 + std::log(l);
+  return std::log(l + std::sqrt(l * l - 1));
+}
+
+Real Artanh(Real l, EvalFlags& flags) {
+  if (AbsOf(l) >= 1) {
+    flags.Raise(EvalFlags::kOutOfDomain);
+    return l > 0 ? kArtanhAboveOne : kArtanhBelowMinusOne;
+  }
+  return std::log((l + 1) / (1 - l)) * 0.5L;
+}
+
+Real Arsinh(Real l) {
+  // For negative arguments L + sqrt(L²+1) cancels (to 0 for large ones), so
+  // the odd symmetry is used: arsinh(L) = -arsinh(-L).
+  if (l < 0) return -Arsinh(-l);
+  if (l > kHugeArgument) return kLn2 + std::log(l);
+  return std::log(l + std::sqrt(l * l + 1));
+}
+
+}  // namespace
+
+Real Quotient(Real l, Real r, EvalFlags& flags) {
+  if (AbsOf(r) < kSmallestDivisor) {
+    flags.Raise(EvalFlags::kOverflow);
+    if (l == 0) return 0;
+    const Real magnitude = Saturate(kQuotientAtZero * AbsOf(l), flags);
+    return IsNegative(l) != IsNegative(r) ? -magnitude : magnitude;
+  }
+  return Saturate(l / r, flags);
+}
+
+Real RoundRemainder(Real a, Real b) {
+  const Real quotient = a / b;
+  if (AbsOf(quotient) > kLargestQuotient) return std::remainder(a, b);
+  return a - b * RoundHalfEven(quotient);
+}
+
+Real PowerOf(Real a, Real b, EvalFlags& flags) {
+  if (a == 0) return 0;
+  return Saturate(std::exp(b * std::log(AbsOf(a) + kNudge)), flags);
+}
+
+Real PowerConstOf(Real a, Real b, EvalFlags& flags) {
+  if (a == 0) return 0;
+  // fmod tests oddness for exponents of any size (beyond 2^64 all are even).
+  const bool oddWhole = b == std::trunc(b) && std::fmod(b, 2) != 0;
+  if (oddWhole && a < 0) return Saturate(-std::exp(b * std::log(-a + kNudge)), flags);
+  const Real base = AbsOf(a + kNudge);
+  // a = -1e-1000 exactly: the nudged base is 0, and so is the power's limit.
+  if (base == 0) return 0;
+  return Saturate(std::exp(b * std::log(base)), flags);
+}
+
+Real ApplyOperation(char op, Real left, Real right, EvalFlags& flags) {
+  switch (op) {
+    case 'A': return std::cos(left);
+    case 'B': return std::sin(left);
+    case 'C': return Exp(left, flags);
+    case 'D': return Saturate(left * left, flags);
+    case 'E': return Sqrt(left, flags);
+    case 'F': return Ln(left, flags);
+    case 'G': return Tan(left, flags);
+    case 'H': return Sinh(left, flags);
+    case 'I': return Cosh(left, flags);
+    case 'J': return Tanh(left);
+    case 'K': return Arcsin(left, flags);
+    case 'L': return Arccos(left, flags);
+    case 'M': return std::atan(left);
+    case 'N': return AbsOf(left);
+    case 'O': return Cot(left, flags);
+    case 'P': return Arcosh(left, flags);
+    case 'Q': return Artanh(left, flags);
+    case 'R': return Arsinh(left);
+    case '+': return Saturate(left + right, flags);
+    case '-': return Saturate(-left + right, flags);
+    case '*': return Saturate(left * right, flags);
+    case '/': return Quotient(left, right, flags);
+    case '^': return PowerOf(left, right, flags);
+    case '$': return PowerConstOf(left, right, flags);
+    default: return 0;
+  }
+}
+
+}  // namespace tremolas

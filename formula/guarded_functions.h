@@ -1,0 +1,50 @@
+#pragma once
+
+#include <cmath>
+#include <cstdint>
+#include <limits>
+
+#include "eval_flags.h"
+#include "real.h"
+
+namespace tremolas {
+
+// |v|.
+inline Real AbsOf(Real v) { return v < 0 ? -v : v; }
+
+// 1 when v < 0, otherwise 0.
+inline std::int32_t IsNegative(Real v) { return v < 0 ? 1 : 0; }
+
+// |m| when s >= 0 (a zero s counts as positive), otherwise -|m|.
+inline Real CopySign(Real m, Real s) { return s >= 0 ? AbsOf(m) : -AbsOf(m); }
+
+// A value beyond the range becomes the largest finite one of its sign and
+// counts as an overflow: no evaluation ever yields an infinity or a NaN.
+inline Real Saturate(Real v, EvalFlags& flags) {
+  if (std::isinf(v)) {
+    flags.Raise(EvalFlags::kOverflow);
+    return v > 0 ? std::numeric_limits<Real>::max() : -std::numeric_limits<Real>::max();
+  }
+  return v;
+}
+
+// l / r; a divisor below 1e-20 in size gives 1e20·|l| with the quotient's
+// sign (a zero divisor counts as positive) and is an overflow.
+Real Quotient(Real l, Real r, EvalFlags& flags);
+
+// a - b·round(a/b), the quotient rounded to the nearest integer.
+Real RoundRemainder(Real a, Real b);
+
+// a^b for any exponent: 0 when a = 0, otherwise |a|^b (so (-2)^y is 2^y).
+Real PowerOf(Real a, Real b, EvalFlags& flags);
+
+// a^b for a constant exponent: keeps the sign of a for odd whole exponents,
+// and takes |a| otherwise (x^0.5 at x = -4 is 2, with no flag).
+Real PowerConstOf(Real a, Real b, EvalFlags& flags);
+
+// The value of one node's operation on its operand values, with its guard.
+// `op` is a function code "A".."R" or one of "+", "-", "*", "/", "^", "$";
+// any other operation gives 0.
+Real ApplyOperation(char op, Real left, Real right, EvalFlags& flags);
+
+}  // namespace tremolas

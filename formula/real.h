@@ -1,0 +1,14 @@
+#pragma once
+
+#include <cmath>
+
+namespace tremolas {
+
+// Every real of the program is the 80-bit extended type.
+using Real = long double;
+
+// A real becomes an integer by rounding to the nearest, halves to even
+// (the default rounding mode).
+inline Real RoundHalfEven(Real v) { return std::nearbyintl(v); }
+
+}  // namespace tremolas

@@ -1,0 +1,63 @@
+#include "syntax_check.h"
+
+#include "function_names.h"
+
+namespace tremolas {
+namespace {
+
+bool IsSign(char c) { return c == '+' || c == '-'; }
+
+// What may not follow an operator that needs an operand after it.
+bool CannotStartOperand(char c) { return c == ')' || IsSign(c) || c == '/' || c == '^'; }
+
+std::size_t ClosingBracket(std::string_view text, std::size_t open) {
+  int depth = 0;
+  for (std::size_t i = open; i < text.size(); ++i) {
+    if (text[i] == '(') ++depth;
+    if (text[i] == ')' && --depth == 0) return i;
+  }
+  return text.size() - 1;
+}
+
+}  // namespace
+
+std::size_t OperandEnd(std::string_view text, std::size_t i) {
+  if (text[i] == '(') return ClosingBracket(text, i);
+  if (IsFunctionCode(text[i])) {
+    if (i + 1 >= text.size()) return text.size() - 1;
+    return ClosingBracket(text, i + 1);
+  }
+  return i;
+}
+
+std::size_t FactorEnd(std::string_view text, std::size_t i) {
+  const std::size_t j = OperandEnd(text, i);
+  if (j + 1 >= text.size() || text[j + 1] != '^') return j;
+  if (j + 2 >= text.size()) return text.size() - 1;
+  return OperandEnd(text, j + 2);
+}
+
+bool CheckFormulaSyntax(std::string_view normalised) {
+  if (normalised.empty()) return false;
+  char previous = '(';
+  for (std::size_t i = 0; i < normalised.size(); ++i) {
+    const char current = normalised[i];
+    if (IsFunctionCode(previous)) {
+      if (current != '(') return false;
+    } else if (previous == '(') {
+      if (current == ')' || current == '/' || current == '^') return false;
+    } else if (IsSign(previous) || previous == '/') {
+      if (CannotStartOperand(current)) return false;
+    } else if (previous == '^') {
+      if (CannotStartOperand(current)) return false;
+      // A power may be neither the base nor the exponent of another power.
+      const std::size_t j = OperandEnd(normalised, i);
+      if (j + 1 < normalised.size() && normalised[j + 1] == '^') return false;
+    }
+    previous = current;
+  }
+  return !(previous == '(' || IsSign(previous) || previous == '/' || previous == '^' ||
+           IsFunctionCode(previous));
+}
+
+}  // namespace tremolas

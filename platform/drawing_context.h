@@ -1,0 +1,34 @@
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+namespace tremolas {
+
+// A 24-bit colour with red in the low byte: 0x00BBGGRR.
+using Colour = std::uint32_t;
+constexpr Colour Rgb(std::uint8_t r, std::uint8_t g, std::uint8_t b) {
+  return static_cast<Colour>(r) | (static_cast<Colour>(g) << 8) | (static_cast<Colour>(b) << 16);
+}
+constexpr Colour kBlack = Rgb(0, 0, 0);
+constexpr Colour kWhite = Rgb(255, 255, 255);
+
+// The line raster operations, numbered as the metafile format numbers them.
+enum class DrawMode : std::uint8_t { Not = 6, XorPen = 7, Nop = 11, CopyPen = 13 };
+
+// Anything lines and text can be drawn onto: the screen canvas, a recording,
+// or both at once. Coordinates are client pixels, rows growing downwards.
+class DrawingContext {
+ public:
+  virtual ~DrawingContext() = default;
+  virtual void SetMode(DrawMode mode) = 0;
+  // A solid pen one pixel wide.
+  virtual void SelectPen(Colour colour) = 0;
+  virtual void MoveTo(std::int16_t x, std::int16_t y) = 0;
+  // Draws from the current position to (x, y); the end pixel is not drawn.
+  virtual void LineTo(std::int16_t x, std::int16_t y) = 0;
+  // Black text on white, its top-left corner at (x, y); `text` is UTF-8.
+  virtual void TextOut(std::int16_t x, std::int16_t y, std::string_view text) = 0;
+};
+
+}  // namespace tremolas
