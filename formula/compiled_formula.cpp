@@ -8,17 +8,16 @@
 namespace tremolas {
 namespace {
 
-// Below this size the nudge inside the constant power's logarithm changes
-// its value beyond rounding, so such bases take the general formula.
-constexpr Real kTinyBase = 1e-900L;
 // Whole exponents up to this size are computed by repeated multiplication.
 // (Constants are never negative: the language has no negative number.)
 constexpr std::int32_t kLargestIntExponent = 16;
 
+}  // namespace
+
 Real IntPower(Real a, std::int32_t n, EvalFlags& flags) {
   if (a == 0) return 0;
   const Real magnitude = AbsOf(a);
-  if (magnitude < kTinyBase) return PowerConstOf(a, static_cast<Real>(n), flags);
+  if (magnitude < kTinyPowerBase) return PowerConstOf(a, static_cast<Real>(n), flags);
   Real value = 1;
   Real base = magnitude;
   for (std::int32_t e = n; e != 0; e >>= 1) {
@@ -32,11 +31,9 @@ Real IntPower(Real a, std::int32_t n, EvalFlags& flags) {
 Real RootPower(Real a, EvalFlags& flags) {
   if (a == 0) return 0;
   const Real magnitude = AbsOf(a);
-  if (magnitude < kTinyBase) return PowerConstOf(a, 0.5L, flags);
+  if (magnitude < kTinyPowerBase) return PowerConstOf(a, 0.5L, flags);
   return std::sqrt(magnitude);
 }
-
-}  // namespace
 
 CompiledFormula CompiledFormula::Compile(const ExprNode* root, const SlotTable& slots) {
   CompiledFormula compiled;
@@ -81,38 +78,13 @@ CompiledFormula::Instruction CompiledFormula::PowerInstruction(const ExprNode* n
   const Real exponent = registers_[SlotTable::IndexOf(node->right->op)];
   if (exponent == 0.5L) {
     instruction.code = OpCode::kRootPower;
+  } else if (exponent == 2) {
+    instruction.code = OpCode::kSquare;
   } else if (exponent == std::trunc(exponent) && exponent <= kLargestIntExponent) {
     instruction.code = OpCode::kIntPower;
     instruction.exponent = static_cast<std::int32_t>(exponent);
   }
   return instruction;
-}
-
-Real CompiledFormula::Run(Real x, Real y, EvalFlags& flags) {
-  Real* const r = registers_.data();
-  r[SlotTable::IndexOf('x')] = x;
-  r[SlotTable::IndexOf('y')] = y;
-  for (const Instruction& in : program_) {
-    const Real a = r[in.a];
-    const Real b = r[in.b];
-    Real v = 0;
-    switch (in.code) {
-      case OpCode::kAdd: v = Saturate(a + b, flags); break;
-      case OpCode::kNegateAdd: v = Saturate(-a + b, flags); break;
-      case OpCode::kNegate: v = -a; break;
-      case OpCode::kMultiply: v = Saturate(a * b, flags); break;
-      case OpCode::kDivide: v = Quotient(a, b, flags); break;
-      case OpCode::kPower: v = PowerOf(a, b, flags); break;
-      case OpCode::kConstPower: v = PowerConstOf(a, b, flags); break;
-      case OpCode::kIntPower: v = IntPower(a, in.exponent, flags); break;
-      case OpCode::kRootPower: v = RootPower(a, flags); break;
-      case OpCode::kCos: v = std::cos(a); break;
-      case OpCode::kSin: v = std::sin(a); break;
-      case OpCode::kFunction: v = ApplyOperation(in.op, a, b, flags); break;
-    }
-    r[in.dst] = v;
-  }
-  return r[result_];
 }
 
 }  // namespace tremolas

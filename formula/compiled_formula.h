@@ -4,11 +4,21 @@
 #include <vector>
 
 #include "eval_flags.h"
+#include "guarded_functions.h"
 #include "expr_node.h"
 #include "real.h"
 #include "slot_table.h"
 
 namespace tremolas {
+
+// Below this size the nudge inside the constant power's logarithm changes
+// its value beyond rounding, so such bases take the general formula.
+constexpr Real kTinyPowerBase = 1e-900L;
+
+// The constant power by repeated multiplication, for whole exponents 0..16.
+Real IntPower(Real a, std::int32_t n, EvalFlags& flags);
+// The constant power 0.5: the square root of |a|.
+Real RootPower(Real a, EvalFlags& flags);
 
 // A formula tree flattened into a straight-line program over a register
 // file, run without recursion or allocation. It gives the tree walk's value
@@ -19,7 +29,20 @@ class CompiledFormula {
  public:
   static CompiledFormula Compile(const ExprNode* root, const SlotTable& slots);
 
-  Real Run(Real x, Real y, EvalFlags& flags);
+  // f(x, y); defined here so that it inlines into EvalSurface.
+  Real Run(Real x, Real y, EvalFlags& flags) {
+    Real* const r = registers_.data();
+    r[SlotTable::IndexOf('x')] = x;
+    r[SlotTable::IndexOf('y')] = y;
+    if (program_.empty()) return r[result_];
+    Real v = 0;
+    for (const Instruction& in : program_) {
+      v = Execute(in, r[in.a], r[in.b], flags);
+      r[in.dst] = v;
+    }
+    // The root is the last instruction: its value is still at hand.
+    return v;
+  }
 
  private:
   enum class OpCode : std::uint8_t {
@@ -30,7 +53,8 @@ class CompiledFormula {
     kDivide,
     kPower,
     kConstPower,  // any constant exponent
-    kIntPower,    // a whole constant exponent, by repeated multiplication
+    kSquare,      // the constant exponent 2
+    kIntPower,    // another whole constant exponent, by repeated multiplication
     kRootPower,   // the constant exponent 0.5
     kCos,
     kSin,
@@ -45,6 +69,7 @@ class CompiledFormula {
     std::int32_t exponent;  // for kIntPower
   };
 
+  static Real Execute(const Instruction& in, Real a, Real b, EvalFlags& flags);
   std::uint16_t Emit(const ExprNode* node, std::uint16_t target);
   std::uint16_t Operand(const ExprNode* node, std::uint16_t target);
   Instruction PowerInstruction(const ExprNode* node) const;
@@ -56,5 +81,25 @@ class CompiledFormula {
   static constexpr std::uint16_t kZeroRegister = SlotTable::kSlotCount;
   static constexpr std::uint16_t kFirstTemporary = kZeroRegister + 1;
 };
+
+inline Real CompiledFormula::Execute(const Instruction& in, Real a, Real b, EvalFlags& flags) {
+  switch (in.code) {
+    case OpCode::kAdd: return Saturate(a + b, flags);
+    case OpCode::kNegateAdd: return Saturate(-a + b, flags);
+    case OpCode::kNegate: return -a;
+    case OpCode::kMultiply: return Saturate(a * b, flags);
+    case OpCode::kDivide: return Quotient(a, b, flags);
+    case OpCode::kPower: return PowerOf(a, b, flags);
+    case OpCode::kConstPower: return PowerConstOf(a, b, flags);
+    case OpCode::kSquare:
+      return AbsOf(a) < kTinyPowerBase ? PowerConstOf(a, 2, flags) : Saturate(a * a, flags);
+    case OpCode::kIntPower: return IntPower(a, in.exponent, flags);
+    case OpCode::kRootPower: return RootPower(a, flags);
+    case OpCode::kCos: return std::cos(a);
+    case OpCode::kSin: return std::sin(a);
+    case OpCode::kFunction: return ApplyOperation(in.op, a, b, flags);
+  }
+  return 0;
+}
 
 }  // namespace tremolas

@@ -1,7 +1,5 @@
 #include "formula.h"
 
-#include <cmath>
-
 #include "parser.h"
 #include "syntax_check.h"
 #include "tokeniser.h"
@@ -35,25 +33,11 @@ void Formula::MarkConstantPowers() {
   compiled_ = CompiledFormula::Compile(tree_.get(), slots_);
 }
 
-Real Formula::EvalSurface(Real x, Real y) {
-  flags_ = {};
-  slots_['x'] = x;
-  slots_['y'] = y;
-  return FinishEvaluation(compiled_.Run(x, y, flags_));
-}
-
 Real Formula::EvalSurfaceByTree(Real x, Real y) {
   flags_ = {};
   slots_['x'] = x;
   slots_['y'] = y;
   return FinishEvaluation(EvalTree(tree_.get(), slots_, flags_));
-}
-
-Real Formula::FinishEvaluation(Real value) {
-  ++evaluationCount_;
-  if (flags_.overflowed) ++overflowCount_;
-  // Finite arguments never give a NaN; non-finite ones could.
-  return std::isnan(value) ? 0 : value;
 }
 
 }  // namespace tremolas

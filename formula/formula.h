@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -28,7 +29,10 @@ class Formula {
 
   // f(x, y) of the formula in force; 0 with no formula. Never fails: guards
   // give fixed values, and an overflow anywhere in the tree is counted.
-  Real EvalSurface(Real x, Real y);
+  Real EvalSurface(Real x, Real y) {
+    flags_ = {};
+    return FinishEvaluation(compiled_.Run(x, y, flags_));
+  }
 
   // The same value by walking the tree (the reference for the compiled form).
   Real EvalSurfaceByTree(Real x, Real y);
@@ -43,10 +47,17 @@ class Formula {
   const ExprNode* tree() const { return tree_.get(); }
   const std::string& normalised() const { return normalised_; }
   std::size_t constantCount() const { return constantCount_; }
+  // The constants of the formula in force ("x" and "y" are set only by the
+  // tree walk; the compiled form keeps its arguments in its own registers).
   const SlotTable& slots() const { return slots_; }
 
  private:
-  Real FinishEvaluation(Real value);
+  Real FinishEvaluation(Real value) {
+    ++evaluationCount_;
+    if (flags_.overflowed) ++overflowCount_;
+    // Finite arguments never give a NaN; non-finite ones could.
+    return std::isnan(value) ? 0 : value;
+  }
 
   SlotTable slots_;
   std::unique_ptr<ExprNode> tree_;

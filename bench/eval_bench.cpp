@@ -1,0 +1,118 @@
+// EvalSurface against the same formulas written natively, on a 1000 × 1000
+// grid over [-1.5, 1.5]². Prints both times per formula, their ratio, and
+// last a line "ratios: geomean=G max=M".
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <cstdio>
+#include <map>
+#include <string>
+
+#include "formula/formula.h"
+
+namespace {
+
+using tremolas::Real;
+
+constexpr int kGridSide = 1000;
+constexpr Real kLow = -1.5L;
+constexpr Real kStep = 3.0L / (kGridSide - 1);
+
+// The way a C++ programmer writes them: integer powers as products, a power
+// of 0.5 as sqrt, the library's functions for the rest. A table of formulas
+// holds them as function pointers, as a plotting program holds its surface.
+struct BenchFormula {
+  const char* text;
+  Real (*native)(Real, Real);
+};
+
+const BenchFormula kFormulas[] = {
+    {"x*y*(x*y+0.7)", [](Real x, Real y) { return x * y * (x * y + 0.7L); }},
+    {"x^2+y^2", [](Real x, Real y) { return x * x + y * y; }},
+    {"x^2-y^2", [](Real x, Real y) { return x * x - y * y; }},
+    {"x*y", [](Real x, Real y) { return x * y; }},
+    {"sin(3*x)*cos(2*y)", [](Real x, Real y) { return std::sin(3 * x) * std::cos(2 * y); }},
+    {"exp(-(x^2+y^2))*cos(4*x)", [](Real x, Real y) { return std::exp(-(x * x + y * y)) * std::cos(4 * x); }},
+    {"sqrt(1+x^2+y^2)", [](Real x, Real y) { return std::sqrt(1 + x * x + y * y); }},
+    {"(x^2+3*y^2)*exp(1-x^2-y^2)",
+     [](Real x, Real y) { return (x * x + 3 * y * y) * std::exp(1 - x * x - y * y); }},
+    {"ln(1+x^2+y^2)*atan(x-y)", [](Real x, Real y) { return std::log(1 + x * x + y * y) * std::atan(x - y); }},
+    {"tanh(3*x*y)+abs(x)^0.5*0.1",
+     [](Real x, Real y) { return std::tanh(3 * x * y) + std::sqrt(std::fabs(x)) * 0.1L; }},
+};
+
+template <typename Evaluate>
+Real SumOverGrid(Evaluate&& evaluate) {
+  Real sum = 0;
+  for (int i = 0; i < kGridSide; ++i) {
+    const Real x = kLow + i * kStep;
+    for (int j = 0; j < kGridSide; ++j) sum += evaluate(x, kLow + j * kStep);
+  }
+  return sum;
+}
+
+void BM_EvalSurface(benchmark::State& state, const BenchFormula& formula) {
+  tremolas::Formula compiled;
+  if (compiled.Read(formula.text) != 0) {
+    state.SkipWithError("formula refused");
+    return;
+  }
+  compiled.MarkConstantPowers();
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(SumOverGrid([&](Real x, Real y) { return compiled.EvalSurface(x, y); }));
+  }
+}
+
+void BM_Native(benchmark::State& state, const BenchFormula& formula) {
+  auto* volatile native = formula.native;
+  for (auto _ : state) {
+    Real (*f)(Real, Real) = native;
+    benchmark::DoNotOptimize(SumOverGrid([&](Real x, Real y) { return f(x, y); }));
+  }
+}
+
+// Collects the real time per iteration of every run and prints the ratios.
+class RatioReporter : public benchmark::ConsoleReporter {
+ public:
+  void ReportRuns(const std::vector<Run>& runs) override {
+    ConsoleReporter::ReportRuns(runs);
+    for (const Run& run : runs) times_[run.benchmark_name()] = run.GetAdjustedRealTime();
+  }
+  void Finalize() override {
+    ConsoleReporter::Finalize();
+    double logSum = 0;
+    double largest = 0;
+    int count = 0;
+    std::printf("%-30s %14s %14s %7s\n", "formula", "EvalSurface ms", "native ms", "ratio");
+    for (const BenchFormula& formula : kFormulas) {
+      const double evaluated = times_["EvalSurface/" + std::string(formula.text)];
+      const double native = times_["Native/" + std::string(formula.text)];
+      if (native <= 0) continue;
+      const double ratio = evaluated / native;
+      std::printf("%-30s %14.2f %14.2f %7.2f\n", formula.text, evaluated, native, ratio);
+      logSum += std::log(ratio);
+      largest = std::max(largest, ratio);
+      ++count;
+    }
+    if (count > 0) std::printf("ratios: geomean=%.2f max=%.2f\n", std::exp(logSum / count), largest);
+  }
+
+ private:
+  std::map<std::string, double> times_;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  for (const BenchFormula& formula : kFormulas) {
+    benchmark::RegisterBenchmark(("EvalSurface/" + std::string(formula.text)).c_str(), BM_EvalSurface, formula)
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark(("Native/" + std::string(formula.text)).c_str(), BM_Native, formula)
+        ->Unit(benchmark::kMillisecond);
+  }
+  benchmark::Initialize(&argc, argv);
+  RatioReporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  benchmark::Shutdown();
+  return 0;
+}
