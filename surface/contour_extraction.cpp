@@ -1,0 +1,162 @@
+#include "surface/contour_extraction.h"
+
+#include <array>
+#include <cmath>
+#include <optional>
+
+#include "surface/cell_geometry.h"
+#include "surface/contour_function.h"
+
+namespace tremolas {
+
+namespace {
+constexpr int kCellsPerBlock = 10;
+constexpr int kBorderPiecesPerBlock = 40;
+
+struct Cell {
+  Real x0;
+  Real y0;
+  Real wx;
+  Real wy;
+  std::array<ContourSample, 4> corners;  // in the order of kCornerOffset
+};
+
+class ContourTracer {
+ public:
+  ContourTracer(Formula& formula, const ViewSetup& view, const TracingParameters& tracing, ContourList& list)
+      : formula_(formula),
+        view_(view),
+        tracing_(tracing),
+        g_(formula, view.viewpoint, tracing.fdStepX, tracing.fdStepY),
+        list_(list) {}
+
+  ContourSample G(Real x, Real y) const { return g_(x, y); }
+
+  void SubdivideCell(const Cell& cell) {
+    const auto& c = cell.corners;
+    if (c[0].positive == c[1].positive && c[1].positive == c[2].positive && c[2].positive == c[3].positive) {
+      return;
+    }
+    const Real hx = cell.wx / 2;
+    const Real hy = cell.wy / 2;
+    const ContourSample centre = G(cell.x0 + hx, cell.y0 + hy);
+    const Real deviation = std::fabs(c[0].g + c[1].g + c[2].g + c[3].g - 4 * centre.g);
+    if (deviation < tracing_.nonlinearityThreshold || cell.wx + cell.wy < tracing_.minCellSize) {
+      CellSegment(cell);
+      return;
+    }
+    const ContourSample south = G(cell.x0 + hx, cell.y0);
+    const ContourSample east = G(cell.x0 + cell.wx, cell.y0 + hy);
+    const ContourSample north = G(cell.x0 + hx, cell.y0 + cell.wy);
+    const ContourSample west = G(cell.x0, cell.y0 + hy);
+    SubdivideCell({cell.x0, cell.y0, hx, hy, {c[0], south, centre, west}});
+    SubdivideCell({cell.x0 + hx, cell.y0, hx, hy, {south, c[1], east, centre}});
+    SubdivideCell({cell.x0 + hx, cell.y0 + hy, hx, hy, {centre, east, c[2], north}});
+    SubdivideCell({cell.x0, cell.y0 + hy, hx, hy, {west, centre, north, c[3]}});
+  }
+
+ private:
+  // The segment joining the first two sign changes on the cell's edges, where
+  // G is taken as linear along each edge.
+  void CellSegment(const Cell& cell) {
+    const auto& c = cell.corners;
+    Vector2 ends[2];
+    int found = 0;
+    bool upperEdge = false;
+    for (int k = 0; k < 4 && found < 2; ++k) {
+      const int k2 = NextCorner(k);
+      if (c[k].positive == c[k2].positive) continue;
+      const Real gk = c[k].g;
+      const Real gk2 = c[k2].g;
+      const Real dg = gk - gk2;
+      ends[found] = {cell.x0 + cell.wx * (kCornerOffset[k2][0] * gk - kCornerOffset[k][0] * gk2) / dg,
+                     cell.y0 + cell.wy * (kCornerOffset[k2][1] * gk - kCornerOffset[k][1] * gk2) / dg};
+      if (found == 1) {
+        const Vector2& p1 = ends[0];
+        const Vector2& p2 = ends[1];
+        const Vector2 m{p1.y - p2.y, p2.x - p1.x};  // p2 - p1 turned a right angle counter-clockwise
+        // The sign of (V - p2)·∇G: whether the viewer's foot lies where G grows.
+        const Real growth = (kEdgeDir[k][0] * cell.wx * m.x + kEdgeDir[k][1] * cell.wy * m.y) / dg;
+        const Real side = Dot2({p2.x - view_.viewpoint.x, p2.y - view_.viewpoint.y}, m);
+        upperEdge = growth * side >= 0;
+      }
+      ++found;
+    }
+    if (found < 2) return;
+    const Real z1 = formula_.EvalSurface(ends[0].x, ends[0].y);
+    const Real z2 = formula_.EvalSurface(ends[1].x, ends[1].y);
+    const std::optional<ScreenPoint> s1 = view_.ProjectPoint({ends[0].x, ends[0].y, z1});
+    const std::optional<ScreenPoint> s2 = view_.ProjectPoint({ends[1].x, ends[1].y, z2});
+    if (s1 && s2) list_.AppendContourNode({*s1, *s2, upperEdge, false});
+  }
+
+  Formula& formula_;
+  const ViewSetup& view_;
+  const TracingParameters& tracing_;
+  ContourFunction g_;
+  ContourList& list_;
+};
+}  // namespace
+
+TracingParameters ExtractContour(Formula& formula, const DomainSample& sample, const ViewSetup& view,
+                                 const ClientMetrics& metrics, VisibilityMap& map, ContourList& list) {
+  list.Clear();
+  const TracingParameters tracing = TracingParameters::For(sample, metrics);
+  map.Clear(metrics.clientW);
+  ContourTracer tracer(formula, view, tracing, list);
+  const Real cellW = tracing.cellW;
+  const Real cellH = tracing.cellH;
+  std::array<std::array<ContourSample, kCellsPerBlock + 1>, kCellsPerBlock + 1> grid;
+  for (std::int32_t bi = 0; bi < sample.blocksX; ++bi) {
+    for (std::int32_t bj = 0; bj < sample.blocksY; ++bj) {
+      const Real blockX = sample.xmin + bi * kCellsPerBlock * cellW;
+      const Real blockY = sample.ymin + bj * kCellsPerBlock * cellH;
+      for (int a = 0; a <= kCellsPerBlock; ++a) {
+        for (int b = 0; b <= kCellsPerBlock; ++b) grid[a][b] = tracer.G(blockX + a * cellW, blockY + b * cellH);
+      }
+      for (int a = 0; a < kCellsPerBlock; ++a) {
+        for (int b = 0; b < kCellsPerBlock; ++b) {
+          tracer.SubdivideCell({blockX + a * cellW, blockY + b * cellH, cellW, cellH,
+                                {grid[a][b], grid[a + 1][b], grid[a + 1][b + 1], grid[a][b + 1]}});
+        }
+      }
+    }
+  }
+  return tracing;
+}
+
+void AddBorderSegments(Formula& formula, const DomainSample& sample, const ViewSetup& view,
+                       const TracingParameters& tracing, ContourList& list) {
+  const ContourFunction g(formula, view.viewpoint, tracing.fdStepX, tracing.fdStepY);
+  const std::int32_t pieces = kBorderPiecesPerBlock * (sample.blocksX + sample.blocksY);
+  const std::array<Real, 2> side{sample.sideX, sample.sideY};
+  const std::array<Real, 2> step{sample.sideX / pieces, sample.sideY / pieces};
+  const std::array<Real, 2> viewerFoot{view.viewpoint.x, view.viewpoint.y};
+  for (int k = 0; k < 4; ++k) {
+    const int m = k % 2;  // the coordinate that varies along side k: x for sides 0 and 2
+    const int o = 1 - m;
+    const std::array<Real, 2> start{sample.xmin + kCornerOffset[k][0] * side[0],
+                                    sample.ymin + kCornerOffset[k][1] * side[1]};
+    const Real d = kEdgeDir[k][m] * step[m];
+    const int inward = kEdgeDir[NextCorner(k)][o];
+    for (std::int32_t i = 0; i < pieces; ++i) {
+      std::array<Real, 2> a = start;
+      std::array<Real, 2> b = start;
+      std::array<Real, 2> mid = start;
+      a[m] = start[m] + i * d;
+      b[m] = start[m] + (i + 1) * d;
+      mid[m] = start[m] + i * d + d / 2;
+      const Real za = formula.EvalSurface(a[0], a[1]);
+      const Real zb = formula.EvalSurface(b[0], b[1]);
+      const Real gMid = g(mid[0], mid[1]).g;
+      // Lower edge where the viewer sees the upper face from outside this
+      // side's line, or the lower face from inside it.
+      const bool upperEdge = !(gMid * (mid[o] - viewerFoot[o]) * inward > 0);
+      const std::optional<ScreenPoint> pa = view.ProjectPoint({a[0], a[1], za});
+      const std::optional<ScreenPoint> pb = view.ProjectPoint({b[0], b[1], zb});
+      if (pa && pb) list.AppendContourNode({*pa, *pb, upperEdge, true});
+    }
+  }
+}
+
+}  // namespace tremolas

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <cstddef>
+#include <vector>
+
+#include "surface/screen_point.h"
+
+namespace tremolas {
+
+// One projected segment of the outline.
+struct ContourNode {
+  ScreenPoint p1;
+  ScreenPoint p2;
+  // True: the surface lies below it on the screen, so it hides deeper things
+  // below it (the upper-edge block of the visibility map); false: above it.
+  bool upperEdge = false;
+  bool border = false;  // a piece of the domain's border, not of the apparent contour
+
+  bool operator==(const ContourNode&) const = default;
+};
+
+// The outline of the picture in the order it was traced: the apparent contour
+// first, then the border.
+class ContourList {
+ public:
+  void AppendContourNode(const ContourNode& node) {
+    nodes_.push_back(node);
+    if (node.border) ++borderCount_;
+  }
+  void Clear() {
+    nodes_.clear();
+    borderCount_ = 0;
+  }
+
+  const std::vector<ContourNode>& nodes() const { return nodes_; }
+  std::size_t size() const { return nodes_.size(); }
+  bool empty() const { return nodes_.empty(); }
+  std::size_t borderSegmentCount() const { return borderCount_; }
+  std::size_t contourSegmentCount() const { return nodes_.size() - borderCount_; }
+
+ private:
+  std::vector<ContourNode> nodes_;
+  std::size_t borderCount_ = 0;
+};
+
+// Releases the nodes of the previous computation.
+inline void FreeContourList(ContourList& list) { list.Clear(); }
+
+}  // namespace tremolas

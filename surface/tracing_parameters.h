@@ -1,0 +1,23 @@
+#pragma once
+
+#include "formula/real.h"
+#include "surface/client_metrics.h"
+#include "surface/domain_sample.h"
+
+namespace tremolas {
+
+// How finely the apparent contour is traced, fixed per computation.
+struct TracingParameters {
+  Real minCellSize = 0;            // a cell with wx + wy below it is not subdivided
+  Real nonlinearityThreshold = 0;  // a cell whose centre departs less from its corners' mean is final
+  Real cellW = 0;                  // cell size of the block grid
+  Real cellH = 0;
+  // Forward-difference steps of the contour function, also used by the
+  // local-geometry tools until the next computation.
+  Real fdStepX = 0;
+  Real fdStepY = 0;
+
+  static TracingParameters For(const DomainSample& sample, const ClientMetrics& metrics);
+};
+
+}  // namespace tremolas

@@ -1,0 +1,132 @@
+#include "surface/view_setup.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <initializer_list>
+#include <limits>
+
+namespace tremolas {
+
+namespace {
+constexpr int kBoundSteps = 6;                 // a 7 x 7 grid of points fixes the bounds
+constexpr Real kMaxProportion = 10;            // su/sv above it: too tall
+constexpr Real kFloorDropFraction = 0.1L;      // the floor lies this fraction of the raw height lower
+constexpr Real kDepthBandStart = 2;            // set-up depths fall in 2·W1..3·W1
+
+struct Bounds {
+  Real min;
+  Real max;
+  void Widen(Real value) {
+    min = std::min(min, value);
+    max = std::max(max, value);
+  }
+  Real span() const { return max - min; }
+};
+
+bool AllFinite(std::initializer_list<Real> values) {
+  return std::all_of(values.begin(), values.end(), [](Real v) { return std::isfinite(v); });
+}
+
+bool AllFinite(const Point3& p) { return AllFinite({p.x, p.y, p.z}); }
+
+// A real pixel coordinate or depth as a 16-bit value, saturating rather than
+// wrapping around to the other side of the screen.
+std::int16_t ToScreenCoordinate(Real value) {
+  constexpr Real kLowest = std::numeric_limits<std::int16_t>::min();
+  constexpr Real kHighest = std::numeric_limits<std::int16_t>::max();
+  return static_cast<std::int16_t>(std::clamp(RoundHalfEven(value), kLowest, kHighest));
+}
+}  // namespace
+
+RawProjection ViewSetup::ProjectRaw(const Point3& p) const {
+  const Real t = k0 / (Dot3(p, n) - vDotN);
+  return {t * (Dot3(p, e1) - vDotE1), t * (Dot3(p, e2) - vDotE2),
+          (viewpoint.x - p.x) * n.x + (viewpoint.y - p.y) * n.y};
+}
+
+std::optional<ScreenPoint> ViewSetup::ProjectPoint(const Point3& p) const {
+  const RawProjection raw = ProjectRaw(p);
+  const Real x = raw.u - offU;
+  const Real y = raw.v - offV;
+  const Real depth = raw.w * depthScale + depthOffset;
+  if (std::isnan(x) || std::isnan(y) || std::isnan(depth)) return std::nullopt;
+  return ScreenPoint{ToScreenCoordinate(x), ToScreenCoordinate(y), ToScreenCoordinate(depth)};
+}
+
+ViewSetup ComputeViewSetup(Formula& formula, const DomainSample& sample, const ClientMetrics& metrics) {
+  ViewSetup view;
+  view.proportionOk = false;
+  view.viewpoint = sample.viewpoint;
+  view.target = sample.target;
+  const Point3& v = view.viewpoint;
+  const Real distance = sample.viewDistance;
+  if (!(distance > 0) || !std::isfinite(distance) || !AllFinite(v) || !AllFinite(sample.target)) return view;
+
+  const Point3 toViewer = v - sample.target;
+  view.n = {toViewer.x / distance, toViewer.y / distance, toViewer.z / distance};
+  const Point3& n = view.n;
+  view.e1 = {-n.y, n.x, 0};
+  view.e2 = {n.x * n.z, n.y * n.z, n.z * n.z - 1};
+  view.vDotN = Dot3(v, n);
+  view.k0 = Dot3(sample.target, n) - view.vDotN;
+  view.vDotE1 = Dot3(v, view.e1);
+  view.vDotE2 = Dot3(v, view.e2);
+
+  const auto surfacePoint = [&](Real x, Real y) { return Point3{x, y, formula.EvalSurface(x, y)}; };
+  const RawProjection first = view.ProjectRaw(surfacePoint(sample.xmin, sample.ymin));
+  Bounds u{first.u, first.u};
+  Bounds vb{first.v, first.v};
+  Bounds w{first.w, first.w};
+  bool finite = AllFinite({first.u, first.v, first.w});
+  for (int i = 0; i <= kBoundSteps; ++i) {
+    for (int j = 0; j <= kBoundSteps; ++j) {
+      const RawProjection r = view.ProjectRaw(surfacePoint(sample.xmin + i * sample.sideX / kBoundSteps,
+                                                           sample.ymin + j * sample.sideY / kBoundSteps));
+      finite = finite && AllFinite({r.u, r.v, r.w});
+      u.Widen(r.u);
+      vb.Widen(r.v);
+      w.Widen(r.w);
+    }
+  }
+  if (!finite || !(w.span() > 0) || !(vb.span() > 0)) return view;
+
+  const Real w1 = metrics.clientW;
+  view.depthScale = w1 / w.span();
+  view.depthOffset = kDepthBandStart * w1 - view.depthScale * w.min;
+
+  const Real r = kFloorDropFraction * vb.span();
+  view.target.z = sample.zmin;
+  const Real a = Dot3(view.target, n) - view.vDotN;
+  const Real b = Dot3(view.target, view.e2) - view.vDotE2;
+  view.zFloor = sample.zmin - a * a * r / (r * a * n.z + view.k0 * (b * n.z - a * view.e2.z));
+  for (int i = 0; i <= 1; ++i) {
+    for (int j = 0; j <= 1; ++j) {
+      const RawProjection p =
+          view.ProjectRaw({sample.xmin + i * sample.sideX, sample.ymin + j * sample.sideY, view.zFloor});
+      finite = finite && AllFinite({p.u, p.v});
+      u.Widen(p.u);
+      vb.Widen(p.v);
+    }
+  }
+  if (!finite || !(u.span() > 0)) return view;
+
+  const Real su = (metrics.frameRight - metrics.frameLeft) / u.span();
+  const Real sv = (metrics.frameBottom - metrics.frameTop) / vb.span();
+  // A frame with no room (or upside down) cannot show the figure either.
+  if (!(su > 0) || !(sv > 0) || !AllFinite({su, sv}) || su / sv > kMaxProportion) return view;
+
+  const Real s = std::min(su, sv);
+  view.e1 = {view.e1.x * s, view.e1.y * s, view.e1.z * s};
+  view.e2 = {view.e2.x * s, view.e2.y * s, view.e2.z * s};
+  view.vDotE1 *= s;
+  view.vDotE2 *= s;
+  view.offU = ((u.max + u.min) * s - (metrics.frameLeft + metrics.frameRight)) / 2;
+  view.offV = ((vb.max + vb.min) * s - metrics.clientH) / 2;
+  view.proportionOk = AllFinite({view.offU, view.offV, view.depthScale, view.depthOffset, view.zFloor,
+                                 view.vDotE1, view.vDotE2}) &&
+                      AllFinite(view.e1) && AllFinite(view.e2);
+  return view;
+}
+
+}  // namespace tremolas

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <optional>
+
+#include "formula/formula.h"
+#include "surface/client_metrics.h"
+#include "surface/domain_sample.h"
+#include "surface/point3.h"
+#include "surface/screen_point.h"
+
+namespace tremolas {
+
+// A projection before the screen scale is known: screen axes u (right) and
+// v (down), and the horizontal depth w.
+struct RawProjection {
+  Real u = 0;
+  Real v = 0;
+  Real w = 0;
+};
+
+// The perspective transform from space to client pixels.
+struct ViewSetup {
+  Point3 viewpoint;
+  Point3 target;  // (cx, cy, zmin) once the set-up is done
+  Point3 n;       // unit vector from the target (at height f(cx, cy)) towards the viewer
+  Point3 e1;      // screen x axis, scaled to pixels
+  Point3 e2;      // screen y axis (downwards), scaled to pixels
+  Real k0 = 0;    // (T - V)·n = -distance
+  Real vDotN = 0;
+  Real vDotE1 = 0;
+  Real vDotE2 = 0;
+  Real offU = 0;
+  Real offV = 0;
+  Real depthScale = 0;
+  Real depthOffset = 0;
+  Real zFloor = 0;  // height of the scaffold floor
+  // False when the figure cannot be shown: far taller than wide, or a view
+  // whose transform is degenerate or not finite.
+  bool proportionOk = false;
+
+  RawProjection ProjectRaw(const Point3& p) const;
+  // The pixel and depth of p, each clamped to the 16-bit range; none when p
+  // has no finite image (it lies in the viewer's plane, or its height is not
+  // a number).
+  std::optional<ScreenPoint> ProjectPoint(const Point3& p) const;
+};
+
+ViewSetup ComputeViewSetup(Formula& formula, const DomainSample& sample, const ClientMetrics& metrics);
+
+}  // namespace tremolas

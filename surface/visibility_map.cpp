@@ -1,0 +1,107 @@
+#include "surface/visibility_map.h"
+
+#include <cmath>
+#include <cstdlib>
+
+namespace tremolas {
+
+namespace {
+constexpr int kMergeDepthBand = 2;      // points nearer in depth than this are one edge point
+constexpr int kReplaceDepthMargin = 2;  // a full column takes a point this much nearer than its farthest
+constexpr Real kHidingDepthMargin = 1;  // a hidden point is deeper by more than this
+constexpr Real kHidingRowMargin = 0.95L;  // ... and beyond the edge by more than this many rows
+}  // namespace
+
+void InsertEdgePoint(ColumnRecord& record, std::int16_t row, std::int16_t depth, bool upper) {
+  const int n = record.count;
+  if (n < ColumnRecord::kCapacity) {
+    bool merged = false;
+    for (int i = 0; i < n; ++i) {
+      EdgePoint& entry = record.entries[i];
+      if (std::abs(depth - entry.depth) < kMergeDepthBand) {
+        merged = true;
+        if (upper ? entry.row < row : entry.row > row) entry = {row, depth};
+      }
+    }
+    if (!merged) {
+      record.entries[n] = {row, depth};
+      record.count = static_cast<std::int8_t>(n + 1);
+    }
+    return;
+  }
+  int farthest = 0;
+  for (int i = 1; i < n; ++i) {
+    if (record.entries[i].depth > record.entries[farthest].depth) farthest = i;
+  }
+  if (record.entries[farthest].depth > depth + kReplaceDepthMargin) record.entries[farthest] = {row, depth};
+}
+
+void VisibilityMap::Clear(std::int32_t clientW) {
+  // One record beyond the last column, as the program has always kept.
+  const std::size_t records = static_cast<std::size_t>(std::max(clientW, std::int32_t{-1}) + 2);
+  if (upper_.size() < records) {
+    upper_.resize(records);
+    lower_.resize(records);
+  }
+  clientW_ = clientW;
+  for (std::int32_t column = 0; column <= clientW_; ++column) {
+    upper(column).prepared = false;
+    upper(column).count = 0;
+    lower(column).prepared = false;
+    lower(column).count = 0;
+  }
+}
+
+const ColumnRecord* VisibilityMap::RecordAt(const std::vector<ColumnRecord>& block, Real x) const {
+  const Real column = RoundHalfEven(x);
+  if (!(column >= 0 && column <= clientW_)) return nullptr;
+  return &block[static_cast<std::size_t>(column)];
+}
+
+bool VisibilityMap::VisibleAgainstUpper(Real x, Real y, Real depth) const {
+  const ColumnRecord* record = RecordAt(upper_, x);
+  if (record == nullptr) return true;
+  for (int i = 0; i < record->count; ++i) {
+    const EdgePoint& e = record->entries[i];
+    if (depth > e.depth + kHidingDepthMargin && y > e.row + kHidingRowMargin) return false;
+  }
+  return true;
+}
+
+bool VisibilityMap::VisibleAgainstLower(Real x, Real y, Real depth) const {
+  const ColumnRecord* record = RecordAt(lower_, x);
+  if (record == nullptr) return true;
+  for (int i = 0; i < record->count; ++i) {
+    const EdgePoint& e = record->entries[i];
+    if (depth > e.depth + kHidingDepthMargin && y + kHidingRowMargin < e.row) return false;
+  }
+  return true;
+}
+
+void BuildVisibilityMap(const ContourList& list, VisibilityMap& map) {
+  for (const ContourNode& node : list.nodes()) {
+    const ScreenPoint& a = node.p1;
+    const ScreenPoint& b = node.p2;
+    if (a.x == b.x) continue;  // a vertical segment adds nothing
+    const int dir = a.x < b.x ? 1 : -1;
+    const Real columns = std::abs(b.x - a.x);
+    const Real dRow = (b.y - a.y) / columns;
+    const Real dDepth = (b.depth - a.depth) / columns;
+    Real rowReal = a.y;
+    Real depthReal = a.depth;
+    std::int16_t row = a.y;
+    std::int16_t depth = a.depth;
+    for (std::int32_t x = a.x; x != b.x + dir; x += dir) {
+      if (map.HasColumn(x)) {
+        ColumnRecord& record = node.upperEdge ? map.upper(x) : map.lower(x);
+        InsertEdgePoint(record, row, depth, node.upperEdge);
+      }
+      rowReal += dRow;
+      depthReal += dDepth;
+      row = static_cast<std::int16_t>(RoundHalfEven(rowReal));
+      depth = static_cast<std::int16_t>(RoundHalfEven(depthReal));
+    }
+  }
+}
+
+}  // namespace tremolas

@@ -1,0 +1,95 @@
+#include "surface/visible_segment.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <optional>
+
+namespace tremolas {
+
+namespace {
+// A partly hidden piece this short (Manhattan length in pixels) is dropped.
+constexpr int kShortestHalvedPiece = 3;
+// Across a jump of f the screen image of a piece does not shrink when it is
+// halved; after this many halvings (enough to bring any 16-bit segment below
+// a pixel) a partly hidden piece is dropped.
+constexpr int kMaxHalvings = 18;
+
+bool IsSide(std::int16_t side) { return side == lines_side::kAbove || side == lines_side::kBelow; }
+
+std::int16_t ToPixel(Real v) { return static_cast<std::int16_t>(RoundHalfEven(v)); }
+}  // namespace
+
+void VisibleSegmentDrawer::DrawVisibleSegment(const Point3& a, const Point3& b, std::int16_t side,
+                                              bool hideHidden) {
+  if (!hideHidden) {
+    const std::optional<ScreenPoint> pa = view_.ProjectPoint(a);
+    const std::optional<ScreenPoint> pb = view_.ProjectPoint(b);
+    if (pa && pb) DrawLine(*pa, *pb);
+    return;
+  }
+  if (IsSide(side)) DrawSurfacePiece(a, b, side, 0);
+}
+
+void VisibleSegmentDrawer::DrawSurfacePiece(const Point3& a, const Point3& b, std::int16_t side, int halvings) {
+  const std::optional<ScreenPoint> pa = view_.ProjectPoint(a);
+  const std::optional<ScreenPoint> pb = view_.ProjectPoint(b);
+  if (!pa || !pb) return;
+  const bool va = Visible(RealScreenPoint::From(*pa), side);
+  const bool vb = Visible(RealScreenPoint::From(*pb), side);
+  if (va && vb) {
+    DrawLine(*pa, *pb);
+    return;
+  }
+  if (!va && !vb) return;
+  if (std::abs(pa->x - pb->x) + std::abs(pa->y - pb->y) <= kShortestHalvedPiece) return;
+  if (halvings >= kMaxHalvings) return;
+  const Real mx = (a.x + b.x) / 2;
+  const Real my = (a.y + b.y) / 2;
+  const Point3 m{mx, my, formula_.EvalSurface(mx, my)};
+  DrawSurfacePiece(a, m, side, halvings + 1);
+  DrawSurfacePiece(m, b, side, halvings + 1);
+}
+
+void VisibleSegmentDrawer::DrawVisibleScreenSegment(const ScreenPoint& a, const ScreenPoint& b,
+                                                    std::int16_t side, bool hideHidden) {
+  if (!hideHidden) {
+    DrawLine(a, b);
+    return;
+  }
+  if (IsSide(side)) {
+    DrawScreenPiece(RealScreenPoint::From(a), RealScreenPoint::From(b), side);
+  }
+}
+
+void VisibleSegmentDrawer::DrawScreenPiece(const RealScreenPoint& a, const RealScreenPoint& b,
+                                           std::int16_t side) {
+  const bool va = Visible(a, side);
+  const bool vb = Visible(b, side);
+  if (va && vb) {
+    DrawLine(a, b);
+    return;
+  }
+  if (!va && !vb) return;
+  // Halving a screen segment always shortens it, so this rule alone ends the recursion.
+  if (std::fabs(b.x - a.x) + std::fabs(b.y - a.y) <= kShortestHalvedPiece) return;
+  const RealScreenPoint m{(a.x + b.x) / 2, (a.y + b.y) / 2, (a.depth + b.depth) / 2};
+  DrawScreenPiece(a, m, side);
+  DrawScreenPiece(m, b, side);
+}
+
+bool VisibleSegmentDrawer::Visible(const RealScreenPoint& p, std::int16_t side) const {
+  return side == lines_side::kAbove ? map_.VisibleAgainstUpper(p.x, p.y, p.depth)
+                                    : map_.VisibleAgainstLower(p.x, p.y, p.depth);
+}
+
+void VisibleSegmentDrawer::DrawLine(const ScreenPoint& a, const ScreenPoint& b) {
+  canvas_.MoveTo(a.x, a.y);
+  canvas_.LineTo(b.x, b.y);
+}
+
+void VisibleSegmentDrawer::DrawLine(const RealScreenPoint& a, const RealScreenPoint& b) {
+  canvas_.MoveTo(ToPixel(a.x), ToPixel(a.y));
+  canvas_.LineTo(ToPixel(b.x), ToPixel(b.y));
+}
+
+}  // namespace tremolas

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <cstdint>
+
+#include "formula/formula.h"
+#include "platform/drawing_context.h"
+#include "surface/point3.h"
+#include "surface/screen_point.h"
+#include "surface/view_setup.h"
+#include "surface/visibility_map.h"
+
+namespace tremolas {
+
+// Which edges of the visibility map a drawn point is tested against.
+namespace lines_side {
+constexpr std::int16_t kAbove = 1;   // "Encima": upper edges
+constexpr std::int16_t kBelow = -1;  // "Debajo": lower edges
+}  // namespace lines_side
+
+// Draws segments with their hidden parts left out: the ends of each piece are
+// tested against the visibility map, and a piece with one end hidden is halved
+// until its pieces are wholly visible, wholly hidden or too short to matter.
+// With hideHidden false a segment is drawn whole and `side` is not looked at;
+// with hideHidden true a side other than kAbove or kBelow draws nothing.
+class VisibleSegmentDrawer {
+ public:
+  VisibleSegmentDrawer(Formula& formula, const ViewSetup& view, const VisibilityMap& map, DrawingContext& canvas)
+      : formula_(formula), view_(view), map_(map), canvas_(canvas) {}
+
+  // A piece of a curve on the surface between the surface points a and b;
+  // every midpoint is lifted to the surface again.
+  void DrawVisibleSegment(const Point3& a, const Point3& b, std::int16_t side, bool hideHidden);
+
+  // A straight screen segment; midpoints are interpolated on the screen, depth included.
+  void DrawVisibleScreenSegment(const ScreenPoint& a, const ScreenPoint& b, std::int16_t side, bool hideHidden);
+
+ private:
+  struct RealScreenPoint {
+    Real x;
+    Real y;
+    Real depth;
+
+    static RealScreenPoint From(const ScreenPoint& p) {
+      return {static_cast<Real>(p.x), static_cast<Real>(p.y), static_cast<Real>(p.depth)};
+    }
+  };
+
+  void DrawSurfacePiece(const Point3& a, const Point3& b, std::int16_t side, int halvings);
+  void DrawScreenPiece(const RealScreenPoint& a, const RealScreenPoint& b, std::int16_t side);
+  bool Visible(const RealScreenPoint& p, std::int16_t side) const;
+  void DrawLine(const ScreenPoint& a, const ScreenPoint& b);
+  void DrawLine(const RealScreenPoint& a, const RealScreenPoint& b);
+
+  Formula& formula_;
+  const ViewSetup& view_;
+  const VisibilityMap& map_;
+  DrawingContext& canvas_;
+};
+
+}  // namespace tremolas

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <string_view>
+
+#include <gtest/gtest.h>
+
+#include "formula/formula.h"
+#include "surface/client_metrics.h"
+#include "surface/surface_inputs.h"
+
+namespace tremolas::testing {
+
+inline constexpr ClientRect kDefaultClient{0, 0, 640, 452};
+
+// Reads a formula that the test expects to be accepted.
+inline Formula MakeFormula(std::string_view text) {
+  Formula formula;
+  EXPECT_EQ(formula.Read(text), 0) << text;
+  formula.MarkConstantPowers();
+  return formula;
+}
+
+inline SurfaceInputs AutoInputs(Real cx, Real cy, Real sx, Real sy) {
+  SurfaceInputs in;
+  in.centreX = cx;
+  in.centreY = cy;
+  in.sideX = sx;
+  in.sideY = sy;
+  in.autoViewpoint = true;
+  return in;
+}
+
+inline SurfaceInputs TypedInputs(Real cx, Real cy, Real sx, Real sy, Point3 viewpoint) {
+  SurfaceInputs in = AutoInputs(cx, cy, sx, sy);
+  in.autoViewpoint = false;
+  in.viewpoint = viewpoint;
+  return in;
+}
+
+}  // namespace tremolas::testing
