@@ -1,0 +1,31 @@
+#include "platform/picture_file.h"
+
+#include <cctype>
+#include <string>
+
+#include "platform/png_writer.h"
+#include "platform/svg_writer.h"
+#include "platform/wmf_writer.h"
+
+namespace tremolas {
+
+std::optional<PictureFileFormat> PictureFileFormatOf(const std::filesystem::path& path) {
+  std::string extension = path.extension().string();
+  for (char& c : extension) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  if (extension == ".wmf") return PictureFileFormat::Wmf;
+  if (extension == ".svg") return PictureFileFormat::Svg;
+  if (extension == ".png") return PictureFileFormat::Png;
+  return std::nullopt;
+}
+
+bool WritePictureFile(const Picture& picture, ClientSize size, const std::filesystem::path& path,
+                      PictureFileFormat format) {
+  switch (format) {
+    case PictureFileFormat::Wmf: return WriteWmfFile(picture, size, path);
+    case PictureFileFormat::Svg: return WriteSvgFile(picture, size, path);
+    case PictureFileFormat::Png: return WritePngFile(picture, size, path);
+  }
+  return false;
+}
+
+}  // namespace tremolas

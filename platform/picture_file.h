@@ -1,0 +1,20 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+
+#include "platform/client_area.h"
+#include "platform/picture.h"
+
+namespace tremolas {
+
+enum class PictureFileFormat { Wmf, Svg, Png };
+
+// The format named by the file's extension (".wmf", ".svg", ".png", in any
+// letter case); none for another extension.
+[[nodiscard]] std::optional<PictureFileFormat> PictureFileFormatOf(const std::filesystem::path& path);
+
+[[nodiscard]] bool WritePictureFile(const Picture& picture, ClientSize size,
+                                    const std::filesystem::path& path, PictureFileFormat format);
+
+}  // namespace tremolas

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <variant>
+
+#include "platform/drawing_context.h"
+
+namespace tremolas {
+
+// The drawing operations a recorded picture holds, one per DrawingContext call.
+struct PenRecord {
+  Colour colour;
+  bool operator==(const PenRecord&) const = default;
+};
+struct ModeRecord {
+  DrawMode mode;
+  bool operator==(const ModeRecord&) const = default;
+};
+struct MoveRecord {
+  std::int16_t x;
+  std::int16_t y;
+  bool operator==(const MoveRecord&) const = default;
+};
+struct LineRecord {
+  std::int16_t x;
+  std::int16_t y;
+  bool operator==(const LineRecord&) const = default;
+};
+struct TextRecord {
+  std::int16_t x;
+  std::int16_t y;
+  std::string text;  // UTF-8
+  bool operator==(const TextRecord&) const = default;
+};
+
+using PictureRecord = std::variant<PenRecord, ModeRecord, MoveRecord, LineRecord, TextRecord>;
+
+// Makes the DrawingContext call the record stands for.
+void PlayRecord(const PictureRecord& record, DrawingContext& target);
+
+}  // namespace tremolas

@@ -1,0 +1,116 @@
+#include "platform/pixel_canvas.h"
+
+#include <algorithm>
+#include <string>
+
+#include "platform/bitmap_font.h"
+#include "platform/line_raster.h"
+#include "platform/text_encoding.h"
+
+namespace tremolas {
+namespace {
+
+std::uint8_t Red(Colour c) { return static_cast<std::uint8_t>(c); }
+std::uint8_t Green(Colour c) { return static_cast<std::uint8_t>(c >> 8); }
+std::uint8_t Blue(Colour c) { return static_cast<std::uint8_t>(c >> 16); }
+
+ClientSize NonNegative(ClientSize size) {
+  return {std::max(size.width, 0), std::max(size.height, 0)};
+}
+
+}  // namespace
+
+PixelCanvas::PixelCanvas(ClientSize size) { Resize(size); }
+
+void PixelCanvas::Resize(ClientSize size) {
+  size_ = NonNegative(size);
+  rgbx_.assign(static_cast<std::size_t>(size_.width) * size_.height * kBytesPerPixel, 0xFF);
+  ResetAttributes();
+}
+
+void PixelCanvas::ResetAttributes() {
+  mode_ = DrawMode::CopyPen;
+  pen_ = kBlack;
+  positionX_ = 0;
+  positionY_ = 0;
+}
+
+std::uint8_t* PixelCanvas::PixelBytes(std::int32_t x, std::int32_t y) {
+  return rgbx_.data() + (static_cast<std::size_t>(y) * size_.width + x) * kBytesPerPixel;
+}
+
+Colour PixelCanvas::PixelAt(std::int32_t x, std::int32_t y) const {
+  if (x < 0 || y < 0 || x >= size_.width || y >= size_.height) return kWhite;
+  const std::uint8_t* p =
+      rgbx_.data() + (static_cast<std::size_t>(y) * size_.width + x) * kBytesPerPixel;
+  return Rgb(p[0], p[1], p[2]);
+}
+
+void PixelCanvas::Combine(std::int32_t x, std::int32_t y, Colour colour) {
+  std::uint8_t* p = PixelBytes(x, y);
+  const std::uint8_t channels[3] = {Red(colour), Green(colour), Blue(colour)};
+  for (int i = 0; i < 3; ++i) {
+    switch (mode_) {
+      case DrawMode::CopyPen: p[i] = channels[i]; break;
+      case DrawMode::Not: p[i] = static_cast<std::uint8_t>(~p[i]); break;
+      case DrawMode::XorPen: p[i] ^= channels[i]; break;
+      case DrawMode::Nop: break;
+    }
+  }
+}
+
+void PixelCanvas::MoveTo(std::int16_t x, std::int16_t y) {
+  positionX_ = x;
+  positionY_ = y;
+}
+
+void PixelCanvas::LineTo(std::int16_t x, std::int16_t y) {
+  const std::int16_t fromX = positionX_;
+  const std::int16_t fromY = positionY_;
+  MoveTo(x, y);
+  if (mode_ == DrawMode::Nop) return;
+  RasteriseLine(fromX, fromY, x, y, size_.width, size_.height,
+                [this](std::int32_t px, std::int32_t py) { Combine(px, py, pen_); });
+}
+
+void PixelCanvas::Rectangle(const ClientRect& rect) {
+  const std::int32_t left = std::min(rect.left, rect.right);
+  const std::int32_t right = std::max(rect.left, rect.right);
+  const std::int32_t top = std::min(rect.top, rect.bottom);
+  const std::int32_t bottom = std::max(rect.top, rect.bottom);
+  const std::int32_t x0 = std::max(left, 0);
+  const std::int32_t x1 = std::min(right, size_.width);
+  const std::int32_t y0 = std::max(top, 0);
+  const std::int32_t y1 = std::min(bottom, size_.height);
+  for (std::int32_t y = y0; y < y1; ++y) {
+    const bool borderRow = y == top || y == bottom - 1;
+    for (std::int32_t x = x0; x < x1; ++x) {
+      const bool border = borderRow || x == left || x == right - 1;
+      Combine(x, y, border ? pen_ : kWhite);
+    }
+  }
+}
+
+void PixelCanvas::TextOut(std::int16_t x, std::int16_t y, std::string_view text) {
+  const std::string codes = Utf8ToWindows1252(text);
+  const std::int32_t rowFirst = std::max(0, -std::int32_t{y});
+  const std::int32_t rowEnd = std::min(kGlyphHeight, size_.height - y);
+  for (std::size_t i = 0; i < codes.size(); ++i) {
+    const std::int32_t cellX = x + static_cast<std::int32_t>(i) * kGlyphWidth;
+    if (cellX >= size_.width) break;
+    if (cellX + kGlyphWidth <= 0) continue;
+    const BitmapGlyph& glyph = kBitmapFontGlyphs[static_cast<std::uint8_t>(codes[i])];
+    const std::int32_t colFirst = std::max(0, -cellX);
+    const std::int32_t colEnd = std::min(kGlyphWidth, size_.width - cellX);
+    for (std::int32_t row = rowFirst; row < rowEnd; ++row) {
+      for (std::int32_t col = colFirst; col < colEnd; ++col) {
+        const bool ink = (glyph[row] >> (7 - col)) & 1;
+        const std::uint8_t value = ink ? 0x00 : 0xFF;
+        std::uint8_t* p = PixelBytes(cellX + col, y + row);
+        p[0] = p[1] = p[2] = value;
+      }
+    }
+  }
+}
+
+}  // namespace tremolas

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string_view>
+#include <vector>
+
+#include "platform/client_area.h"
+#include "platform/drawing_context.h"
+
+namespace tremolas {
+
+// The client-area pixels, and the one rasteriser of the program: the window
+// shows this canvas and the PNG file is written from it.
+//
+// Lines follow the old platform's rules: the end pixel is not drawn and the
+// drawing mode combines the pen with the pixels exactly, so a line drawn
+// twice in the Not or XorPen mode leaves the pixels as they were. Text is
+// black on an opaque white background and ignores the mode.
+class PixelCanvas final : public DrawingContext {
+ public:
+  static constexpr int kBytesPerPixel = 4;
+
+  // A white canvas; a negative side counts as zero.
+  explicit PixelCanvas(ClientSize size);
+
+  [[nodiscard]] ClientSize Size() const { return size_; }
+  [[nodiscard]] Colour PixelAt(std::int32_t x, std::int32_t y) const;
+  // Rows from the top, each pixel as the bytes red, green, blue, 255 (the
+  // layout of Qt's Format_RGBX8888).
+  [[nodiscard]] std::span<const std::uint8_t> Rgbx() const { return rgbx_; }
+
+  // A new white canvas of the given size, with the default attributes.
+  void Resize(ClientSize size);
+  // Back to the attributes of a newly acquired context: CopyPen, black pen,
+  // position (0, 0). The pixels stay.
+  void ResetAttributes();
+  [[nodiscard]] DrawMode Mode() const { return mode_; }
+  [[nodiscard]] Colour Pen() const { return pen_; }
+
+  // The clearing rectangle: border in the pen, inside in white, both combined
+  // with the pixels by the drawing mode as a line is.
+  void Rectangle(const ClientRect& rect);
+
+  void SetMode(DrawMode mode) override { mode_ = mode; }
+  void SelectPen(Colour colour) override { pen_ = colour; }
+  void MoveTo(std::int16_t x, std::int16_t y) override;
+  void LineTo(std::int16_t x, std::int16_t y) override;
+  void TextOut(std::int16_t x, std::int16_t y, std::string_view text) override;
+
+  bool operator==(const PixelCanvas& other) const {
+    return size_ == other.size_ && rgbx_ == other.rgbx_;
+  }
+
+ private:
+  std::uint8_t* PixelBytes(std::int32_t x, std::int32_t y);
+  void Combine(std::int32_t x, std::int32_t y, Colour colour);
+
+  ClientSize size_;
+  std::vector<std::uint8_t> rgbx_;
+  DrawMode mode_ = DrawMode::CopyPen;
+  Colour pen_ = kBlack;
+  std::int16_t positionX_ = 0;
+  std::int16_t positionY_ = 0;
+};
+
+}  // namespace tremolas

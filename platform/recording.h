@@ -1,0 +1,35 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/drawing_context.h"
+#include "platform/picture.h"
+#include "platform/picture_record.h"
+
+namespace tremolas {
+
+// An open recording: a DrawingContext that keeps every call as a record and
+// closes into a Picture.
+class Recording final : public DrawingContext {
+ public:
+  void SetMode(DrawMode mode) override;
+  void SelectPen(Colour colour) override;
+  void MoveTo(std::int16_t x, std::int16_t y) override;
+  void LineTo(std::int16_t x, std::int16_t y) override;
+  void TextOut(std::int16_t x, std::int16_t y, std::string_view text) override;
+
+  // Records the whole of `picture` by reference: the same as playing it into
+  // this recording, without copying its records.
+  void Append(const Picture& picture);
+
+  // The picture recorded so far; the recording starts again empty.
+  [[nodiscard]] Picture Close();
+
+ private:
+  void EndRun();
+
+  std::vector<Picture::Part> parts_;
+  std::vector<PictureRecord> run_;
+};
+
+}  // namespace tremolas

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+#include "platform/client_area.h"
+#include "platform/picture.h"
+
+namespace tremolas {
+
+// The picture as SVG in client-pixel coordinates on a white background of
+// the client size. Lines in the Not and XorPen modes are drawn with the
+// "difference" blend, which gives the same colours over black and white.
+[[nodiscard]] std::string EncodeSvg(const Picture& picture, ClientSize size);
+
+[[nodiscard]] bool WriteSvgFile(const Picture& picture, ClientSize size,
+                                const std::filesystem::path& path);
+
+}  // namespace tremolas

@@ -1,0 +1,208 @@
+#include "platform/pixel_canvas.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <set>
+#include <utility>
+#include <vector>
+
+#include "platform/bitmap_font.h"
+
+namespace tremolas {
+namespace {
+
+constexpr ClientSize kSize{64, 48};
+constexpr Colour kRed = Rgb(255, 0, 0);
+constexpr Colour kOlive = Rgb(100, 150, 7);
+
+using Pixels = std::set<std::pair<int, int>>;
+
+Pixels DarkPixels(const PixelCanvas& canvas) {
+  Pixels dark;
+  for (int y = 0; y < canvas.Size().height; ++y) {
+    for (int x = 0; x < canvas.Size().width; ++x) {
+      if (canvas.PixelAt(x, y) != kWhite) dark.insert({x, y});
+    }
+  }
+  return dark;
+}
+
+void DrawLine(PixelCanvas& canvas, int x0, int y0, int x1, int y1) {
+  canvas.MoveTo(static_cast<std::int16_t>(x0), static_cast<std::int16_t>(y0));
+  canvas.LineTo(static_cast<std::int16_t>(x1), static_cast<std::int16_t>(y1));
+}
+
+// Every pixel of the line by walking all its steps, then dropping those off
+// the canvas: what the clipped rasteriser must give.
+Pixels WalkedLine(int x0, int y0, int x1, int y1, ClientSize size) {
+  const std::int64_t dx = x1 - x0, dy = y1 - y0;
+  const std::int64_t n = std::max(std::llabs(dx), std::llabs(dy));
+  const std::int64_t m = std::min(std::llabs(dx), std::llabs(dy));
+  const bool xMajor = std::llabs(dx) >= std::llabs(dy);
+  Pixels pixels;
+  for (std::int64_t i = 0; i < n; ++i) {
+    const std::int64_t k = (2 * i * m + n) / (2 * n);
+    const std::int64_t x = x0 + (xMajor ? i * (dx < 0 ? -1 : 1) : k * (dx < 0 ? -1 : 1));
+    const std::int64_t y = y0 + (xMajor ? k * (dy < 0 ? -1 : 1) : i * (dy < 0 ? -1 : 1));
+    if (x >= 0 && y >= 0 && x < size.width && y < size.height) pixels.insert({int(x), int(y)});
+  }
+  return pixels;
+}
+
+struct LineCase {
+  const char* name;
+  int x0, y0, x1, y1;
+};
+
+class LineShapes : public ::testing::TestWithParam<LineCase> {};
+
+TEST_P(LineShapes, StartDrawnEndNotOnePixelPerStep) {
+  const LineCase& c = GetParam();
+  PixelCanvas canvas(kSize);
+  DrawLine(canvas, c.x0, c.y0, c.x1, c.y1);
+  const Pixels dark = DarkPixels(canvas);
+  EXPECT_EQ(dark.size(), static_cast<std::size_t>(std::max(std::abs(c.x1 - c.x0), std::abs(c.y1 - c.y0))));
+  EXPECT_EQ(dark.count({c.x0, c.y0}), 1u);
+  EXPECT_EQ(dark.count({c.x1, c.y1}), 0u);
+  EXPECT_EQ(dark, WalkedLine(c.x0, c.y0, c.x1, c.y1, kSize));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    PixelCanvas, LineShapes,
+    ::testing::Values(LineCase{"horizontal", 3, 5, 20, 5}, LineCase{"leftwards", 20, 5, 3, 5},
+                      LineCase{"vertical", 7, 2, 7, 30}, LineCase{"upwards", 7, 30, 7, 2},
+                      LineCase{"diagonal", 1, 1, 30, 30}, LineCase{"shallow", 2, 40, 60, 31},
+                      LineCase{"steep", 50, 2, 43, 45}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(PixelCanvas, ZeroLengthLineDrawsNothing) {
+  PixelCanvas canvas(kSize);
+  DrawLine(canvas, 9, 9, 9, 9);
+  EXPECT_TRUE(DarkPixels(canvas).empty());
+}
+
+TEST(PixelCanvas, JoinedLinesTouchTheSharedPixelOnce) {
+  PixelCanvas canvas(kSize);
+  canvas.SetMode(DrawMode::Not);
+  canvas.MoveTo(5, 5);
+  canvas.LineTo(25, 5);
+  canvas.LineTo(25, 20);
+  EXPECT_EQ(canvas.PixelAt(25, 5), kBlack);
+}
+
+// A canvas with some colour on it, so the modes have pixels to combine with.
+PixelCanvas Scribbled() {
+  PixelCanvas canvas(kSize);
+  canvas.SelectPen(kRed);
+  for (int y = 0; y < 48; y += 3) DrawLine(canvas, 0, y, 63, 47 - y);
+  canvas.TextOut(2, 30, "Gráfica");
+  return canvas;
+}
+
+TEST(PixelCanvas, NotAndXorLinesDrawnTwiceRestoreThePixels) {
+  for (const DrawMode mode : {DrawMode::Not, DrawMode::XorPen}) {
+    PixelCanvas canvas = Scribbled();
+    const PixelCanvas before = canvas;
+    canvas.SetMode(mode);
+    canvas.SelectPen(kOlive);
+    for (int pass = 0; pass < 2; ++pass) {
+      DrawLine(canvas, 1, 2, 60, 40);
+      DrawLine(canvas, 63, 0, 0, 47);
+    }
+    EXPECT_TRUE(canvas == before) << static_cast<int>(mode);
+  }
+}
+
+TEST(PixelCanvas, ModesCombinePenAndPixelExactly) {
+  PixelCanvas canvas = Scribbled();
+  const Colour under = canvas.PixelAt(10, 3);
+  canvas.SelectPen(kOlive);
+  canvas.SetMode(DrawMode::XorPen);
+  DrawLine(canvas, 10, 3, 11, 3);
+  EXPECT_EQ(canvas.PixelAt(10, 3), under ^ kOlive);
+  canvas.SetMode(DrawMode::Not);
+  DrawLine(canvas, 10, 3, 11, 3);
+  EXPECT_EQ(canvas.PixelAt(10, 3), (under ^ kOlive) ^ kWhite);
+  canvas.SetMode(DrawMode::CopyPen);
+  DrawLine(canvas, 10, 3, 11, 3);
+  EXPECT_EQ(canvas.PixelAt(10, 3), kOlive);
+}
+
+TEST(PixelCanvas, NopDrawsNothingButMovesThePosition) {
+  PixelCanvas canvas(kSize);
+  canvas.SetMode(DrawMode::Nop);
+  DrawLine(canvas, 0, 0, 30, 0);
+  EXPECT_TRUE(DarkPixels(canvas).empty());
+  canvas.SetMode(DrawMode::CopyPen);
+  canvas.LineTo(30, 10);
+  EXPECT_EQ(DarkPixels(canvas), WalkedLine(30, 0, 30, 10, kSize));
+}
+
+TEST(PixelCanvas, FarAwayLinesAreClippedToTheSamePixels) {
+  const LineCase cases[] = {
+      {"across", -30000, -20000, 30000, 20000},  {"steep across", -100, -32768, 90, 32767},
+      {"through corner", -32768, 32767, 32767, -32768}, {"outside", -500, 100, 500, 3000},
+      {"along top edge", -32768, 0, 32767, 0},    {"ends inside", 32767, 32767, 10, 10},
+  };
+  for (const LineCase& c : cases) {
+    PixelCanvas canvas(kSize);
+    DrawLine(canvas, c.x0, c.y0, c.x1, c.y1);
+    EXPECT_EQ(DarkPixels(canvas), WalkedLine(c.x0, c.y0, c.x1, c.y1, kSize)) << c.name;
+  }
+}
+
+TEST(PixelCanvas, RectangleHasPenBorderWhiteInsideAndExcludesRightAndBottom) {
+  PixelCanvas canvas = Scribbled();
+  canvas.SelectPen(kOlive);
+  canvas.Rectangle({4, 6, 20, 16});
+  EXPECT_EQ(canvas.PixelAt(4, 6), kOlive);
+  EXPECT_EQ(canvas.PixelAt(19, 15), kOlive);
+  EXPECT_EQ(canvas.PixelAt(12, 6), kOlive);
+  EXPECT_EQ(canvas.PixelAt(12, 10), kWhite);
+  EXPECT_EQ(canvas.PixelAt(20, 10), Scribbled().PixelAt(20, 10));
+  EXPECT_EQ(canvas.PixelAt(12, 16), Scribbled().PixelAt(12, 16));
+}
+
+TEST(PixelCanvas, ClearingRectangleBeyondTheCanvasWhitensIt) {
+  PixelCanvas canvas = Scribbled();
+  canvas.SelectPen(kWhite);
+  canvas.Rectangle({-32768, -32768, 32767, 32767});
+  EXPECT_TRUE(canvas == PixelCanvas(kSize));
+}
+
+TEST(PixelCanvas, TextIsTheFontsGlyphsOnOpaqueWhite) {
+  PixelCanvas canvas(kSize);
+  canvas.Rectangle({0, 0, 64, 48});  // black border
+  canvas.TextOut(0, 0, "á");
+  const BitmapGlyph& glyph = kBitmapFontGlyphs[0xE1];
+  for (int row = 0; row < kGlyphHeight; ++row) {
+    for (int col = 0; col < kGlyphWidth; ++col) {
+      const bool ink = (glyph[row] >> (7 - col)) & 1;
+      EXPECT_EQ(canvas.PixelAt(col, row), ink ? kBlack : kWhite) << row << "," << col;
+    }
+  }
+  EXPECT_NE(glyph, kBitmapFontGlyphs['a']);
+}
+
+TEST(PixelCanvas, TextIgnoresTheModeAndClipsAtEveryEdge) {
+  PixelCanvas canvas(kSize);
+  canvas.SetMode(DrawMode::Nop);
+  canvas.TextOut(-4, -6, "rectángulo");
+  canvas.TextOut(60, 44, "rectángulo");
+  canvas.TextOut(-32768, 32767, "x");
+  EXPECT_FALSE(DarkPixels(canvas).empty());
+}
+
+TEST(PixelCanvas, ResetAttributesKeepsThePixels) {
+  PixelCanvas canvas = Scribbled();
+  canvas.SetMode(DrawMode::XorPen);
+  canvas.ResetAttributes();
+  EXPECT_TRUE(canvas == Scribbled());
+  EXPECT_EQ(canvas.Mode(), DrawMode::CopyPen);
+  EXPECT_EQ(canvas.Pen(), kBlack);
+}
+
+}  // namespace
+}  // namespace tremolas
