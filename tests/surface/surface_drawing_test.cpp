@@ -1,0 +1,98 @@
+#include "surface/surface_drawing.h"
+
+#include <gtest/gtest.h>
+
+#include "recording_canvas.h"
+#include "surface/contour_extraction.h"
+#include "surface/surface_picture.h"
+#include "surface_fixture.h"
+
+namespace tremolas {
+namespace {
+
+using testing::AutoInputs;
+using testing::MakeFormula;
+using testing::RecordedLine;
+using testing::RecordingCanvas;
+
+class SurfaceDrawingTest : public ::testing::Test {
+ protected:
+  SurfaceDrawingTest() {
+    map.Clear(639);
+    for (int column = 0; column <= 639; ++column) {
+      InsertEdgePoint(map.upper(column), 100, 50, true);
+      InsertEdgePoint(map.lower(column), 300, 40, false);
+    }
+  }
+
+  Formula formula;
+  ViewSetup view;
+  VisibilityMap map;
+  ContourList list;
+  RecordingCanvas canvas;
+  VisibleSegmentDrawer drawer{formula, view, map, canvas};
+};
+
+TEST_F(SurfaceDrawingTest, EmptyListDrawsNothing) {
+  DrawSurface(list, drawer, true);
+  DrawSurface(list, drawer, false);
+  EXPECT_TRUE(canvas.lines.empty());
+}
+
+TEST_F(SurfaceDrawingTest, TransparentDrawsEveryNodeTwice) {
+  list.AppendContourNode({{10, 150, 60}, {20, 150, 60}, true, false});
+  list.AppendContourNode({{30, 10, 60}, {40, 20, 60}, false, true});
+  DrawSurface(list, drawer, false);
+  EXPECT_EQ(canvas.lines, (std::vector<RecordedLine>{
+                              {10, 150, 20, 150}, {10, 150, 20, 150}, {30, 10, 40, 20}, {30, 10, 40, 20}}));
+}
+
+// Whatever a node's own classification, it is tested against both kinds of edge.
+TEST_F(SurfaceDrawingTest, OpaqueDrawsWhatEitherPassLeavesVisible) {
+  list.AppendContourNode({{10, 150, 60}, {20, 150, 60}, true, false});   // hidden in both passes
+  list.AppendContourNode({{10, 350, 60}, {20, 350, 60}, true, false});   // visible against lower edges
+  list.AppendContourNode({{10, 50, 60}, {20, 50, 60}, false, false});    // visible against upper edges
+  list.AppendContourNode({{10, 200, 30}, {20, 200, 30}, false, false});  // nearer than both edges
+  DrawSurface(list, drawer, true);
+  EXPECT_EQ(canvas.lines, (std::vector<RecordedLine>{
+                              {10, 350, 20, 350}, {10, 50, 20, 50}, {10, 200, 20, 200}, {10, 200, 20, 200}}));
+}
+
+// The whole computation for the default surface at several client sizes.
+TEST(SurfacePipelineTest, DefaultSurfaceIsDrawnInsideTheClientWithHiddenPartsLeftOut) {
+  for (const ClientRect client : {ClientRect{0, 0, 64, 48}, ClientRect{0, 0, 640, 452}, ClientRect{0, 0, 1920, 1080}}) {
+    Formula formula = MakeFormula("x*y*(x*y+0.7)");
+    const ClientMetrics metrics = ClientMetrics::FromClientRect(client);
+    SurfacePicture p;
+    p.sample = SampleDomain(formula, AutoInputs(0, 0, 1.5, 1.5));
+    p.view = ComputeViewSetup(formula, p.sample, metrics);
+    ASSERT_TRUE(p.view.proportionOk);
+    p.corners = ComputeCornerPoints(formula, p.sample, p.view);
+    p.tracing = ExtractContour(formula, p.sample, p.view, metrics, p.map, p.contour);
+    AddBorderSegments(formula, p.sample, p.view, p.tracing, p.contour);
+    BuildVisibilityMap(p.contour, p.map);
+    EXPECT_GT(p.contour.contourSegmentCount(), 0u);
+
+    RecordingCanvas opaque;
+    VisibleSegmentDrawer opaqueDrawer(formula, p.view, p.map, opaque);
+    DrawSurface(p.contour, opaqueDrawer, true);
+    RecordingCanvas transparent;
+    VisibleSegmentDrawer transparentDrawer(formula, p.view, p.map, transparent);
+    DrawSurface(p.contour, transparentDrawer, false);
+
+    EXPECT_EQ(transparent.lines.size(), 2 * p.contour.size());
+    EXPECT_GT(opaque.lines.size(), p.contour.size() / 2);
+    EXPECT_LT(opaque.lines.size(), transparent.lines.size()) << "some of the outline is hidden";
+    for (const RecordedLine& line : transparent.lines) {
+      for (const auto& [x, y] : {std::pair{line.x1, line.y1}, std::pair{line.x2, line.y2}}) {
+        EXPECT_GE(x, metrics.frameLeft - 1);
+        EXPECT_LE(x, metrics.frameRight + 1);
+        EXPECT_GE(y, 0);
+        EXPECT_LT(y, metrics.clientH);
+      }
+    }
+  }
+}
+
+}  // namespace
+}  // namespace tremolas

@@ -1,0 +1,167 @@
+#include "surface/visible_segment.h"
+
+#include <gtest/gtest.h>
+
+#include "recording_canvas.h"
+#include "surface/domain_sample.h"
+#include "surface_fixture.h"
+
+namespace tremolas {
+namespace {
+
+using testing::AutoInputs;
+using testing::kDefaultClient;
+using testing::MakeFormula;
+using testing::RecordedLine;
+using testing::RecordingCanvas;
+
+// A map whose upper block holds the edge point (row 100, depth 50) and whose
+// lower block holds (row 300, depth 50) in every column.
+class ScreenSegmentTest : public ::testing::Test {
+ protected:
+  ScreenSegmentTest() {
+    map.Clear(639);
+    for (int column = 0; column <= 639; ++column) {
+      InsertEdgePoint(map.upper(column), 100, 50, true);
+      InsertEdgePoint(map.lower(column), 300, 50, false);
+    }
+  }
+
+  Formula formula;
+  ViewSetup view;
+  VisibilityMap map;
+  RecordingCanvas canvas;
+  VisibleSegmentDrawer drawer{formula, view, map, canvas};
+};
+
+TEST_F(ScreenSegmentTest, TransparentDrawsTheWholeSegmentWhateverTheSide) {
+  for (const std::int16_t side : {1, -1, 0, 7}) {
+    canvas.lines.clear();
+    drawer.DrawVisibleScreenSegment({10, 150, 60}, {20, 160, 60}, side, false);
+    EXPECT_EQ(canvas.lines, (std::vector<RecordedLine>{{10, 150, 20, 160}})) << side;
+  }
+}
+
+TEST_F(ScreenSegmentTest, OtherSidesDrawNothingWhenHiding) {
+  drawer.DrawVisibleScreenSegment({10, 50, 60}, {20, 60, 60}, 0, true);
+  drawer.DrawVisibleScreenSegment({10, 50, 60}, {20, 60, 60}, 2, true);
+  EXPECT_TRUE(canvas.lines.empty());
+}
+
+TEST_F(ScreenSegmentTest, WhollyVisibleOrWhollyHiddenEndsDecide) {
+  drawer.DrawVisibleScreenSegment({10, 50, 60}, {20, 60, 60}, 1, true);
+  EXPECT_EQ(canvas.lines, (std::vector<RecordedLine>{{10, 50, 20, 60}}));
+  canvas.lines.clear();
+  // Both ends hidden: dropped, even though the middle column holds no edge.
+  map.upper(15).count = 0;
+  drawer.DrawVisibleScreenSegment({10, 150, 60}, {20, 150, 60}, 1, true);
+  EXPECT_TRUE(canvas.lines.empty());
+}
+
+// (10, 101, 52) is hidden by the upper edge; the other end is visible.
+TEST_F(ScreenSegmentTest, HalvesOnlyPiecesLongerThanThreePixels) {
+  drawer.DrawVisibleScreenSegment({10, 101, 52}, {10, 98, 52}, 1, true);
+  EXPECT_TRUE(canvas.lines.empty()) << "3 pixels: dropped";
+  drawer.DrawVisibleScreenSegment({10, 101, 52}, {10, 97, 52}, 1, true);
+  EXPECT_EQ(canvas.lines, (std::vector<RecordedLine>{{10, 99, 10, 97}})) << "4 pixels: the visible half";
+}
+
+TEST_F(ScreenSegmentTest, HalvingKeepsTheVisibleStretchUpToTheEdge) {
+  drawer.DrawVisibleScreenSegment({10, 40, 60}, {10, 160, 60}, 1, true);
+  ASSERT_FALSE(canvas.lines.empty());
+  EXPECT_EQ(canvas.lines.front().y1, 40);
+  for (const RecordedLine& line : canvas.lines) EXPECT_LE(std::max(line.y1, line.y2), 101);
+  EXPECT_GE(canvas.lines.back().y2, 97) << "stops within 3 pixels of the edge";
+}
+
+TEST_F(ScreenSegmentTest, EachSideTestsOnlyItsOwnEdges) {
+  // Below the upper edge and above the lower one: hidden on both sides.
+  drawer.DrawVisibleScreenSegment({10, 150, 60}, {20, 150, 60}, 1, true);
+  drawer.DrawVisibleScreenSegment({10, 150, 60}, {20, 150, 60}, -1, true);
+  EXPECT_TRUE(canvas.lines.empty());
+  // Below the lower edge: hidden by the upper edge only.
+  drawer.DrawVisibleScreenSegment({10, 350, 60}, {20, 350, 60}, 1, true);
+  EXPECT_TRUE(canvas.lines.empty());
+  drawer.DrawVisibleScreenSegment({10, 350, 60}, {20, 350, 60}, -1, true);
+  EXPECT_EQ(canvas.lines, (std::vector<RecordedLine>{{10, 350, 20, 350}}));
+}
+
+// Surface segments need a real view of a real surface.
+class SurfaceSegmentTest : public ::testing::Test {
+ protected:
+  explicit SurfaceSegmentTest(std::string_view text = "x*y")
+      : formula(MakeFormula(text)),
+        sample(SampleDomain(formula, AutoInputs(0, 0, 1.5, 1.5))),
+        view(ComputeViewSetup(formula, sample, ClientMetrics::FromClientRect(kDefaultClient))) {
+    map.Clear(639);
+  }
+
+  ScreenPoint Project(const Point3& p) const { return *view.ProjectPoint(p); }
+  Point3 OnSurface(Real x, Real y) { return {x, y, formula.EvalSurface(x, y)}; }
+
+  // Hides everything below `row` on the screen, in every column.
+  void HideBelowRow(std::int16_t row) {
+    for (int column = 0; column <= 639; ++column) InsertEdgePoint(map.upper(column), row, -30000, true);
+  }
+
+  Formula formula;
+  DomainSample sample;
+  ViewSetup view;
+  VisibilityMap map;
+  RecordingCanvas canvas;
+  VisibleSegmentDrawer drawer{formula, view, map, canvas};
+};
+
+TEST_F(SurfaceSegmentTest, VisibleOrTransparentSegmentIsOneLineBetweenTheProjectedEnds) {
+  const Point3 a = OnSurface(-0.5L, 0.2L);
+  const Point3 b = OnSurface(0.4L, -0.3L);
+  const ScreenPoint pa = Project(a);
+  const ScreenPoint pb = Project(b);
+  const std::vector<RecordedLine> one{{pa.x, pa.y, pb.x, pb.y}};
+  drawer.DrawVisibleSegment(a, b, 1, true);
+  EXPECT_EQ(canvas.lines, one);
+  canvas.lines.clear();
+  HideBelowRow(std::min(pa.y, pb.y) - 5);
+  drawer.DrawVisibleSegment(a, b, 0, false);
+  EXPECT_EQ(canvas.lines, one);
+  canvas.lines.clear();
+  drawer.DrawVisibleSegment(a, b, 1, true);
+  EXPECT_TRUE(canvas.lines.empty());
+}
+
+TEST_F(SurfaceSegmentTest, PartlyHiddenSegmentIsCutAtTheEdgeWithMidpointsOnTheSurface) {
+  const Point3 a = OnSurface(-0.6L, 0);
+  const Point3 b = OnSurface(0.6L, 0);
+  const ScreenPoint pa = Project(a);
+  const ScreenPoint pb = Project(b);
+  const std::int16_t edgeRow = static_cast<std::int16_t>((pa.y + pb.y) / 2);
+  HideBelowRow(edgeRow);
+  drawer.DrawVisibleSegment(a, b, 1, true);
+  ASSERT_FALSE(canvas.lines.empty());
+  for (const RecordedLine& line : canvas.lines) {
+    EXPECT_LE(std::max(line.y1, line.y2), edgeRow + 1);
+  }
+}
+
+class JumpSegmentTest : public SurfaceSegmentTest {
+ protected:
+  JumpSegmentTest() : SurfaceSegmentTest("0.5*x/abs(x)") {}
+};
+
+// Across the jump of f at x = 0 the screen image of the piece holding the jump
+// never shrinks; the halving still ends after a bounded number of levels.
+TEST_F(JumpSegmentTest, HalvingAcrossAJumpOfFEnds) {
+  const Point3 a = OnSurface(-0.31L, 0);
+  const Point3 b = OnSurface(0.5L, 0);
+  const ScreenPoint pa = Project(a);
+  const ScreenPoint pb = Project(b);
+  ASSERT_GT(std::abs(pa.y - pb.y), 20);
+  HideBelowRow(static_cast<std::int16_t>((pa.y + pb.y) / 2));
+  const auto before = formula.evaluationCount();
+  drawer.DrawVisibleSegment(a, b, 1, true);
+  EXPECT_LE(formula.evaluationCount() - before, 20u) << "one chain of halvings, bounded";
+  EXPECT_FALSE(canvas.lines.empty()) << "the visible side is drawn";
+}
+
+}  // namespace
+}  // namespace tremolas
