@@ -89,17 +89,14 @@ void BuildVisibilityMap(const ContourList& list, VisibilityMap& map) {
     const Real dDepth = (b.depth - a.depth) / columns;
     Real rowReal = a.y;
     Real depthReal = a.depth;
-    std::int16_t row = a.y;
-    std::int16_t depth = a.depth;
     for (std::int32_t x = a.x; x != b.x + dir; x += dir) {
       if (map.HasColumn(x)) {
         ColumnRecord& record = node.upperEdge ? map.upper(x) : map.lower(x);
-        InsertEdgePoint(record, row, depth, node.upperEdge);
+        InsertEdgePoint(record, static_cast<std::int16_t>(RoundHalfEven(rowReal)),
+                        static_cast<std::int16_t>(RoundHalfEven(depthReal)), node.upperEdge);
       }
       rowReal += dRow;
       depthReal += dDepth;
-      row = static_cast<std::int16_t>(RoundHalfEven(rowReal));
-      depth = static_cast<std::int16_t>(RoundHalfEven(depthReal));
     }
   }
 }
