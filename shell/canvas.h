@@ -1,0 +1,93 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string_view>
+
+#include "platform/client_area.h"
+#include "platform/cursor_display.h"
+#include "platform/drawing_context.h"
+#include "platform/picture.h"
+#include "platform/pixel_canvas.h"
+#include "platform/recording.h"
+#include "shell/caption.h"
+#include "shell/picture_state.h"
+
+namespace tremolas {
+
+// The two drawing targets of the program, the screen and the open recording,
+// with the pen and the recorded pictures. Everything drawn through the canvas
+// reaches the screen and then the recording, which is what makes the picture
+// survive repaints: a refresh closes the recording, replays it and continues
+// it in the other picture slot.
+//
+// As a DrawingContext the canvas draws on both targets; SelectPen is
+// SetPenColor. The screen belongs to the window (or the headless backend) and
+// must outlive the canvas.
+class Canvas final : public DrawingContext {
+ public:
+  Canvas(PixelCanvas& screen, CursorDisplay& cursors);
+  Canvas(const Canvas&) = delete;
+  Canvas& operator=(const Canvas&) = delete;
+
+  [[nodiscard]] PixelCanvas& Screen() { return screen_; }
+  [[nodiscard]] const PixelCanvas& Screen() const { return screen_; }
+  [[nodiscard]] PictureState& Pictures() { return pictures_; }
+  [[nodiscard]] const PictureState& Pictures() const { return pictures_; }
+  [[nodiscard]] bool RecordingOpen() const { return recording_.has_value(); }
+  // The pen selected by the last SetPenColor; none before the first.
+  [[nodiscard]] std::optional<Colour> CurrentPen() const { return currentPen_; }
+  // The whole client area, as the screen is sized.
+  [[nodiscard]] ClientRect ClientArea() const;
+
+  void CanvasMoveTo(std::int16_t x, std::int16_t y);
+  // The end pixel is not drawn.
+  void CanvasLineTo(std::int16_t x, std::int16_t y);
+  // Plays the picture onto the screen and appends it to the recording.
+  void PlayPicture(const Picture& picture);
+  // Screen only: border in the pen and mode, inside white.
+  void ClearPictureArea(const ClientRect& rect);
+
+  // Opens a new, empty recording whose picture goes into `slot` when it ends.
+  // `slot` must outlive the recording.
+  void BeginRecording(Picture& slot);
+  // Closes the recording into its slot; nothing when none is open.
+  void EndRecording();
+
+  // Ends the recording, renews the screen's attributes (so its mode is back
+  // to CopyPen), continues the current picture in the other slot and selects
+  // a solid one-pixel pen of `colour` into both targets.
+  void SetPenColor(Colour colour);
+
+  void SetScreenMode(DrawMode mode) { screen_.SetMode(mode); }
+  // Drawing reaches only the recording until ResumeScreen.
+  void SuspendScreen() { SetScreenMode(DrawMode::Nop); }
+  void ResumeScreen() { SetScreenMode(DrawMode::CopyPen); }
+
+  // Opens the current picture in its slot with a replay of the opaque base.
+  void ReplayBasePicture();
+  // Closes the current picture, optionally clears the screen, replays the
+  // picture onto the screen into a new recording in the other slot, and runs
+  // `extra` (saving, printing) on the closed picture before it is dropped.
+  void RefreshPicture(bool clear, const std::function<void(const Picture&)>& extra = {});
+
+  // The caption, into the recording only.
+  void DrawCaption(const CaptionInputs& inputs);
+
+  void SetMode(DrawMode mode) override;
+  void SelectPen(Colour colour) override { SetPenColor(colour); }
+  void MoveTo(std::int16_t x, std::int16_t y) override { CanvasMoveTo(x, y); }
+  void LineTo(std::int16_t x, std::int16_t y) override { CanvasLineTo(x, y); }
+  void TextOut(std::int16_t x, std::int16_t y, std::string_view text) override;
+
+ private:
+  PixelCanvas& screen_;
+  CursorDisplay& cursors_;
+  std::optional<Recording> recording_;
+  Picture* recordTarget_ = nullptr;
+  std::optional<Colour> currentPen_;
+  PictureState pictures_;
+};
+
+}  // namespace tremolas

@@ -1,0 +1,39 @@
+#include "shell/caption.h"
+
+#include "platform/text_encoding.h"
+#include "shell/fixed_point_text.h"
+
+namespace tremolas {
+namespace {
+
+constexpr std::int16_t kCaptionX = 20;
+constexpr std::array<std::int32_t, 3> kLineRiseAboveBottom = {55, 39, 23};
+
+std::string Cut(const std::string& line) {
+  return std::string(Utf8Prefix(line, kCaptionLineLimit));
+}
+
+std::string Domain(Real value) { return FixedPointText(value, 5, 2); }
+std::string Coordinate(Real value) { return FixedPointText(value, 4, 1); }
+
+}  // namespace
+
+std::array<std::string, 3> CaptionLines(const CaptionInputs& in) {
+  return {
+      Cut("Gráfica de la función  z= " + std::string(in.formulaText) + ","),
+      Cut("en el rectángulo  " + Domain(in.xmin) + " < x < " + Domain(in.xmin + in.sideX) +
+          ",  " + Domain(in.ymin) + " < y < " + Domain(in.ymin + in.sideY) + " ,"),
+      Cut("vista desde el punto (" + Coordinate(in.viewpointX) + " , " +
+          Coordinate(in.viewpointY) + " ," + Coordinate(in.viewpointZ) + ") "),
+  };
+}
+
+void DrawCaptionLines(DrawingContext& target, const CaptionInputs& inputs) {
+  const std::array<std::string, 3> lines = CaptionLines(inputs);
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    const auto y = static_cast<std::int16_t>(inputs.clientH - kLineRiseAboveBottom[i]);
+    target.TextOut(kCaptionX, y, lines[i]);
+  }
+}
+
+}  // namespace tremolas

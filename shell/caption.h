@@ -1,0 +1,36 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "formula/real.h"
+#include "platform/drawing_context.h"
+
+namespace tremolas {
+
+// What the caption under the surface tells: the formula, the domain from its
+// lower corner and sides, and the viewpoint.
+struct CaptionInputs {
+  std::string_view formulaText;
+  Real xmin = 0;
+  Real ymin = 0;
+  Real sideX = 0;
+  Real sideY = 0;
+  Real viewpointX = 0;
+  Real viewpointY = 0;
+  Real viewpointZ = 0;
+  std::int32_t clientH = 0;
+};
+
+// Longest caption line, in characters.
+constexpr std::size_t kCaptionLineLimit = 255;
+
+// The three caption lines (UTF-8), each cut at kCaptionLineLimit characters.
+[[nodiscard]] std::array<std::string, 3> CaptionLines(const CaptionInputs& inputs);
+
+// Draws the three lines at x = 20, 55, 39 and 23 pixels above the bottom.
+void DrawCaptionLines(DrawingContext& target, const CaptionInputs& inputs);
+
+}  // namespace tremolas

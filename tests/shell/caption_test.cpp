@@ -1,0 +1,69 @@
+#include "shell/caption.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "platform/recording.h"
+#include "platform/text_encoding.h"
+#include "shell/fixed_point_text.h"
+
+namespace tremolas {
+namespace {
+
+TEST(FixedPointText, RoundsAndRightAlignsInTheMinimumWidth) {
+  struct Case {
+    Real value;
+    int width, decimals;
+    const char* text;
+  };
+  const Case cases[] = {
+      {-0.75L, 5, 2, "-0.75"}, {0.75L, 5, 2, " 0.75"},  {5, 4, 1, " 5.0"},
+      {123.456L, 5, 2, "123.46"}, {-12.25L, 4, 1, "-12.2"}, {0.04L, 4, 1, " 0.0"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(FixedPointText(c.value, c.width, c.decimals), c.text);
+}
+
+CaptionInputs Standard() {
+  return {.formulaText = "x*y*(x*y+0.7)", .xmin = -0.75L, .ymin = -0.75L, .sideX = 1.5L,
+          .sideY = 1.5L, .viewpointX = 5, .viewpointY = 1, .viewpointZ = 4, .clientH = 452};
+}
+
+TEST(Caption, LinesOfTheDefaultSurface) {
+  const auto lines = CaptionLines(Standard());
+  EXPECT_EQ(lines[0], "Gráfica de la función  z= x*y*(x*y+0.7),");
+  EXPECT_EQ(lines[1], "en el rectángulo  -0.75 < x <  0.75,  -0.75 < y <  0.75 ,");
+  EXPECT_EQ(lines[2], "vista desde el punto ( 5.0 ,  1.0 , 4.0) ");
+}
+
+TEST(Caption, LongFormulaLineIsCutAt255Characters) {
+  const std::string formula(230, 'x');
+  CaptionInputs inputs = Standard();
+  inputs.formulaText = formula;
+  const std::string line = CaptionLines(inputs)[0];
+  EXPECT_EQ(Utf8ToWindows1252(line).size(), 255u);
+  EXPECT_EQ(line, ("Gráfica de la función  z= " + formula).substr(0, 257));
+}
+
+TEST(Caption, CutCountsCharactersNotBytes) {
+  const std::string formula = std::string(228, 'x') + "ñññ";
+  CaptionInputs inputs = Standard();
+  inputs.formulaText = formula;
+  const std::string line = CaptionLines(inputs)[0];
+  EXPECT_EQ(Utf8ToWindows1252(line).size(), 255u);
+  EXPECT_EQ(line.substr(line.size() - 2), "ñ");
+}
+
+TEST(Caption, DrawnAtTwentyAboveTheBottomInThreeRows) {
+  Recording recording;
+  DrawCaptionLines(recording, Standard());
+  const auto records = recording.Close().Records();
+  const auto lines = CaptionLines(Standard());
+  ASSERT_EQ(records.size(), 3u);
+  EXPECT_EQ(records[0], PictureRecord(TextRecord{20, 452 - 55, lines[0]}));
+  EXPECT_EQ(records[1], PictureRecord(TextRecord{20, 452 - 39, lines[1]}));
+  EXPECT_EQ(records[2], PictureRecord(TextRecord{20, 452 - 23, lines[2]}));
+}
+
+}  // namespace
+}  // namespace tremolas
