@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "surface/point3.h"
+
 
 namespace tremolas {
 

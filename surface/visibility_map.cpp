@@ -1,5 +1,6 @@
 #include "surface/visibility_map.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
