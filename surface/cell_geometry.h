@@ -2,8 +2,6 @@
 
 #include <array>
 
-
-
 namespace tremolas {
 
 // Corner k and edge k of a cell run counter-clockwise in the parameter plane;
