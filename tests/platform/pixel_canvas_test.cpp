@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <random>
 #include <set>
 #include <utility>
 #include <vector>
@@ -150,6 +151,19 @@ TEST(PixelCanvas, FarAwayLinesAreClippedToTheSamePixels) {
     PixelCanvas canvas(kSize);
     DrawLine(canvas, c.x0, c.y0, c.x1, c.y1);
     EXPECT_EQ(DarkPixels(canvas), WalkedLine(c.x0, c.y0, c.x1, c.y1, kSize)) << c.name;
+  }
+}
+
+TEST(PixelCanvas, RandomLinesAroundTheCanvasClipToTheWalkedPixels) {
+  std::mt19937 random(20240601);
+  std::uniform_int_distribution<int> coordinate(-150, 210);
+  for (int i = 0; i < 3000; ++i) {
+    const int x0 = coordinate(random), y0 = coordinate(random);
+    const int x1 = coordinate(random), y1 = coordinate(random);
+    PixelCanvas canvas(kSize);
+    DrawLine(canvas, x0, y0, x1, y1);
+    ASSERT_EQ(DarkPixels(canvas), WalkedLine(x0, y0, x1, y1, kSize))
+        << x0 << "," << y0 << " -> " << x1 << "," << y1;
   }
 }
 
