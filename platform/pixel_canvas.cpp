@@ -73,11 +73,12 @@ void PixelCanvas::LineTo(std::int16_t x, std::int16_t y) {
                 [this](std::int32_t px, std::int32_t py) { Combine(px, py, pen_); });
 }
 
-void PixelCanvas::Rectangle(const ClientRect& rect) {
-  const std::int32_t left = std::min(rect.left, rect.right);
-  const std::int32_t right = std::max(rect.left, rect.right);
-  const std::int32_t top = std::min(rect.top, rect.bottom);
-  const std::int32_t bottom = std::max(rect.top, rect.bottom);
+void PixelCanvas::Rectangle(std::int16_t cornerX, std::int16_t cornerY, std::int16_t oppositeX,
+                            std::int16_t oppositeY) {
+  const std::int32_t left = std::min(cornerX, oppositeX);
+  const std::int32_t right = std::max(cornerX, oppositeX);
+  const std::int32_t top = std::min(cornerY, oppositeY);
+  const std::int32_t bottom = std::max(cornerY, oppositeY);
   const std::int32_t x0 = std::max(left, 0);
   const std::int32_t x1 = std::min(right, size_.width);
   const std::int32_t y0 = std::max(top, 0);

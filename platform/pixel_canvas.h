@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/client_area.h"
+#include "platform/client_size.h"
 #include "platform/drawing_context.h"
 
 namespace tremolas {
@@ -38,9 +38,10 @@ class PixelCanvas final : public DrawingContext {
   [[nodiscard]] DrawMode Mode() const { return mode_; }
   [[nodiscard]] Colour Pen() const { return pen_; }
 
-  // The clearing rectangle: border in the pen, inside in white, both combined
-  // with the pixels by the drawing mode as a line is.
-  void Rectangle(const ClientRect& rect);
+  // The clearing rectangle from (left, top) to just before (right, bottom):
+  // border in the pen, inside in white, both combined with the pixels by the
+  // drawing mode as a line is.
+  void Rectangle(std::int16_t left, std::int16_t top, std::int16_t right, std::int16_t bottom);
 
   void SetMode(DrawMode mode) override { mode_ = mode; }
   void SelectPen(Colour colour) override { pen_ = colour; }

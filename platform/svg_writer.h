@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <string>
 
-#include "platform/client_area.h"
+#include "platform/client_size.h"
 #include "platform/picture.h"
 
 namespace tremolas {

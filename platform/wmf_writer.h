@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <vector>
 
-#include "platform/client_area.h"
+#include "platform/client_size.h"
 #include "platform/picture.h"
 
 namespace tremolas {

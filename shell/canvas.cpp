@@ -45,7 +45,9 @@ void Canvas::PlayPicture(const Picture& picture) {
   if (recording_) recording_->Append(picture);
 }
 
-void Canvas::ClearPictureArea(const ClientRect& rect) { screen_.Rectangle(rect); }
+void Canvas::ClearPictureArea(const ClientRect& rect) {
+  screen_.Rectangle(rect.left, rect.top, rect.right, rect.bottom);
+}
 
 void Canvas::BeginRecording(Picture& slot) {
   recording_.emplace();

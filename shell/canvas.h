@@ -5,7 +5,7 @@
 #include <optional>
 #include <string_view>
 
-#include "platform/client_area.h"
+#include "platform/client_size.h"
 #include "platform/cursor_display.h"
 #include "platform/drawing_context.h"
 #include "platform/picture.h"
@@ -13,6 +13,7 @@
 #include "platform/recording.h"
 #include "shell/caption.h"
 #include "shell/picture_state.h"
+#include "surface/client_metrics.h"
 
 namespace tremolas {
 

@@ -170,7 +170,7 @@ TEST(PixelCanvas, RandomLinesAroundTheCanvasClipToTheWalkedPixels) {
 TEST(PixelCanvas, RectangleHasPenBorderWhiteInsideAndExcludesRightAndBottom) {
   PixelCanvas canvas = Scribbled();
   canvas.SelectPen(kOlive);
-  canvas.Rectangle({4, 6, 20, 16});
+  canvas.Rectangle(4, 6, 20, 16);
   EXPECT_EQ(canvas.PixelAt(4, 6), kOlive);
   EXPECT_EQ(canvas.PixelAt(19, 15), kOlive);
   EXPECT_EQ(canvas.PixelAt(12, 6), kOlive);
@@ -182,13 +182,13 @@ TEST(PixelCanvas, RectangleHasPenBorderWhiteInsideAndExcludesRightAndBottom) {
 TEST(PixelCanvas, ClearingRectangleBeyondTheCanvasWhitensIt) {
   PixelCanvas canvas = Scribbled();
   canvas.SelectPen(kWhite);
-  canvas.Rectangle({-32768, -32768, 32767, 32767});
+  canvas.Rectangle(-32768, -32768, 32767, 32767);
   EXPECT_TRUE(canvas == PixelCanvas(kSize));
 }
 
 TEST(PixelCanvas, TextIsTheFontsGlyphsOnOpaqueWhite) {
   PixelCanvas canvas(kSize);
-  canvas.Rectangle({0, 0, 64, 48});  // black border
+  canvas.Rectangle(0, 0, 64, 48);  // black border
   canvas.TextOut(0, 0, "á");
   const BitmapGlyph& glyph = kBitmapFontGlyphs[0xE1];
   for (int row = 0; row < kGlyphHeight; ++row) {
