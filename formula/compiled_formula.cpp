@@ -12,8 +12,6 @@ namespace {
 // (Constants are never negative: the language has no negative number.)
 constexpr std::int32_t kLargestIntExponent = 16;
 
-}  // namespace
-
 Real IntPower(Real a, std::int32_t n, EvalFlags& flags) {
   if (a == 0) return 0;
   const Real magnitude = AbsOf(a);
@@ -35,6 +33,14 @@ Real RootPower(Real a, EvalFlags& flags) {
   return std::sqrt(magnitude);
 }
 
+}  // namespace
+
+Real ConstantPower(Real a, Real b, EvalFlags& flags) {
+  if (b == 0.5L) return RootPower(a, flags);
+  if (b == std::trunc(b) && b >= 0 && b <= kLargestIntExponent) return IntPower(a, static_cast<std::int32_t>(b), flags);
+  return PowerConstOf(a, b, flags);
+}
+
 CompiledFormula CompiledFormula::Compile(const ExprNode* root, const SlotTable& slots) {
   CompiledFormula compiled;
   compiled.registers_.assign(slots.all().begin(), slots.all().end());
@@ -43,6 +49,7 @@ CompiledFormula CompiledFormula::Compile(const ExprNode* root, const SlotTable& 
   std::uint16_t highest = kZeroRegister;
   for (const Instruction& instruction : compiled.program_) highest = std::max(highest, instruction.dst);
   compiled.registers_.resize(highest + 1u, 0);
+  compiled.native_ = X87Program::Compile(root, slots);
   return compiled;
 }
 
@@ -57,34 +64,22 @@ std::uint16_t CompiledFormula::Emit(const ExprNode* node, std::uint16_t target) 
   // walk evaluates them, so the guards fire in the same order.
   const std::uint16_t a = Operand(node->left.get(), target);
   const std::uint16_t b = Operand(node->right.get(), static_cast<std::uint16_t>(target + 1));
-  Instruction instruction{OpCode::kFunction, node->op, target, a, b, 0};
+  Instruction instruction{OpCode::kFunction, node->op, target, a, b};
   switch (node->op) {
     case '+': instruction.code = OpCode::kAdd; break;
     case '-': instruction.code = node->right ? OpCode::kNegateAdd : OpCode::kNegate; break;
     case '*': instruction.code = OpCode::kMultiply; break;
     case '/': instruction.code = OpCode::kDivide; break;
     case '^': instruction.code = OpCode::kPower; break;
-    case '$': instruction = PowerInstruction(node); instruction.dst = target; instruction.a = a; instruction.b = b; break;
+    case '$':
+      instruction.code = registers_[b] == 2 ? OpCode::kSquare : OpCode::kConstPower;
+      break;
     case 'A': instruction.code = OpCode::kCos; break;
     case 'B': instruction.code = OpCode::kSin; break;
     default: break;
   }
   program_.push_back(instruction);
   return target;
-}
-
-CompiledFormula::Instruction CompiledFormula::PowerInstruction(const ExprNode* node) const {
-  Instruction instruction{OpCode::kConstPower, '$', 0, 0, 0, 0};
-  const Real exponent = registers_[SlotTable::IndexOf(node->right->op)];
-  if (exponent == 0.5L) {
-    instruction.code = OpCode::kRootPower;
-  } else if (exponent == 2) {
-    instruction.code = OpCode::kSquare;
-  } else if (exponent == std::trunc(exponent) && exponent <= kLargestIntExponent) {
-    instruction.code = OpCode::kIntPower;
-    instruction.exponent = static_cast<std::int32_t>(exponent);
-  }
-  return instruction;
 }
 
 }  // namespace tremolas

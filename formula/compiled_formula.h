@@ -8,6 +8,7 @@
 #include "expr_node.h"
 #include "real.h"
 #include "slot_table.h"
+#include "x87_program.h"
 
 namespace tremolas {
 
@@ -15,13 +16,13 @@ namespace tremolas {
 // its value beyond rounding, so such bases take the general formula.
 constexpr Real kTinyPowerBase = 1e-900L;
 
-// The constant power by repeated multiplication, for whole exponents 0..16.
-Real IntPower(Real a, std::int32_t n, EvalFlags& flags);
-// The constant power 0.5: the square root of |a|.
-Real RootPower(Real a, EvalFlags& flags);
+// PowerConstOf by the quickest way that gives its value: repeated
+// multiplication for whole exponents up to 16, a square root for 0.5.
+Real ConstantPower(Real a, Real b, EvalFlags& flags);
 
 // A formula tree flattened into a straight-line program over a register
-// file, run without recursion or allocation. It gives the tree walk's value
+// file, run without recursion or allocation; where the processor allows it,
+// the same program also runs as native code. It gives the tree walk's value
 // (to rounding) and exactly its guard flags. The constants are copied into
 // the registers, so the program is compiled again whenever they or the tree
 // change.
@@ -32,6 +33,11 @@ class CompiledFormula {
   // f(x, y); defined here so that it inlines into EvalSurface.
   Real Run(Real x, Real y, EvalFlags& flags) {
     Real* const r = registers_.data();
+    if (!native_.empty()) {
+      Real value;
+      if (native_.Run(x, y, r, flags, value)) return value;
+      flags = {};  // an inline operation overflowed: evaluate the saturating way
+    }
     r[SlotTable::IndexOf('x')] = x;
     r[SlotTable::IndexOf('y')] = y;
     if (program_.empty()) return r[result_];
@@ -54,8 +60,6 @@ class CompiledFormula {
     kPower,
     kConstPower,  // any constant exponent
     kSquare,      // the constant exponent 2
-    kIntPower,    // another whole constant exponent, by repeated multiplication
-    kRootPower,   // the constant exponent 0.5
     kCos,
     kSin,
     kFunction,    // any other function code
@@ -66,15 +70,14 @@ class CompiledFormula {
     std::uint16_t dst;
     std::uint16_t a;
     std::uint16_t b;
-    std::int32_t exponent;  // for kIntPower
   };
 
   static Real Execute(const Instruction& in, Real a, Real b, EvalFlags& flags);
   std::uint16_t Emit(const ExprNode* node, std::uint16_t target);
   std::uint16_t Operand(const ExprNode* node, std::uint16_t target);
-  Instruction PowerInstruction(const ExprNode* node) const;
 
   std::vector<Instruction> program_;
+  X87Program native_;
   std::vector<Real> registers_;
   std::uint16_t result_ = kZeroRegister;
 
@@ -90,11 +93,9 @@ inline Real CompiledFormula::Execute(const Instruction& in, Real a, Real b, Eval
     case OpCode::kMultiply: return Saturate(a * b, flags);
     case OpCode::kDivide: return Quotient(a, b, flags);
     case OpCode::kPower: return PowerOf(a, b, flags);
-    case OpCode::kConstPower: return PowerConstOf(a, b, flags);
+    case OpCode::kConstPower: return ConstantPower(a, b, flags);
     case OpCode::kSquare:
       return AbsOf(a) < kTinyPowerBase ? PowerConstOf(a, 2, flags) : Saturate(a * a, flags);
-    case OpCode::kIntPower: return IntPower(a, in.exponent, flags);
-    case OpCode::kRootPower: return RootPower(a, flags);
     case OpCode::kCos: return std::cos(a);
     case OpCode::kSin: return std::sin(a);
     case OpCode::kFunction: return ApplyOperation(in.op, a, b, flags);

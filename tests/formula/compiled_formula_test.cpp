@@ -7,8 +7,9 @@
 namespace tremolas {
 namespace {
 
-// Formulas that exercise every instruction of the compiled form, with
-// points on both sides of the guards.
+// Formulas that exercise every instruction of the compiled form and of its
+// native code (inline operations, calls with values spilled around them,
+// trees too deep for the FPU stack), with points on both sides of the guards.
 const char* const kFormulas[] = {
     "x*y*(x*y+0.7)", "x^2+y^2", "x^2-y^2", "x*y", "sin(3*x)*cos(2*y)",
     "exp(-(x^2+y^2))*cos(4*x)", "sqrt(1+x^2+y^2)", "(x^2+3*y^2)*exp(1-x^2-y^2)",
@@ -16,6 +17,7 @@ const char* const kFormulas[] = {
     "1/x + y/(x-y) - x/y/x", "tan(x)+cot(y)", "sqrt(x)+ln(y)+arcsin(x)+arccos(y)",
     "sh(50x)+ch(50y)+exp(300x)", "acosh(x)+atanh(y)+asinh(x*y)", "x^y+(-x)^(y/3)",
     "-x-y-(x+y)", "sqr(x)^2", "(x+y)^0 + x^1", "[x]{y}(x)", "pi*x^pi",
+    "x+y*(x-y*(x+sin(y)*cos(x)))/(1+x^2)", "x(y(x(y(x(y(x(y(x+1))))))))", "sqrt(x)^2*sqrt(y)",
 };
 const Real kPoints[][2] = {
     {0, 0}, {0.5L, -0.25L}, {-1.5L, 1.5L}, {1, 1}, {-0.75L, -1e-25L}, {1e-950L, 2},
