@@ -37,6 +37,14 @@ constexpr std::array<std::int16_t, 12> meshLineCounts{1, 2, 3, 4, 6, 8, 10, 12, 
 
 constexpr const char* kDefaultFormula = "x*y*(x*y+0.7)";
 
+// The data-entry dialog's own state; cleared before each "Nuevos datos".
+struct DataEntryState {
+  bool formulaOk = false;
+  bool entryAccepted = false;  // the numbers were accepted: the dialog closes
+  bool warnedClose = false;    // warning 22 was given: the next OK accepts
+  ErrorCode dialogError = error::kNone;
+};
+
 // The one program-wide record: inputs, menu options, the flags passed
 // between dialog, pipeline and window, and the client-area metrics.
 struct ProgramState {
@@ -78,6 +86,8 @@ struct ProgramState {
   bool moveSeen = false;
   bool sizeSeen = false;
   bool paintEnabled = false;
+
+  DataEntryState dataEntry;
 
   ClientMetrics metrics;
   std::string photoFileName;  // kept between saves, at most 79 characters
