@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "formula/real.h"
+#include "platform/client_size.h"
+#include "platform/picture_file.h"
 
 namespace tremolas {
 
@@ -13,11 +15,32 @@ struct EvalPoint {
   Real y;
 };
 
-// What one run of tremolas-render was asked to do.
+// One step carried out on the picture after it is first drawn, in the
+// order given: a menu command or writing the current picture to a file.
+struct RenderAction {
+  enum class Kind { kTransparent, kOpaque, kRestore, kWrite };
+  Kind kind;
+  std::string path;                 // for kWrite
+  PictureFileFormat format{};       // for kWrite
+};
+
+// What one run of tremolas-render was asked to do. The domain and viewpoint
+// stay texts: they are checked as the data-entry dialog checks its fields.
 struct RenderOptions {
   std::string formula = "x*y*(x*y+0.7)";
   bool tokens = false;
   std::vector<EvalPoint> evalPoints;
+  std::string centreX = "0";
+  std::string centreY = "0";
+  std::string sideX = "1.5";
+  std::string sideY = "1.5";
+  std::optional<std::vector<std::string>> viewpoint;  // three texts; automatic without it
+  ClientSize size{640, 452};
+  std::vector<RenderAction> actions;
+  bool stats = false;
+
+  // Whether anything asks for the picture itself.
+  bool needsPicture() const { return stats || !actions.empty(); }
 };
 
 // The options of a command line, or the reason it is not one.
