@@ -1,7 +1,7 @@
 #include "shell/caption.h"
 
+#include "formula/fixed_point_text.h"
 #include "platform/text_encoding.h"
-#include "shell/fixed_point_text.h"
 
 namespace tremolas {
 namespace {

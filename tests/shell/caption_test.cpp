@@ -4,9 +4,9 @@
 
 #include <string>
 
+#include "formula/fixed_point_text.h"
 #include "platform/recording.h"
 #include "platform/text_encoding.h"
-#include "shell/fixed_point_text.h"
 
 namespace tremolas {
 namespace {
