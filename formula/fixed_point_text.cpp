@@ -1,4 +1,4 @@
-#include "shell/fixed_point_text.h"
+#include "fixed_point_text.h"
 
 #include <cstdio>
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "formula/real.h"
+#include "real.h"
 
 namespace tremolas {
 
