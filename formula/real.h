@@ -8,7 +8,8 @@ namespace tremolas {
 using Real = long double;
 
 // A real becomes an integer by rounding to the nearest, halves to even
-// (the default rounding mode).
-inline Real RoundHalfEven(Real v) { return std::nearbyintl(v); }
+// (the default rounding mode; rint, unlike nearbyint, need not save the
+// floating-point environment).
+inline Real RoundHalfEven(Real v) { return std::rint(v); }
 
 }  // namespace tremolas
