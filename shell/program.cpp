@@ -13,10 +13,32 @@ namespace {
 // the formula.
 constexpr std::int32_t kMostOverflows = 5;
 
+// The menu ids that a computation disables and ResetOptions enables; an id
+// naming no item is ignored. Printing (15) and leaving (16) stay enabled.
+constexpr std::int16_t kFirstFileItem = 11;
+constexpr std::int16_t kLastFileItem = 14;
+constexpr std::int16_t kFirstOptionItem = 17;
+constexpr std::int16_t kLastItem = 90;
+
+// The menu of a program that has none.
+class NoMenu final : public MenuDisplay {
+ public:
+  void EnableMenuItem(std::int16_t, bool) override {}
+  void CheckMenuItem(std::int16_t, bool) override {}
+};
+
+MenuDisplay& NoMenuDisplay() {
+  static NoMenu none;
+  return none;
+}
+
 }  // namespace
 
 Program::Program(PixelCanvas& screen, CursorDisplay& cursors, MessageDisplay& messages)
-    : canvas_(screen, cursors), cursors_(cursors), messages_(messages) {}
+    : canvas_(screen, cursors), cursors_(cursors), messages_(messages), menu_(NoMenuDisplay()) {}
+
+Program::Program(WindowSystem& window)
+    : canvas_(window.Screen(), window), cursors_(window), messages_(window), menu_(window) {}
 
 void Program::ComputeClientMetrics(const ClientRect& rect) {
   state_.metrics = ClientMetrics::FromClientRect(rect);
@@ -75,6 +97,7 @@ void Program::DrawSurfaceInto(Picture& base, bool hideHidden) {
 }
 
 ErrorCode Program::Recompute() {
+  DisableMenus();
   FreeContourList(surface_.contour);
   const ErrorCode code = RunPipeline();
   canvas_.ReplayBasePicture();
@@ -84,8 +107,20 @@ ErrorCode Program::Recompute() {
   return code;
 }
 
+void Program::DisableMenus() {
+  for (std::int16_t id = kFirstOptionItem; id <= kLastItem; ++id) menu_.EnableMenuItem(id, false);
+  for (std::int16_t id = kFirstFileItem; id <= kLastFileItem; ++id) menu_.EnableMenuItem(id, false);
+}
+
 void Program::ResetOptions() {
+  for (std::int16_t id = kFirstFileItem; id <= kLastFileItem; ++id) menu_.EnableMenuItem(id, true);
+  for (std::int16_t id = kFirstOptionItem; id <= kLastItem; ++id) menu_.EnableMenuItem(id, true);
+  for (std::int16_t id = kFirstFileItem; id <= kLastItem; ++id) menu_.CheckMenuItem(id, false);
   const ProgramState defaults;
+  for (const std::int16_t id : {defaults.toolItem, defaults.surfaceItem, defaults.linesItem, defaults.depthItem,
+                                defaults.meshItem}) {
+    menu_.CheckMenuItem(id, true);
+  }
   state_.toolMode = defaults.toolMode;
   state_.toolItem = defaults.toolItem;
   state_.surfaceMode = defaults.surfaceMode;
@@ -95,6 +130,12 @@ void Program::ResetOptions() {
   state_.depth = defaults.depth;
   state_.depthItem = defaults.depthItem;
   state_.meshItem = defaults.meshItem;
+}
+
+void Program::MoveCheckMark(std::int16_t& item, std::int16_t id) {
+  menu_.CheckMenuItem(item, false);
+  item = id;
+  menu_.CheckMenuItem(id, true);
 }
 
 void Program::Restore() {
@@ -120,7 +161,7 @@ void Program::ShowOpaque() {
     ResetOptions();
     cursors_.ShowCursor(CursorRole::Default);
   }
-  state_.surfaceItem = menu_id::kOpaque;
+  MoveCheckMark(state_.surfaceItem, menu_id::kOpaque);
 }
 
 void Program::ShowTransparent() {
@@ -143,7 +184,7 @@ void Program::ShowTransparent() {
     state_.surfaceMode = 0;
     cursors_.ShowCursor(CursorRole::Default);
   }
-  state_.surfaceItem = menu_id::kTransparent;
+  MoveCheckMark(state_.surfaceItem, menu_id::kTransparent);
 }
 
 }  // namespace tremolas

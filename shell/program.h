@@ -1,8 +1,10 @@
 #pragma once
 
 #include "platform/cursor_display.h"
+#include "platform/menu_display.h"
 #include "platform/message_display.h"
 #include "platform/pixel_canvas.h"
+#include "platform/window_system.h"
 #include "shell/canvas.h"
 #include "shell/program_state.h"
 #include "surface/client_metrics.h"
@@ -16,7 +18,10 @@ namespace tremolas {
 // command line and the tests all drive it through these operations.
 class Program {
  public:
+  // With no menu to keep in step with the options.
   Program(PixelCanvas& screen, CursorDisplay& cursors, MessageDisplay& messages);
+  // On the screen, cursors, message boxes and menu of the main window.
+  explicit Program(WindowSystem& window);
 
   ProgramState& state() { return state_; }
   const ProgramState& state() const { return state_; }
@@ -33,8 +38,13 @@ class Program {
   // Frees the last computation and computes again ("Nuevos datos", resize).
   // The caller has ended the recording and discarded the pictures.
   ErrorCode Recompute();
-  // Sets every option back to its default.
+  // Disables the menu items while a computation runs.
+  void DisableMenus();
+  // Enables every menu item and sets every option and check mark back to
+  // its default.
   void ResetOptions();
+  // Moves the check mark of an option group from the item held in `item` to `id`.
+  void MoveCheckMark(std::int16_t& item, std::int16_t id);
 
   // The surface commands of the menu: "Restaurar", "Opaca", "Transparente".
   void Restore();
@@ -51,6 +61,7 @@ class Program {
   Canvas canvas_;
   CursorDisplay& cursors_;
   MessageDisplay& messages_;
+  MenuDisplay& menu_;
 };
 
 }  // namespace tremolas

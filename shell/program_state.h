@@ -5,6 +5,7 @@
 #include <string>
 
 #include "formula/formula.h"
+#include "platform/pixel_point.h"
 #include "surface/client_metrics.h"
 #include "surface/point3.h"
 
@@ -90,6 +91,8 @@ struct ProgramState {
   DataEntryState dataEntry;
 
   ClientMetrics metrics;
+  PixelPoint lastMessagePoint;  // screen position carried by the last message taken
+  PixelPoint clickPoint;        // client position of the last left-button press
   std::string photoFileName;  // kept between saves, at most 79 characters
 };
 

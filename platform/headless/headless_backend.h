@@ -1,19 +1,26 @@
 #pragma once
 
+#include <cstdint>
+#include <deque>
 #include <functional>
+#include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
-#include "platform/cursor_display.h"
-#include "platform/message_display.h"
+#include "platform/message_queue.h"
 #include "platform/pixel_canvas.h"
+#include "platform/window_system.h"
 
 namespace tremolas {
 
-// A window system with no window: the screen is a pixel canvas in memory,
-// the cursor is remembered, message boxes are collected (and handed to a
-// listener, if any) and closed at once, sounds are counted.
-class HeadlessBackend final : public CursorDisplay, public MessageDisplay {
+// A window system with no window, for tremolas-render and the tests: the
+// screen is a pixel canvas in memory, the menu a table of item states, the
+// cursor is remembered and sounds are counted. Dialogs and yes/no boxes are
+// answered from scripts given beforehand; message boxes are collected (and
+// handed to a listener, if any) and closed at once. Messages are those a
+// test posts; once they run out the window is closed.
+class HeadlessBackend final : public WindowSystem {
  public:
   struct ShownMessage {
     std::string title;
@@ -21,26 +28,105 @@ class HeadlessBackend final : public CursorDisplay, public MessageDisplay {
     MessageIcon icon;
   };
 
-  explicit HeadlessBackend(ClientSize size) : screen_(size) {}
+  // One step of a scripted dialog: type a text into a field, or press a button.
+  struct DialogAction {
+    std::int16_t id = 0;
+    std::optional<std::string> typed;  // none: press the button `id`
+
+    static DialogAction Type(std::int16_t field, std::string text) { return {field, std::move(text)}; }
+    static DialogAction Press(std::int16_t button) { return {button, std::nullopt}; }
+  };
+  using DialogScript = std::vector<DialogAction>;
+
+  // A dialog as it stood when it closed.
+  struct ShownDialog {
+    DialogKind kind;
+    std::map<std::int16_t, std::string> texts;
+    std::map<std::int16_t, bool> enabled;
+    std::int16_t checkedRadio = 0;
+    int result = 0;
+  };
+
+  explicit HeadlessBackend(ClientSize size) : size_(size), screen_(size) {}
 
   PixelCanvas& screen() { return screen_; }
   CursorRole cursor() const { return cursor_; }
   const std::vector<ShownMessage>& messages() const { return messages_; }
   int beeps() const { return beeps_; }
+  const std::vector<ShownDialog>& dialogs() const { return dialogs_; }
+  const std::vector<NoticeKind>& notices() const { return notices_; }
+  bool noticeOpen() const { return noticeOpen_; }
+  // The messages ran out and the window was closed for the program.
+  bool ranDry() const { return closed_; }
 
   // Called with every message box as it is shown.
   void OnMessage(std::function<void(const ShownMessage&)> listener) { listener_ = std::move(listener); }
 
+  // Scripts, used in the order given: one per dialog opened (a dialog whose
+  // script ends without closing it gets Cancel pressed), one answer per
+  // yes/no box (none left answers no).
+  void AnswerDialog(DialogScript script) { dialogScripts_.push_back(std::move(script)); }
+  void AnswerYesNo(bool yes) { yesNoAnswers_.push_back(yes); }
+  void RefuseWindow(std::string reason) { refusal_ = std::move(reason); }
+
+  // Messages as the window system would send them.
+  void Post(const WindowMessage& message) { queue_.Post(message); }
+  // A new client size (zero when minimised), with its size message.
+  void ResizeClient(ClientSize size);
+
+  bool HasMenuItem(std::int16_t id) const { return menu_.contains(id); }
+  bool MenuItemEnabled(std::int16_t id) const;
+  bool MenuItemChecked(std::int16_t id) const;
+
+  // CursorDisplay and MessageDisplay.
   void ShowCursor(CursorRole role) override { cursor_ = role; }
   void Beep(Sound) override { ++beeps_; }
   void ShowMessageBox(std::string_view title, std::string_view text, MessageIcon icon) override;
+  [[nodiscard]] bool AskYesNo(std::string_view title, std::string_view text, MessageIcon icon) override;
+  // MenuDisplay.
+  void EnableMenuItem(std::int16_t id, bool enabled) override;
+  void CheckMenuItem(std::int16_t id, bool checked) override;
+  // WindowSystem.
+  [[nodiscard]] std::optional<std::string> CreateMainWindow() override;
+  [[nodiscard]] ClientSize MainClientSize() const override { return size_; }
+  [[nodiscard]] PixelCanvas& Screen() override { return screen_; }
+  int RunDialog(DialogKind kind, DialogLogic& logic) override;
+  void ShowNotice(NoticeKind kind) override;
+  void HideNotice() override { noticeOpen_ = false; }
+  [[nodiscard]] WindowMessage GetMessage() override;
+  [[nodiscard]] std::optional<WindowMessage> PeekMessage() override { return queue_.Take(); }
+  [[nodiscard]] const WindowMessage* PendingMessage() override { return queue_.Front(); }
+  void PostQuit(int exitCode) override { queue_.Post(WindowMessage::Quit(exitCode)); }
+  [[nodiscard]] PixelPoint ClientOrigin() const override { return {}; }
+  [[nodiscard]] PixelPoint CursorClientPosition() const override { return cursorPosition_; }
+  // Each reading advances the clock by a millisecond.
+  [[nodiscard]] std::uint32_t TickCount() const override { return ++clock_; }
+
+  void MoveCursor(PixelPoint client) { cursorPosition_ = client; }
 
  private:
+  struct ItemState {
+    bool enabled = true;
+    bool checked = false;
+  };
+
+  ClientSize size_;
   PixelCanvas screen_;
   CursorRole cursor_ = CursorRole::Default;
   std::vector<ShownMessage> messages_;
   std::function<void(const ShownMessage&)> listener_;
   int beeps_ = 0;
+  std::map<std::int16_t, ItemState> menu_;
+  std::deque<DialogScript> dialogScripts_;
+  std::deque<bool> yesNoAnswers_;
+  std::vector<ShownDialog> dialogs_;
+  std::vector<NoticeKind> notices_;
+  bool noticeOpen_ = false;
+  std::optional<std::string> refusal_;
+  MessageQueue queue_;
+  bool closed_ = false;
+  PixelPoint cursorPosition_;
+  mutable std::uint32_t clock_ = 0;
 };
 
 }  // namespace tremolas

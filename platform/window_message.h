@@ -1,0 +1,37 @@
+#pragma once
+
+#include <cstdint>
+
+#include "platform/client_size.h"
+#include "platform/pixel_point.h"
+
+namespace tremolas {
+
+// What the window system tells the main window.
+enum class MessageKind : std::uint8_t {
+  kPaint,       // the picture is to be redrawn
+  kMove,        // the window moved
+  kSize,        // the client area has a new size (zero when minimised)
+  kCommand,     // a menu item was chosen
+  kMouseMove,   // the mouse moved over the client area
+  kButtonDown,  // the left button was pressed over the client area
+  kButtonUp,    // the left button was released
+  kDestroy,     // the window is being closed
+  kQuit,        // the program is to end
+};
+
+// One message of the main window's queue.
+struct WindowMessage {
+  MessageKind kind = MessageKind::kPaint;
+  std::int16_t command = 0;  // kCommand: the menu id
+  ClientSize size;           // kSize: the new client size
+  int exitCode = 0;          // kQuit: the program's exit code
+  PixelPoint point;          // the cursor's screen position when the message was made
+
+  static WindowMessage Command(std::int16_t id) { return {MessageKind::kCommand, id, {}, 0, {}}; }
+  static WindowMessage Size(ClientSize size) { return {MessageKind::kSize, 0, size, 0, {}}; }
+  static WindowMessage Quit(int exitCode) { return {MessageKind::kQuit, 0, {}, exitCode, {}}; }
+  static WindowMessage Of(MessageKind kind, PixelPoint point = {}) { return {kind, 0, {}, 0, point}; }
+};
+
+}  // namespace tremolas

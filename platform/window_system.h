@@ -1,0 +1,59 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "platform/client_size.h"
+#include "platform/cursor_display.h"
+#include "platform/dialog_logic.h"
+#include "platform/menu_display.h"
+#include "platform/message_display.h"
+#include "platform/pixel_canvas.h"
+#include "platform/pixel_point.h"
+#include "platform/window_message.h"
+
+namespace tremolas {
+
+// The notices the program shows while it works.
+enum class NoticeKind : std::uint8_t { kWait, kMiss };
+
+// Everything the program asks of a window system: its one main window with
+// the menu, the screen canvas that the window shows, the modal dialogs and
+// message boxes, cursors and sounds, the message queue and a clock.
+// Positions and sizes are in the device pixels of the screen.
+class WindowSystem : public CursorDisplay, public MessageDisplay, public MenuDisplay {
+ public:
+  // Opens the main window, titled "Tremolas", as large as the screen allows,
+  // with the menu. On failure, the reason.
+  [[nodiscard]] virtual std::optional<std::string> CreateMainWindow() = 0;
+  // The size of the client area; its top-left corner is (0, 0).
+  [[nodiscard]] virtual ClientSize MainClientSize() const = 0;
+  // The pixels the main window shows in its client area. The program sizes
+  // it to the client rectangle.
+  [[nodiscard]] virtual PixelCanvas& Screen() = 0;
+
+  // Shows a dialog and runs `logic` until it ends the dialog; its result.
+  virtual int RunDialog(DialogKind kind, DialogLogic& logic) = 0;
+  // A notice that stays open while the program works, and its removal.
+  virtual void ShowNotice(NoticeKind kind) = 0;
+  virtual void HideNotice() = 0;
+
+  // The next message, waiting for one; the quit message once PostQuit ran.
+  [[nodiscard]] virtual WindowMessage GetMessage() = 0;
+  // The next message, if one is waiting.
+  [[nodiscard]] virtual std::optional<WindowMessage> PeekMessage() = 0;
+  // The next message without taking it; none when none is waiting.
+  [[nodiscard]] virtual const WindowMessage* PendingMessage() = 0;
+  virtual void PostQuit(int exitCode) = 0;
+
+  // The screen position of the client area's top-left corner, and the
+  // cursor in client coordinates.
+  [[nodiscard]] virtual PixelPoint ClientOrigin() const = 0;
+  [[nodiscard]] virtual PixelPoint CursorClientPosition() const = 0;
+
+  // Milliseconds since some fixed moment; wraps around.
+  [[nodiscard]] virtual std::uint32_t TickCount() const = 0;
+};
+
+}  // namespace tremolas

@@ -1,0 +1,59 @@
+#include "resources/dialog_resources.h"
+
+#include <array>
+
+namespace tremolas {
+namespace {
+
+using enum ControlKind;
+
+constexpr std::array kDataEntryControls{
+    ControlResource{kText, kNoControlId, {6, 3, 126, 8}, "FUNCIÓN QUE SE DESEA DIBUJAR:"},
+    ControlResource{kText, kNoControlId, {9, 19, 23, 8}, "f(x,y) ="},
+    ControlResource{kEdit, 102, {36, 17, 205, 12}, "", false, true},
+    ControlResource{kText, kNoControlId, {12, 32, 234, 19},
+                    "Dando f(x,y), dibuja z=f(x,y).  Poner paréntesis en las funciones, por ejemplo cos(y)."},
+    ControlResource{kText, kNoControlId, {8, 58, 110, 8}, "DIBUJAR EN EL CUADRADO DE..."},
+    ControlResource{kText, kNoControlId, {5, 71, 25, 8}, "Centro:"},
+    ControlResource{kEdit, 16, {35, 69, 38, 12}, "0"},
+    ControlResource{kEdit, 17, {82, 69, 38, 12}, "0"},
+    ControlResource{kText, kNoControlId, {5, 90, 23, 8}, "Lados:"},
+    ControlResource{kEdit, 18, {35, 87, 38, 12}, "2"},
+    ControlResource{kEdit, 19, {82, 87, 38, 12}, "2"},
+    ControlResource{kText, kNoControlId, {132, 58, 59, 8}, "PUNTO DE MIRA"},
+    ControlResource{kRadioButton, 112, {133, 68, 47, 12}, "Automático"},
+    ControlResource{kRadioButton, 113, {185, 68, 64, 12}, "Lo fijo yo"},
+    ControlResource{kText, kNoControlId, {160, 81, 48, 8}, "Coordenadas:"},
+    ControlResource{kEdit, 20, {140, 92, 26, 12}, "", true},
+    ControlResource{kEdit, 21, {172, 92, 26, 12}, "", true},
+    ControlResource{kEdit, 22, {203, 92, 26, 12}, "", true},
+    ControlResource{kDefaultButton, 1, {26, 113, 86, 14}, "Dibujar"},
+    ControlResource{kPushButton, 2, {141, 113, 86, 14}, "Cancelar"},
+    ControlResource{kBlackFrame, kNoControlId, {0, 54, 246, 1}, ""},
+    ControlResource{kBlackFrame, kNoControlId, {127, 55, 1, 52}, ""},
+    ControlResource{kBlackFrame, kNoControlId, {-1, 107, 249, 1}, ""},
+};
+
+constexpr DialogResource kDataEntry{
+    "PETICION", "Superficie a dibujar", "Times New Roman", 12, {17, 25, 246, 130}, kDataEntryControls};
+
+constexpr std::array kAboutControls{
+    ControlResource{kBlackFrame, kNoControlId, {6, 5, 130, 96}, ""},
+    ControlResource{kCentredText, kNoControlId, {9, 7, 125, 20},
+                    "Programa para la visualización de la        Geometría de las superficies."},
+    ControlResource{kCentredText, kNoControlId, {9, 39, 125, 27},
+                    "TREMOLAS dibuja la superficie z = f(x,y) vista en perspectiva, opaca o transparente."},
+    ControlResource{kCentredText, kNoControlId, {11, 71, 121, 27},
+                    "Sobre ella traza curvaturas, líneas asintóticas, de curvatura, geodésicas y coordenadas."},
+    ControlResource{kDefaultButton, 1, {11, 109, 121, 14}, "Continuar"},
+};
+
+constexpr DialogResource kAbout{
+    "ABOUT", "TREMOLAS", "Times New Roman", 12, {67, 24, 142, 130}, kAboutControls};
+
+}  // namespace
+
+const DialogResource& DataEntryDialogResource() { return kDataEntry; }
+const DialogResource& AboutDialogResource() { return kAbout; }
+
+}  // namespace tremolas

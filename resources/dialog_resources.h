@@ -1,0 +1,53 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string_view>
+
+namespace tremolas {
+
+// A rectangle in dialog units: a quarter of the dialog font's average
+// character width across, an eighth of its height down.
+struct DialogUnits {
+  std::int16_t x = 0;
+  std::int16_t y = 0;
+  std::int16_t width = 0;
+  std::int16_t height = 0;
+};
+
+enum class ControlKind : std::uint8_t {
+  kText,          // static text, left-aligned
+  kCentredText,   // static text, centred
+  kEdit,          // one-line edit field
+  kRadioButton,   // set by the dialog's logic, not by itself
+  kPushButton,
+  kDefaultButton, // the push button that Return presses
+  kBlackFrame,    // a black line or frame
+};
+
+constexpr std::int16_t kNoControlId = -1;
+
+struct ControlResource {
+  ControlKind kind = ControlKind::kText;
+  std::int16_t id = kNoControlId;
+  DialogUnits place;
+  std::string_view text;
+  bool disabled = false;  // at the start
+  bool border = false;
+};
+
+struct DialogResource {
+  std::string_view name;
+  std::string_view caption;
+  std::string_view fontFamily;
+  int fontPoints = 0;
+  DialogUnits place;
+  std::span<const ControlResource> controls;
+};
+
+// "PETICION": the formula, the domain and the viewpoint.
+[[nodiscard]] const DialogResource& DataEntryDialogResource();
+// "ABOUT": the program and what it is for.
+[[nodiscard]] const DialogResource& AboutDialogResource();
+
+}  // namespace tremolas

@@ -1,0 +1,77 @@
+#include "resources/menu_resource.h"
+
+#include <array>
+
+namespace tremolas {
+namespace {
+
+constexpr ItemMark kChecked = ItemMark::kChecked;
+
+constexpr MenuEntry Item(std::string_view label, std::int16_t id, ItemMark mark = ItemMark::kPlain) {
+  return {label, id, mark, {}};
+}
+
+constexpr MenuEntry Popup(std::string_view label, std::span<const MenuEntry> entries) {
+  return {label, 0, ItemMark::kPlain, entries};
+}
+
+constexpr std::array kGeneral{
+    Item("Nuevos datos", 14),
+    Item("Sobre tremolas...", 11),
+    Item("Guardar foto...", 12, ItemMark::kGreyed),
+    Item("Imprimir Tremola", 15),
+    Item("Restaurar", 13),
+    Item("Salir", 16),
+};
+
+constexpr std::array kSurface{
+    Item("Opaca", 17, kChecked),
+    Item("Transparente", 18),
+    Item("Poner andamio", 19),
+};
+
+constexpr std::array kLines{
+    Item("Encima", 20, kChecked),
+    Item("Debajo", 21),
+};
+
+constexpr std::array kDepth{
+    Item("1", 31, kChecked),
+    Item("2", 32),
+    Item("3", 33),
+    Item("4", 34),
+};
+
+constexpr std::array kOptions{
+    Item("Líneas &Asintóticas", 22),
+    Item("Lineas de &Curvatura", 23),
+    Item("&Geodésica", 24),
+    Item("&Líneas Coordenadas", 25),
+    Item("Cur&vaturas", 26),
+    Popup("Profundidad ->", kDepth),
+};
+
+constexpr std::array kMeshLines{
+    Item("1", 41),  Item("2", 42),  Item("3", 43),  Item("4", 44),
+    Item("6", 45),  Item("8", 46),  Item("10", 47, kChecked), Item("12", 48),
+    Item("15", 49), Item("20", 50), Item("30", 51), Item("50", 52),
+};
+
+constexpr std::array kMesh{
+    Item("Pintar &Malla", 35),
+    Popup("Nº de líneas ->", kMeshLines),
+};
+
+constexpr std::array kMenuBar{
+    Popup("General", kGeneral),
+    Popup("Superficie", kSurface),
+    Popup("Líneas", kLines),
+    Popup("Opciones", kOptions),
+    Popup("Malla", kMesh),
+};
+
+}  // namespace
+
+std::span<const MenuEntry> MainMenu() { return kMenuBar; }
+
+}  // namespace tremolas

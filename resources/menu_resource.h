@@ -1,0 +1,26 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string_view>
+
+namespace tremolas {
+
+// How an item stands before the program first sets the menu.
+enum class ItemMark : std::uint8_t { kPlain, kChecked, kGreyed };
+
+// One entry of the main menu: an item with its command id, or a pop-up
+// (id 0) holding entries. "&" marks the mnemonic letter of a label.
+struct MenuEntry {
+  std::string_view label;
+  std::int16_t id = 0;
+  ItemMark mark = ItemMark::kPlain;
+  std::span<const MenuEntry> entries;
+
+  [[nodiscard]] bool IsPopup() const { return id == 0; }
+};
+
+// The main window's menu bar "TREMOLAS": its pop-ups in order.
+[[nodiscard]] std::span<const MenuEntry> MainMenu();
+
+}  // namespace tremolas

@@ -1,0 +1,140 @@
+#include "shell/main_window.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "shell/about_dialog.h"
+#include "shell/command_ids.h"
+#include "shell/data_entry_dialog.h"
+#include "shell/message_catalogue.h"
+
+namespace tremolas {
+namespace {
+
+std::int16_t ToInt16(std::int32_t v) {
+  return static_cast<std::int16_t>(std::clamp<std::int32_t>(v, 0, std::numeric_limits<std::int16_t>::max()));
+}
+
+bool InRange(std::int16_t id, std::int16_t first, std::int16_t last) { return id >= first && id <= last; }
+
+}  // namespace
+
+void MainWindow::Handle(const WindowMessage& message) {
+  ProgramState& state = program_.state();
+  switch (message.kind) {
+    case MessageKind::kMouseMove: {
+      const PixelPoint cursor = window_.CursorClientPosition();
+      if (cursor.x > 0 && cursor.y > 0) window_.ShowCursor(CursorRole::Default);
+      break;
+    }
+    case MessageKind::kCommand:
+      OnCommand(message.command);
+      break;
+    case MessageKind::kMove:
+      if (state.moveSeen) {
+        program_.canvas().RefreshPicture(true);
+      } else {
+        state.moveSeen = true;
+      }
+      break;
+    case MessageKind::kPaint:
+      if (state.paintEnabled) program_.canvas().RefreshPicture(false);
+      break;
+    case MessageKind::kSize:
+      OnSize(message.size);
+      break;
+    case MessageKind::kDestroy:
+      window_.PostQuit(0);
+      break;
+    case MessageKind::kButtonDown:
+    case MessageKind::kButtonUp:
+    case MessageKind::kQuit:
+      break;
+  }
+}
+
+void MainWindow::ComputeClientMetrics() {
+  const ClientSize size = window_.MainClientSize();
+  program_.ComputeClientMetrics({0, 0, ToInt16(size.width), ToInt16(size.height)});
+}
+
+void MainWindow::RunDataEntryDialog() {
+  DataEntryDialog dialog(program_.state(), window_);
+  window_.RunDialog(DialogKind::kDataEntry, dialog);
+}
+
+void MainWindow::OnSize(ClientSize size) {
+  ProgramState& state = program_.state();
+  if (size.width != 0 && size.height != 0 && state.sizeSeen) {
+    RecomputeForSize();
+  } else {
+    state.sizeSeen = true;
+  }
+}
+
+void MainWindow::RecomputeForSize() {
+  ComputeClientMetrics();
+  Canvas& canvas = program_.canvas();
+  canvas.EndRecording();
+  canvas.ClearPictureArea(program_.state().metrics.clientRect);
+  DiscardPictures();
+  program_.Recompute();
+}
+
+void MainWindow::DiscardPictures() {
+  PictureState& pictures = program_.canvas().Pictures();
+  pictures.opaqueBase = Picture();
+  pictures.transparentBase = Picture();
+  pictures.pictureSlot[pictures.slotToggle] = Picture();
+}
+
+void MainWindow::OnCommand(std::int16_t id) {
+  using namespace command_id;
+  ProgramState& state = program_.state();
+  if (id == kAbout) {
+    AboutDialog about;
+    window_.RunDialog(DialogKind::kAbout, about);
+  } else if (id == kRestore) {
+    program_.Restore();
+  } else if (id == kNewData) {
+    NewData();
+  } else if (id == kExit) {
+    ConfirmExit();
+  } else if (id == menu_id::kOpaque) {
+    program_.ShowOpaque();
+  } else if (id == menu_id::kTransparent) {
+    program_.ShowTransparent();
+  } else if (id == menu_id::kLinesAbove || id == menu_id::kLinesBelow) {
+    state.linesSide = id == menu_id::kLinesAbove ? +1 : -1;
+    program_.MoveCheckMark(state.linesItem, id);
+  } else if (InRange(id, menu_id::kFirstTool, kLastTool)) {
+    state.toolMode = static_cast<ToolMode>(id - menu_id::kFirstTool);
+    program_.MoveCheckMark(state.toolItem, id);
+  } else if (InRange(id, menu_id::kFirstDepth, kLastDepth)) {
+    program_.MoveCheckMark(state.depthItem, id);
+    state.depth = static_cast<std::int16_t>(id - menu_id::kFirstDepth + 1);
+  } else if (InRange(id, menu_id::kFirstMesh, kLastMesh)) {
+    program_.MoveCheckMark(state.meshItem, id);
+  }
+}
+
+void MainWindow::NewData() {
+  ProgramState& state = program_.state();
+  state.dataEntry = {};
+  RunDataEntryDialog();
+  Canvas& canvas = program_.canvas();
+  canvas.EndRecording();
+  canvas.ClearPictureArea(state.metrics.clientRect);
+  if (state.formulaChanged || state.dataAccepted) {
+    DiscardPictures();
+    program_.Recompute();
+  } else {
+    canvas.RefreshPicture(false);
+  }
+}
+
+void MainWindow::ConfirmExit() {
+  if (window_.AskYesNo(kProgramTitle, kExitQuestion, MessageIcon::Warning)) window_.PostQuit(0);
+}
+
+}  // namespace tremolas

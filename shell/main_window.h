@@ -1,0 +1,36 @@
+#pragma once
+
+#include "platform/window_message.h"
+#include "platform/window_system.h"
+#include "shell/program.h"
+
+namespace tremolas {
+
+// The main window's procedure: keeps the picture on the screen (replayed on
+// paint and move, computed again on resize), carries out the menu commands
+// and ends the program when the window goes.
+class MainWindow {
+ public:
+  MainWindow(Program& program, WindowSystem& window) : program_(program), window_(window) {}
+
+  // MainWindowProc.
+  void Handle(const WindowMessage& message);
+  // Takes the window's client rectangle into the program's metrics.
+  void ComputeClientMetrics();
+  // Runs the data-entry dialog modally.
+  void RunDataEntryDialog();
+
+ private:
+  void OnSize(ClientSize size);
+  void OnCommand(std::int16_t id);
+  void RecomputeForSize();
+  void NewData();
+  void ConfirmExit();
+  // Drops the base pictures and the current one, before a computation.
+  void DiscardPictures();
+
+  Program& program_;
+  WindowSystem& window_;
+};
+
+}  // namespace tremolas

@@ -1,0 +1,287 @@
+#include "shell/start_up.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/headless/headless_backend.h"
+#include "platform/png_writer.h"
+#include "shell/main_window.h"
+#include "shell/message_catalogue.h"
+
+namespace tremolas {
+namespace {
+
+using Action = HeadlessBackend::DialogAction;
+using Script = HeadlessBackend::DialogScript;
+
+constexpr ClientSize kWindowSize{160, 120};
+const Script kDrawTheDefault{Action::Press(1)};
+
+bool AllWhite(const PixelCanvas& canvas) {
+  return canvas == PixelCanvas(canvas.Size());
+}
+
+// The screen after clearing the picture area and replaying `picture`.
+PixelCanvas ClearedAndReplayed(const Picture& picture, ClientSize size = kWindowSize) {
+  PixelCanvas canvas(size);
+  canvas.Rectangle(0, 0, static_cast<std::int16_t>(size.width), static_cast<std::int16_t>(size.height));
+  picture.PlayOnto(canvas);
+  return canvas;
+}
+
+// The check marks of the option groups must be exactly these.
+void ExpectCheckMarks(const HeadlessBackend& backend, std::vector<std::int16_t> checked) {
+  for (std::int16_t id = 11; id <= 52; ++id) {
+    const bool expected = std::find(checked.begin(), checked.end(), id) != checked.end();
+    EXPECT_EQ(backend.MenuItemChecked(id), expected) << "item " << id;
+  }
+}
+
+void ExpectDefaultOptions(const ProgramState& state, const HeadlessBackend& backend) {
+  EXPECT_EQ(state.toolMode, ToolMode::kCurvatureReadout);
+  EXPECT_EQ(state.surfaceMode, 1);
+  EXPECT_EQ(state.linesSide, 1);
+  EXPECT_EQ(state.depth, 1);
+  EXPECT_EQ(state.meshLines(), 20);
+  ExpectCheckMarks(backend, {26, 17, 20, 31, 50});
+  for (const std::int16_t id : {11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 35, 41, 52}) {
+    EXPECT_TRUE(backend.MenuItemEnabled(id)) << "item " << id;
+  }
+}
+
+TEST(StartUp, EndsWithZeroWithoutComputingWhenTheFirstDialogIsNotAccepted) {
+  const std::vector<std::pair<const char*, Script>> endings{
+      {"cancel", {Action::Press(2)}},
+      {"sides refused, then cancel", {Action::Type(18, "0"), Action::Press(1), Action::Press(2)}},
+  };
+  for (const auto& [name, script] : endings) {
+    SCOPED_TRACE(name);
+    HeadlessBackend backend(kWindowSize);
+    backend.AnswerDialog(script);
+    Program program(backend);
+    EXPECT_EQ(StartUp(backend, program), 0);
+    EXPECT_TRUE(backend.notices().empty());
+    EXPECT_TRUE(AllWhite(backend.screen()));
+    EXPECT_TRUE(program.canvas().Pictures().opaqueBase.Empty());
+    EXPECT_FALSE(program.state().paintEnabled);
+  }
+}
+
+TEST(StartUp, EndsWith255WhenTheWindowCannotBeOpened) {
+  HeadlessBackend backend(kWindowSize);
+  backend.RefuseWindow("no hay pantalla");
+  EXPECT_EQ(StartUp(backend), kExitNoWindow);
+  EXPECT_TRUE(backend.dialogs().empty());
+}
+
+TEST(StartUp, ComputesTheFirstPictureUnderTheWaitNoticeAndRunsTheLoop) {
+  HeadlessBackend backend(kWindowSize);
+  backend.AnswerDialog(kDrawTheDefault);
+  Program program(backend);
+  EXPECT_EQ(StartUp(backend, program), 0);
+
+  const ProgramState& state = program.state();
+  EXPECT_TRUE(state.moveSeen);
+  EXPECT_TRUE(state.sizeSeen);
+  EXPECT_TRUE(state.paintEnabled);
+  EXPECT_EQ(backend.notices(), std::vector{NoticeKind::kWait});
+  EXPECT_FALSE(backend.noticeOpen());
+  EXPECT_EQ(backend.cursor(), CursorRole::Default);
+  EXPECT_EQ(state.metrics.clientW, kWindowSize.width - 1);
+  ExpectDefaultOptions(state, backend);
+  // The screen shows the opaque base, which holds the surface and the caption.
+  const Picture& base = program.canvas().Pictures().opaqueBase;
+  EXPECT_FALSE(base.Empty());
+  EXPECT_FALSE(AllWhite(backend.screen()));
+  EXPECT_EQ(backend.screen(), RenderPicture(base, kWindowSize));
+}
+
+TEST(StartUp, KeepsTheDialogOpenUntilAFormulaIsAccepted) {
+  HeadlessBackend backend(kWindowSize);
+  backend.AnswerDialog({Action::Type(102, "x+"), Action::Press(1), Action::Type(102, "x^2-y^2"), Action::Press(1)});
+  Program program(backend);
+  EXPECT_EQ(StartUp(backend, program), 0);
+  ASSERT_EQ(backend.messages().size(), 1u);
+  EXPECT_EQ(backend.messages()[0].title, kErrorTitle);
+  EXPECT_EQ(backend.messages()[0].text, MessageText(error::kFormulaNotUnderstood));
+  EXPECT_EQ(backend.beeps(), 2);
+  EXPECT_EQ(program.state().formulaText, "x^2-y^2");
+  EXPECT_FALSE(program.canvas().Pictures().opaqueBase.Empty());
+}
+
+TEST(StartUp, WarningOfACloseViewpointIsAcceptedBySecondOk) {
+  HeadlessBackend backend(kWindowSize);
+  backend.AnswerDialog({Action::Type(18, "2"), Action::Type(19, "2"), Action::Press(113), Action::Type(20, "1.5"),
+                        Action::Type(21, "0"), Action::Type(22, "3"), Action::Press(1), Action::Type(20, "9"),
+                        Action::Press(1)});
+  Program program(backend);
+  EXPECT_EQ(StartUp(backend, program), 0);
+  ASSERT_EQ(backend.messages().size(), 1u);
+  EXPECT_EQ(backend.messages()[0].text, MessageText(error::kViewpointFootClose));
+  const ProgramState& state = program.state();
+  EXPECT_EQ(state.viewpoint.x, 1.5L);  // the values of the first press stand...
+  EXPECT_EQ(state.viewpointXText, "9");  // ...the texts are those of the second
+  EXPECT_FALSE(program.canvas().Pictures().opaqueBase.Empty());
+}
+
+TEST(StartUp, LeavesOnlyWhenSalirIsAnsweredYes) {
+  HeadlessBackend backend(kWindowSize);
+  backend.AnswerDialog(kDrawTheDefault);
+  backend.AnswerYesNo(false);
+  backend.AnswerYesNo(true);
+  for (const std::int16_t command : {16, 11, 16}) backend.Post(WindowMessage::Command(command));
+  EXPECT_EQ(StartUp(backend), 0);
+  EXPECT_FALSE(backend.ranDry());
+  ASSERT_EQ(backend.messages().size(), 2u);
+  EXPECT_EQ(backend.messages()[0].title, "Tremolas");
+  EXPECT_EQ(backend.messages()[0].text, " ¿Está seguro de que desea salir? ");
+  EXPECT_EQ(backend.messages()[0].icon, MessageIcon::Warning);
+  EXPECT_EQ(backend.dialogs().size(), 2u);  // the about box between the two
+}
+
+// A program after its first computation, driven message by message.
+class MainWindowTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    backend_.AnswerDialog(kDrawTheDefault);
+    ASSERT_EQ(StartUp(backend_, program_), 0);
+  }
+
+  void Send(const WindowMessage& message) { window_.Handle(message); }
+  void Command(std::int16_t id) { Send(WindowMessage::Command(id)); }
+  // Hands the window system's waiting messages to the window.
+  void DeliverAll() {
+    while (const std::optional<WindowMessage> message = backend_.PeekMessage()) Send(*message);
+  }
+  PictureState& pictures() { return program_.canvas().Pictures(); }
+  ProgramState& state() { return program_.state(); }
+
+  HeadlessBackend backend_{kWindowSize};
+  Program program_{backend_};
+  MainWindow window_{program_, backend_};
+};
+
+TEST_F(MainWindowTest, OptionCommandsSetTheOptionAndMoveItsCheckMark) {
+  struct Case {
+    std::int16_t command;
+    std::vector<std::int16_t> checked;
+  };
+  const std::vector<Case> cases{
+      {21, {26, 17, 21, 31, 50}}, {20, {26, 17, 20, 31, 50}}, {24, {24, 17, 20, 31, 50}},
+      {33, {24, 17, 20, 33, 50}}, {45, {24, 17, 20, 33, 45}}, {22, {22, 17, 20, 33, 45}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.command);
+    Command(c.command);
+    ExpectCheckMarks(backend_, c.checked);
+  }
+  EXPECT_EQ(state().toolMode, ToolMode::kAsymptoticLines);
+  EXPECT_EQ(state().depth, 3);
+  EXPECT_EQ(state().meshLines(), 6);
+  EXPECT_EQ(state().linesSide, 1);
+  Command(21);
+  EXPECT_EQ(state().linesSide, -1);
+}
+
+TEST_F(MainWindowTest, SurfaceSwitchesResetTheOptionsButOpaqueWhileOpaqueOnlyRechecks) {
+  Command(33);
+  Command(17);
+  EXPECT_EQ(state().depth, 3);
+  ExpectCheckMarks(backend_, {26, 17, 20, 33, 50});
+
+  Command(18);
+  EXPECT_EQ(state().surfaceMode, 0);
+  EXPECT_EQ(state().depth, 1);
+  ExpectCheckMarks(backend_, {26, 18, 20, 31, 50});
+  EXPECT_EQ(backend_.screen(), ClearedAndReplayed(pictures().transparentBase));
+
+  Command(24);
+  Command(17);
+  ExpectDefaultOptions(state(), backend_);
+  EXPECT_EQ(backend_.screen(), ClearedAndReplayed(pictures().opaqueBase));
+}
+
+TEST_F(MainWindowTest, TransparentBaseIsRecordedOncePerComputation) {
+  Command(18);
+  ASSERT_FALSE(pictures().transparentBase.Empty());
+  // Left empty, it shows whether the next switch records it again.
+  pictures().transparentBase = Picture();
+  Command(17);
+  Command(18);
+  EXPECT_TRUE(pictures().transparentBase.Empty());
+  EXPECT_EQ(backend_.screen(), ClearedAndReplayed(Picture()));
+
+  backend_.ResizeClient({150, 110});
+  DeliverAll();
+  Command(18);
+  EXPECT_FALSE(pictures().transparentBase.Empty());
+}
+
+TEST_F(MainWindowTest, RestaurarShowsTheBaseWithoutWhatWasDrawnSince) {
+  Command(18);
+  program_.canvas().CanvasMoveTo(0, 0);
+  program_.canvas().CanvasLineTo(100, 100);
+  Command(13);
+  EXPECT_EQ(backend_.screen(), ClearedAndReplayed(pictures().transparentBase));
+  Send(WindowMessage::Of(MessageKind::kPaint));
+  EXPECT_EQ(backend_.screen(), ClearedAndReplayed(pictures().transparentBase));
+}
+
+TEST_F(MainWindowTest, MoveReplaysThePictureOnACleanScreen) {
+  const Picture* base = &pictures().opaqueBase;
+  const std::size_t baseRecords = base->RecordCount();
+  backend_.screen().MoveTo(0, 0);
+  backend_.screen().LineTo(150, 110);
+  Send(WindowMessage::Of(MessageKind::kMove));
+  EXPECT_EQ(backend_.screen(), ClearedAndReplayed(*base));
+  EXPECT_EQ(base->RecordCount(), baseRecords);  // no computation
+}
+
+TEST_F(MainWindowTest, ResizeAndRestoreComputeAgainButMinimiseDoesNot) {
+  pictures().opaqueBase = Picture();
+  Command(33);
+  backend_.ResizeClient({0, 0});
+  DeliverAll();
+  EXPECT_TRUE(pictures().opaqueBase.Empty());
+  EXPECT_EQ(state().depth, 3);
+
+  backend_.ResizeClient({140, 100});
+  DeliverAll();
+  EXPECT_FALSE(pictures().opaqueBase.Empty());
+  EXPECT_EQ(state().metrics.clientW, 139);
+  EXPECT_EQ(backend_.screen().Size(), (ClientSize{140, 100}));
+  ExpectDefaultOptions(state(), backend_);
+}
+
+TEST_F(MainWindowTest, BorderDragEndsAsIfEverySizeWasComputed) {
+  HeadlessBackend stepwise(kWindowSize);
+  stepwise.AnswerDialog(kDrawTheDefault);
+  Program program(stepwise);
+  ASSERT_EQ(StartUp(stepwise, program), 0);
+  MainWindow window(program, stepwise);
+  for (std::int16_t width = 100; width <= 150; width += 10) {
+    backend_.ResizeClient({width, 90});
+    stepwise.ResizeClient({width, 90});
+    window.Handle(*stepwise.PeekMessage());
+  }
+  DeliverAll();
+  EXPECT_EQ(backend_.screen().Size(), (ClientSize{150, 90}));
+  EXPECT_EQ(backend_.screen(), stepwise.screen());
+  EXPECT_EQ(pictures().opaqueBase.Records(), program.canvas().Pictures().opaqueBase.Records());
+}
+
+TEST_F(MainWindowTest, NewDataCancelledKeepsThePictureAndAcceptedComputesAgain) {
+  const PixelCanvas shown = ClearedAndReplayed(pictures().opaqueBase);
+  backend_.AnswerDialog({Action::Press(2)});
+  Command(14);
+  EXPECT_EQ(backend_.screen(), shown);
+
+  backend_.AnswerDialog({Action::Type(102, "x^2+y^2"), Action::Press(1)});
+  Command(33);
+  Command(14);
+  EXPECT_EQ(state().formulaText, "x^2+y^2");
+  EXPECT_NE(backend_.screen(), shown);
+  ExpectDefaultOptions(state(), backend_);
+}
+
+}  // namespace
+}  // namespace tremolas
