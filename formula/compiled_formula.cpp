@@ -8,6 +8,10 @@
 namespace tremolas {
 namespace {
 
+// Below this size the nudge inside the constant power's logarithm changes
+// its value beyond rounding, so such bases take the general formula.
+constexpr Real kTinyPowerBase = 1e-900L;
+
 // Whole exponents up to this size are computed by repeated multiplication.
 // (Constants are never negative: the language has no negative number.)
 constexpr std::int32_t kLargestIntExponent = 16;

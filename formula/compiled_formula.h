@@ -12,9 +12,12 @@
 
 namespace tremolas {
 
-// Below this size the nudge inside the constant power's logarithm changes
-// its value beyond rounding, so such bases take the general formula.
-constexpr Real kTinyPowerBase = 1e-900L;
+// PowerConstOf(a, 2): 0 for a = 0, otherwise |a + 1e-1000|².
+inline Real Square(Real a, EvalFlags& flags) {
+  if (a == 0) return 0;
+  const Real base = a + kZeroNudge;
+  return Saturate(base * base, flags);
+}
 
 // PowerConstOf by the quickest way that gives its value: repeated
 // multiplication for whole exponents up to 16, a square root for 0.5.
@@ -94,8 +97,7 @@ inline Real CompiledFormula::Execute(const Instruction& in, Real a, Real b, Eval
     case OpCode::kDivide: return Quotient(a, b, flags);
     case OpCode::kPower: return PowerOf(a, b, flags);
     case OpCode::kConstPower: return ConstantPower(a, b, flags);
-    case OpCode::kSquare:
-      return AbsOf(a) < kTinyPowerBase ? PowerConstOf(a, 2, flags) : Saturate(a * a, flags);
+    case OpCode::kSquare: return Square(a, flags);
     case OpCode::kCos: return std::cos(a);
     case OpCode::kSin: return std::sin(a);
     case OpCode::kFunction: return ApplyOperation(in.op, a, b, flags);

@@ -18,7 +18,6 @@ constexpr Real kSmallestDivisor = 1e-20L;   // quotients by less than this
 constexpr Real kQuotientAtZero = 1e20L;
 constexpr Real kArtanhAboveOne = 1e16L;
 constexpr Real kArtanhBelowMinusOne = -1e15L;
-constexpr Real kNudge = 1e-1000L;           // keeps quotients and logarithms off an exact zero
 // Beyond this the squares inside arcosh and arsinh overflow; there
 // ln(L + sqrt(L²±1)) is ln 2 + ln L to the last bit.
 constexpr Real kHugeArgument = 1e2000L;
@@ -97,7 +96,7 @@ Real Arcsin(Real l, EvalFlags& flags) {
     flags.Raise(EvalFlags::kOutOfDomain);
     return l > 0 ? kHalfPi : -kHalfPi;
   }
-  return std::atan(l / (std::sqrt(1 - l * l) + kNudge));
+  return std::atan(l / (std::sqrt(1 - l * l) + kZeroNudge));
 }
 
 Real Arccos(Real l, EvalFlags& flags) {
@@ -105,7 +104,7 @@ Real Arccos(Real l, EvalFlags& flags) {
     flags.Raise(EvalFlags::kOutOfDomain);
     return l > 0 ? 0 : kPi;
   }
-  const Real value = std::atan(std::sqrt(1 - l * l) / (l + kNudge));
+  const Real value = std::atan(std::sqrt(1 - l * l) / (l + kZeroNudge));
   return l < 0 ? value + kPi : value;
 }
 
@@ -154,15 +153,15 @@ Real RoundRemainder(Real a, Real b) {
 
 Real PowerOf(Real a, Real b, EvalFlags& flags) {
   if (a == 0) return 0;
-  return Saturate(std::exp(b * std::log(AbsOf(a) + kNudge)), flags);
+  return Saturate(std::exp(b * std::log(AbsOf(a) + kZeroNudge)), flags);
 }
 
 Real PowerConstOf(Real a, Real b, EvalFlags& flags) {
   if (a == 0) return 0;
   // fmod tests oddness for exponents of any size (beyond 2^64 all are even).
   const bool oddWhole = b == std::trunc(b) && std::fmod(b, 2) != 0;
-  if (oddWhole && a < 0) return Saturate(-std::exp(b * std::log(-a + kNudge)), flags);
-  const Real base = AbsOf(a + kNudge);
+  if (oddWhole && a < 0) return Saturate(-std::exp(b * std::log(-a + kZeroNudge)), flags);
+  const Real base = AbsOf(a + kZeroNudge);
   // a = -1e-1000 exactly: the nudged base is 0, and so is the power's limit.
   if (base == 0) return 0;
   return Saturate(std::exp(b * std::log(base)), flags);

@@ -9,6 +9,10 @@
 
 namespace tremolas {
 
+// Added to keep quotients and logarithms off an exact zero; it changes a
+// value only where that is below about 1e-980.
+constexpr Real kZeroNudge = 1e-1000L;
+
 // |v|.
 inline Real AbsOf(Real v) { return v < 0 ? -v : v; }
 

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <limits>
 #include <vector>
 
 #include "compiled_formula.h"
@@ -19,26 +20,36 @@ constexpr bool kNativeCode = false;
 // The FPU's register stack.
 constexpr int kStackSize = 8;
 
-// Where x and y lie on the machine stack, above the return address and the
-// three saved registers.
-constexpr std::uint8_t kOffsetOfX = 8 + 24;
+// Where x and y lie on the machine stack on entry, above the return address.
+constexpr std::uint8_t kOffsetOfX = 8;
 constexpr std::uint8_t kOffsetOfY = kOffsetOfX + 16;
+// The registers a framed program saves to keep its pointers across calls.
+constexpr std::uint8_t kSavedRegisterBytes = 24;
 
 using UnaryHelper = Real (*)(Real, EvalFlags*);
 using BinaryHelper = Real (*)(Real, Real, EvalFlags*);
 
+// An infinity or NaN reaching a helper comes from an inline operation that
+// overflowed; the helper passes it on as a NaN so that the run's result is
+// not finite and the caller evaluates again the saturating way.
+constexpr Real kPoison = std::numeric_limits<Real>::quiet_NaN();
+
 template <char Op>
 Real Unary(Real a, EvalFlags* flags) {
+  if (!std::isfinite(a)) return kPoison;
   return ApplyOperation(Op, a, 0, *flags);
 }
 template <char Op>
 Real Binary(Real a, Real b, EvalFlags* flags) {
+  if (!std::isfinite(a) || !std::isfinite(b)) return kPoison;
   return ApplyOperation(Op, a, b, *flags);
 }
-Real CosHelper(Real a, EvalFlags*) { return std::cos(a); }
-Real SinHelper(Real a, EvalFlags*) { return std::sin(a); }
-Real SquareHelper(Real a, EvalFlags* flags) { return PowerConstOf(a, 2, *flags); }
-Real ConstantPowerHelper(Real a, Real b, EvalFlags* flags) { return ConstantPower(a, b, *flags); }
+Real CosHelper(Real a, EvalFlags*) { return std::isfinite(a) ? std::cos(a) : kPoison; }
+Real SinHelper(Real a, EvalFlags*) { return std::isfinite(a) ? std::sin(a) : kPoison; }
+Real ConstantPowerHelper(Real a, Real b, EvalFlags* flags) {
+  if (!std::isfinite(a)) return kPoison;
+  return ConstantPower(a, b, *flags);
+}
 
 UnaryHelper FunctionHelper(char op) {
   switch (op) {
@@ -73,21 +84,34 @@ BinaryHelper OperatorHelper(char op) {
   }
 }
 
+// Whether the code of a tree calls helpers: everything but leaves, sums,
+// products, negations, squares and square roots.
+bool CallsHelpers(const ExprNode* node, const SlotTable& slots) {
+  if (node == nullptr || SlotTable::IsSlotLetter(node->op)) return false;
+  const bool inlined = node->op == '+' || node->op == '*' || node->op == '-' || node->op == 'E' ||
+                       (node->op == '$' && slots[node->right->op] == 2);
+  return !inlined || CallsHelpers(node->left.get(), slots) || CallsHelpers(node->right.get(), slots);
+}
+
 // Emits the code of one tree, tracking how many values the FPU stack holds.
+// A program that calls helpers keeps its three pointers (registers, flags,
+// scratch) in callee-saved registers; one that does not uses them where
+// they arrive.
 class Emitter {
  public:
-  explicit Emitter(const SlotTable& slots) : slots_(slots) {}
+  Emitter(const ExprNode* root, const SlotTable& slots) : slots_(slots), framed_(CallsHelpers(root, slots)) {}
 
   std::vector<std::uint8_t> Program(const ExprNode* root) {
-    Bytes({0x53, 0x41, 0x54, 0x41, 0x55});  // push rbx; push r12; push r13
-    Bytes({0x48, 0x89, 0xFB});              // mov rbx, rdi (registers)
-    Bytes({0x49, 0x89, 0xF4});              // mov r12, rsi (flags)
-    Bytes({0x49, 0x89, 0xD5});              // mov r13, rdx (scratch)
+    if (framed_) {
+      Bytes({0x53, 0x41, 0x54, 0x41, 0x55});  // push rbx; push r12; push r13
+      Bytes({0x48, 0x89, 0xFB});              // mov rbx, rdi (registers)
+      Bytes({0x49, 0x89, 0xF4});              // mov r12, rsi (flags)
+      Bytes({0x49, 0x89, 0xD5});              // mov r13, rdx (scratch)
+    }
     Node(root);
     // The value stays in st0, where the caller takes it.
-    Bytes({0x41, 0xDD, 0xBD});  // fnstsw [r13 + disp32]
-    Displacement(static_cast<std::int32_t>(X87Program::kStatus * sizeof(Real)));
-    Bytes({0x41, 0x5D, 0x41, 0x5C, 0x5B, 0xC3});  // pop r13; pop r12; pop rbx; ret
+    if (framed_) Bytes({0x41, 0x5D, 0x41, 0x5C, 0x5B});  // pop r13; pop r12; pop rbx
+    Bytes({0xC3});  // ret
     if (failed_) code_.clear();
     return code_;
   }
@@ -100,12 +124,13 @@ class Emitter {
     }
     if (node->op == 'x' || node->op == 'y') {
       Push();
-      Bytes({0xDB, 0x6C, 0x24, node->op == 'x' ? kOffsetOfX : kOffsetOfY});  // fld tbyte [rsp + disp8]
+      const std::uint8_t offset = (node->op == 'x' ? kOffsetOfX : kOffsetOfY) + (framed_ ? kSavedRegisterBytes : 0);
+      Bytes({0xDB, 0x6C, 0x24, offset});  // fld tbyte [rsp + disp8]
       return;
     }
     if (SlotTable::IsSlotLetter(node->op)) {
       Push();
-      Bytes({0xDB, 0xAB});  // fld tbyte [rbx + disp32]
+      Bytes({0xDB, static_cast<std::uint8_t>(framed_ ? 0xAB : 0xAF)});  // fld tbyte [rbx or rdi + disp32]
       Displacement(static_cast<std::int32_t>(SlotTable::IndexOf(node->op) * sizeof(Real)));
       return;
     }
@@ -141,33 +166,41 @@ class Emitter {
     --depth_;
   }
 
-  // a·a, or the general constant power where the base is tiny.
+  // 0 for a = 0, otherwise (a + 1e-1000)², the constant power's value: the
+  // nudge changes a only where it is below about 1e-980.
   void Square(const ExprNode* node) {
     Node(node->left.get());
     Reserve(2);
-    Bytes({0xD9, 0xC0, 0xD9, 0xE1});  // fld st0; fabs
-    LoadScratch(X87Program::kTinyBase);
-    Bytes({0xDF, 0xF1, 0xDD, 0xD8});  // fcomip st, st1; fstp st0
-    Guarded({0xD8, 0xC8}, reinterpret_cast<const void*>(SquareHelper));  // fmul st0, st0
+    Bytes({0xD9, 0xC0});                              // fld st0
+    ScratchOperation(0xDB, 5, X87Program::kNudge);    // fld tbyte [scratch + nudge]
+    Bytes({0xDE, 0xC1, 0xD8, 0xC8});                  // faddp; fmul st0, st0
+    Bytes({0xD9, 0xEE, 0xDB, 0xEA});                  // fldz; fucomi st0, st2 (0 against a)
+    // The square unless a is 0: below (carry), above (neither carry nor
+    // zero), or not a number (carry), so that an infinity stays one.
+    Bytes({0xDA, 0xC1, 0xDB, 0xD1});                  // fcmovb st0, st1; fcmovnbe st0, st1
+    Bytes({0xDD, 0xD9, 0xDD, 0xD9});                  // fstp st1; fstp st1
   }
 
-  // √a inline, or the guard's value for a negative a.
+  // √a, or 0 with the negative-root flag for a negative a (|a·0|, so that
+  // -∞ from an overflow becomes a NaN instead).
   void SquareRoot(const ExprNode* node) {
     Node(node->left.get());
     Reserve(1);
-    Bytes({0xD9, 0xEE, 0xDF, 0xF1});  // fldz; fcomip st, st1
-    Guarded({0xD9, 0xFA}, reinterpret_cast<const void*>(FunctionHelper('E')));  // fsqrt
-  }
-
-  // After a comparison: "ja" to a call of `helper`, otherwise `fast`.
-  void Guarded(std::initializer_list<std::uint8_t> fast, const void* helper) {
-    Bytes({0x0F, 0x87});  // ja slow
-    const std::size_t toSlow = Hole();
-    Bytes(fast);
-    Bytes({0xE9});  // jmp done
+    Bytes({0xD9, 0xEE, 0xDF, 0xF1});  // fldz; fcomip st, st1 (0 against a)
+    Bytes({0x0F, 0x87});              // ja negative
+    const std::size_t toNegative = Hole();
+    Bytes({0xD9, 0xFA});  // fsqrt
+    Bytes({0xE9});        // jmp done
     const std::size_t toDone = Hole();
-    Patch(toSlow);
-    Call(helper, 1);
+    Patch(toNegative);
+    Bytes({0xD9, 0xEE, 0xDE, 0xC9, 0xD9, 0xE1});  // fldz; fmulp; fabs
+    // mov word [flags], the negative-root flag (the first field of the flags)
+    if (framed_) {
+      Bytes({0x66, 0x41, 0xC7, 0x04, 0x24});
+    } else {
+      Bytes({0x66, 0xC7, 0x06});
+    }
+    Bytes({static_cast<std::uint8_t>(EvalFlags::kNegativeRoot), 0x00});
     Patch(toDone);
   }
 
@@ -181,33 +214,32 @@ class Emitter {
     Bytes({0xDB, 0x3C, 0x24});                         // fstp tbyte [rsp]
     depth_ -= arity;
     const int live = depth_;
-    for (int k = 0; k < live; ++k) StoreScratch(X87Program::kFirstSpill + k);
+    for (int k = 0; k < live; ++k) ScratchOperation(0xDB, 7, X87Program::kFirstSpill + k);
     Bytes({0x4C, 0x89, 0xE7});  // mov rdi, r12
     Bytes({0x48, 0xB8});        // movabs rax, helper
-    std::uint64_t address = reinterpret_cast<std::uint64_t>(helper);
+    const auto address = reinterpret_cast<std::uint64_t>(helper);
     for (int i = 0; i < 8; ++i) Bytes({static_cast<std::uint8_t>(address >> (8 * i))});
-    Bytes({0xFF, 0xD0});                 // call rax
+    Bytes({0xFF, 0xD0});               // call rax
     Bytes({0x48, 0x83, 0xC4, frame});  // add rsp, frame
     if (live > 0) {
-      StoreScratch(X87Program::kKept);
-      for (int k = live - 1; k >= 0; --k) LoadScratch(X87Program::kFirstSpill + k);
-      LoadScratch(X87Program::kKept);
+      ScratchOperation(0xDB, 7, X87Program::kKept);
+      for (int k = live - 1; k >= 0; --k) ScratchOperation(0xDB, 5, X87Program::kFirstSpill + k);
+      ScratchOperation(0xDB, 5, X87Program::kKept);
     }
     Push();
   }
 
-  void StoreScratch(std::size_t index) {
-    Bytes({0x41, 0xDB, 0xBD});  // fstp tbyte [r13 + disp32]
-    Displacement(static_cast<std::int32_t>(index * sizeof(Real)));
-  }
-  void LoadScratch(std::size_t index) {
-    Bytes({0x41, 0xDB, 0xAD});  // fld tbyte [r13 + disp32]
+  // An FPU operation (opcode, ModRM reg field) on a scratch entry: through
+  // r13 when framed, through rdx otherwise.
+  void ScratchOperation(std::uint8_t opcode, std::uint8_t reg, std::size_t index) {
+    const std::uint8_t base = framed_ ? 0b101 : 0b010;
+    if (framed_) Bytes({0x41});
+    Bytes({opcode, static_cast<std::uint8_t>(0b10'000'000 | (reg << 3) | base)});
     Displacement(static_cast<std::int32_t>(index * sizeof(Real)));
   }
 
   void Push() { Reserve(1), ++depth_; }
-  // Squares and roots need room for one or two values while they test
-  // their operand.
+  // Squares and roots need room for one or two values while they work.
   void Reserve(int extra) {
     if (depth_ + extra > kStackSize) failed_ = true;
   }
@@ -229,6 +261,7 @@ class Emitter {
   void Bytes(std::initializer_list<std::uint8_t> bytes) { code_.insert(code_.end(), bytes); }
 
   const SlotTable& slots_;
+  const bool framed_;
   std::vector<std::uint8_t> code_;
   int depth_ = 0;
   bool failed_ = false;
@@ -236,17 +269,11 @@ class Emitter {
 
 }  // namespace
 
-void X87Program::ClearExceptions() {
-#if defined(__x86_64__)
-  asm volatile("fnclex");
-#endif
-}
-
 X87Program X87Program::Compile(const ExprNode* root, const SlotTable& slots) {
   X87Program program;
   if (!kNativeCode || root == nullptr) return program;
-  program.code_ = ExecutableMemory::FromCode(Emitter(slots).Program(root));
-  program.scratch_[kTinyBase] = kTinyPowerBase;
+  program.code_ = ExecutableMemory::FromCode(Emitter(root, slots).Program(root));
+  program.scratch_[kNudge] = kZeroNudge;
   return program;
 }
 

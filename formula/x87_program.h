@@ -2,7 +2,7 @@
 
 #include <array>
 #include <cstdint>
-#include <cstring>
+#include <cmath>
 
 #include "eval_flags.h"
 #include "executable_memory.h"
@@ -16,11 +16,10 @@ namespace tremolas {
 // the FPU's register stack. Sums, products, negations, squares and square
 // roots run inline; every other operation calls the same guarded function
 // the tree walk applies, so values and flags are those of the tree walk.
-// Inline operations do not saturate: a run after which the FPU's sticky
-// exception flags show an overflow, an invalid operation or a zero divide
-// reports failure, and the caller evaluates again the slow way. Clearing
-// the flags is slow, so it is done only then; a flag left by other code
-// costs one slow evaluation.
+// Inline operations do not saturate: an overflow among them leaves an
+// infinity or a NaN that no later operation turns finite again (helpers
+// pass it on as a NaN), so a run whose result is not finite reports
+// failure and the caller evaluates again the saturating way.
 class X87Program {
  public:
   // An empty program where the tree needs more of the FPU stack than it
@@ -35,28 +34,17 @@ class X87Program {
     using Entry = Real (*)(Real, Real, const Real*, EvalFlags*, Real*);
     const auto entry = reinterpret_cast<Entry>(const_cast<void*>(code_.entry()));
     result = entry(x, y, registers, &flags, scratch_.data());
-    std::uint16_t status;
-    std::memcpy(&status, &scratch_[kStatus], sizeof status);
-    if ((status & kFailureExceptions) != 0) {
-      ClearExceptions();
-      return false;
-    }
-    return true;
+    return std::isfinite(result);
   }
 
-  // Scratch memory of a run: the FPU status word at its end, a value kept
-  // across a call, spilled stack entries, constants.
-  static constexpr std::size_t kStatus = 0;
-  static constexpr std::size_t kKept = 1;
-  static constexpr std::size_t kFirstSpill = 2;
-  static constexpr std::size_t kTinyBase = 10;
-  static constexpr std::size_t kScratchSize = 11;
-  // Status word bits that make a run fall back: invalid, zero divide, overflow.
-  static constexpr std::uint16_t kFailureExceptions = 0x01 | 0x04 | 0x08;
+  // Scratch memory of a run: a value kept across a call, spilled stack
+  // entries, constants.
+  static constexpr std::size_t kKept = 0;
+  static constexpr std::size_t kFirstSpill = 1;
+  static constexpr std::size_t kNudge = 9;
+  static constexpr std::size_t kScratchSize = 10;
 
  private:
-  static void ClearExceptions();
-
   ExecutableMemory code_;
   std::array<Real, kScratchSize> scratch_{};
 };
