@@ -15,6 +15,9 @@
 
 namespace tremolas {
 
+// The program's exit code when its main window cannot be opened.
+constexpr int kExitNoWindow = 255;
+
 // The notices the program shows while it works.
 enum class NoticeKind : std::uint8_t { kWait, kMiss };
 

@@ -5,9 +5,6 @@
 
 namespace tremolas {
 
-// The exit code when the main window cannot be opened.
-constexpr int kExitNoWindow = 255;
-
 // Runs the program on `window` from start to end and gives its exit code:
 // 0 at the end of the run and when the first data-entry dialog is left
 // without a formula and a domain accepted, kExitNoWindow (with the reason on

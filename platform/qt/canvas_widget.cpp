@@ -1,0 +1,65 @@
+#include "platform/qt/canvas_widget.h"
+
+#include <QImage>
+#include <QMouseEvent>
+#include <QPainter>
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace tremolas {
+namespace {
+
+std::int16_t ToInt16(double v) {
+  return static_cast<std::int16_t>(std::clamp<double>(std::lround(v), std::numeric_limits<std::int16_t>::min(),
+                                                      std::numeric_limits<std::int16_t>::max()));
+}
+
+}  // namespace
+
+CanvasWidget::CanvasWidget(const PixelCanvas& screen, Poster post, QWidget* parent)
+    : QWidget(parent), screen_(screen), post_(std::move(post)) {
+  setObjectName("tremolas-canvas");
+  setMouseTracking(true);
+  setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+ClientSize CanvasWidget::DeviceSize() const {
+  const qreal ratio = devicePixelRatioF();
+  return {static_cast<std::int32_t>(std::lround(width() * ratio)),
+          static_cast<std::int32_t>(std::lround(height() * ratio))};
+}
+
+PixelPoint CanvasWidget::ToDevice(QPointF logical) const {
+  const qreal ratio = devicePixelRatioF();
+  return {ToInt16(logical.x() * ratio), ToInt16(logical.y() * ratio)};
+}
+
+void CanvasWidget::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  painter.fillRect(rect(), Qt::white);
+  const ClientSize size = screen_.Size();
+  if (size.width <= 0 || size.height <= 0) return;
+  QImage image(screen_.Rgbx().data(), size.width, size.height, size.width * PixelCanvas::kBytesPerPixel,
+               QImage::Format_RGBX8888);
+  image.setDevicePixelRatio(devicePixelRatioF());
+  painter.drawImage(QPointF(0, 0), image);
+}
+
+void CanvasWidget::resizeEvent(QResizeEvent*) { post_(WindowMessage::Size(DeviceSize())); }
+
+void CanvasWidget::PostMouse(MessageKind kind, QMouseEvent* event) {
+  post_(WindowMessage::Of(kind, ToDevice(event->globalPosition())));
+}
+
+void CanvasWidget::mouseMoveEvent(QMouseEvent* event) { PostMouse(MessageKind::kMouseMove, event); }
+
+void CanvasWidget::mousePressEvent(QMouseEvent* event) {
+  if (event->button() == Qt::LeftButton) PostMouse(MessageKind::kButtonDown, event);
+}
+
+void CanvasWidget::mouseReleaseEvent(QMouseEvent* event) {
+  if (event->button() == Qt::LeftButton) PostMouse(MessageKind::kButtonUp, event);
+}
+
+}  // namespace tremolas

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QWidget>
+#include <functional>
+
+#include "platform/pixel_canvas.h"
+#include "platform/window_message.h"
+
+namespace tremolas {
+
+// The main window's client area: shows the screen canvas, one canvas pixel
+// to one device pixel, and turns mouse input and new sizes into messages.
+class CanvasWidget final : public QWidget {
+ public:
+  using Poster = std::function<void(const WindowMessage&)>;
+
+  CanvasWidget(const PixelCanvas& screen, Poster post, QWidget* parent);
+
+  // The size in device pixels.
+  [[nodiscard]] ClientSize DeviceSize() const;
+  // A position of this widget, or of the screen, in device pixels.
+  [[nodiscard]] PixelPoint ToDevice(QPointF logical) const;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+
+ private:
+  void PostMouse(MessageKind kind, QMouseEvent* event);
+
+  const PixelCanvas& screen_;
+  Poster post_;
+};
+
+}  // namespace tremolas

@@ -1,0 +1,78 @@
+#include "platform/qt/main_window_widget.h"
+
+#include <QCloseEvent>
+#include <QMenuBar>
+#include <QWindowStateChangeEvent>
+
+#include "platform/qt/qt_text.h"
+#include "resources/icono.xpm"
+#include "resources/menu_resource.h"
+
+namespace tremolas {
+
+MainWindowWidget::MainWindowWidget(const PixelCanvas& screen, CanvasWidget::Poster post)
+    : post_(std::move(post)), canvas_(new CanvasWidget(screen, post_, this)) {
+  setObjectName("tremolas-main-window");
+  setWindowTitle("Tremolas");
+  setWindowIcon(QIcon(QPixmap(icono)));
+  setCentralWidget(canvas_);
+  for (const MenuEntry& popup : MainMenu()) {
+    QMenu* menu = menuBar()->addMenu(ToQString(popup.label));
+    AddEntries(*menu, popup.entries);
+  }
+}
+
+void MainWindowWidget::AddEntries(QMenu& menu, std::span<const MenuEntry> entries) {
+  for (const MenuEntry& entry : entries) {
+    if (entry.IsPopup()) {
+      AddEntries(*menu.addMenu(ToQString(entry.label)), entry.entries);
+      continue;
+    }
+    QAction* action = menu.addAction(ToQString(entry.label));
+    const std::int16_t id = entry.id;
+    action->setProperty("id", static_cast<int>(id));
+    action->setCheckable(true);
+    action->setChecked(entry.mark == ItemMark::kChecked);
+    action->setEnabled(entry.mark != ItemMark::kGreyed);
+    checked_[id] = action->isChecked();
+    actions_[id] = action;
+    // Choosing an item leaves its check mark to the program.
+    connect(action, &QAction::triggered, this, [this, action, id] {
+      action->setChecked(checked_[id]);
+      post_(WindowMessage::Command(id));
+    });
+  }
+}
+
+void MainWindowWidget::EnableItem(std::int16_t id, bool enabled) {
+  if (const auto action = actions_.find(id); action != actions_.end()) action->second->setEnabled(enabled);
+}
+
+void MainWindowWidget::CheckItem(std::int16_t id, bool checked) {
+  if (const auto action = actions_.find(id); action != actions_.end()) {
+    checked_[id] = checked;
+    action->second->setChecked(checked);
+  }
+}
+
+void MainWindowWidget::moveEvent(QMoveEvent*) { post_(WindowMessage::Of(MessageKind::kMove)); }
+
+// Qt does not shrink a minimised window's client area; the program learns of
+// minimising as a size of zero and of restoring as the size again.
+void MainWindowWidget::changeEvent(QEvent* event) {
+  QMainWindow::changeEvent(event);
+  if (event->type() != QEvent::WindowStateChange) return;
+  const bool minimised = isMinimized();
+  if (minimised == minimised_) return;
+  minimised_ = minimised;
+  post_(WindowMessage::Size(minimised ? ClientSize{} : canvas_->DeviceSize()));
+}
+
+// The window stays until the program has ended; closing it is the program's
+// destroy message.
+void MainWindowWidget::closeEvent(QCloseEvent* event) {
+  event->ignore();
+  post_(WindowMessage::Of(MessageKind::kDestroy));
+}
+
+}  // namespace tremolas

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QMainWindow>
+#include <map>
+
+#include "platform/qt/canvas_widget.h"
+
+class QAction;
+class QMenu;
+
+namespace tremolas {
+
+struct MenuEntry;
+
+// The main window "Tremolas": the menu of the resources, whose check marks
+// and enabled states only the program sets, and the canvas as its client
+// area. Moves, minimising and closing become messages.
+class MainWindowWidget final : public QMainWindow {
+ public:
+  MainWindowWidget(const PixelCanvas& screen, CanvasWidget::Poster post);
+
+  [[nodiscard]] CanvasWidget& Canvas() { return *canvas_; }
+  [[nodiscard]] const CanvasWidget& Canvas() const { return *canvas_; }
+  void EnableItem(std::int16_t id, bool enabled);
+  void CheckItem(std::int16_t id, bool checked);
+
+ protected:
+  void moveEvent(QMoveEvent* event) override;
+  void changeEvent(QEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  void AddEntries(QMenu& menu, std::span<const MenuEntry> entries);
+
+  CanvasWidget::Poster post_;
+  CanvasWidget* canvas_;  // owned by the window
+  std::map<std::int16_t, QAction*> actions_;  // owned by their menus
+  std::map<std::int16_t, bool> checked_;
+  bool minimised_ = false;
+};
+
+}  // namespace tremolas

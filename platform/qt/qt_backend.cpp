@@ -1,0 +1,193 @@
+#include "platform/qt/qt_backend.h"
+
+#include <QApplication>
+#include <QCursor>
+#include <QElapsedTimer>
+#include <QMessageBox>
+#include <QPixmap>
+#include <QPushButton>
+#include <QScreen>
+#include <cstdio>
+#include <cstdlib>
+
+#include "platform/message_queue.h"
+#include "platform/qt/main_window_widget.h"
+#include "platform/qt/qt_text.h"
+#include "platform/qt/template_dialog.h"
+#include "resources/cespera.xpm"
+#include "resources/cpajarita.xpm"
+#include "resources/csentado.xpm"
+
+namespace tremolas {
+namespace {
+
+// Qt ends the process when it cannot reach the window system; the program
+// ends instead with its own code and a message that says why.
+void ReportFailedConnection(QtMsgType type, const QMessageLogContext&, const QString& message) {
+  if (type != QtFatalMsg) {
+    std::fprintf(stderr, "%s\n", message.toLocal8Bit().constData());
+    return;
+  }
+  std::fprintf(stderr, "tremolas: no se puede abrir la ventana: %s\n", message.toLocal8Bit().constData());
+  std::_Exit(kExitNoWindow);
+}
+
+QMessageBox::Icon BoxIcon(MessageIcon icon) {
+  switch (icon) {
+    case MessageIcon::Error:
+      return QMessageBox::Critical;
+    case MessageIcon::Information:
+      return QMessageBox::Information;
+    case MessageIcon::Question:
+      return QMessageBox::Question;
+    case MessageIcon::Warning:
+      return QMessageBox::Warning;
+  }
+  return QMessageBox::NoIcon;
+}
+
+// Installs the report for the connection that QApplication makes.
+int& ReportingFailedConnection(int& argc) {
+  qInstallMessageHandler(ReportFailedConnection);
+  return argc;
+}
+
+QCursor CursorFrom(const char* const* image) { return QCursor(QPixmap(image), 0, 0); }
+
+}  // namespace
+
+struct QtBackend::Impl {
+  Impl(int& argc, char** argv) : application(ReportingFailedConnection(argc), argv) {
+    qInstallMessageHandler(nullptr);
+    clock.start();
+  }
+
+  void Post(const WindowMessage& message) { queue.Post(message); }
+  // Shows what the program drew while it handled the last message.
+  void ShowDrawing() {
+    if (window && lastTaken != MessageKind::kMouseMove) window->Canvas().update();
+  }
+  std::optional<WindowMessage> Take() {
+    std::optional<WindowMessage> message = queue.Take();
+    if (message) lastTaken = message->kind;
+    return message;
+  }
+
+  QApplication application;
+  PixelCanvas screen{ClientSize{}};
+  MessageQueue queue;
+  std::unique_ptr<MainWindowWidget> window;
+  QCursor cursors[3]{CursorFrom(cpajarita), CursorFrom(csentado), CursorFrom(cespera)};
+  QElapsedTimer clock;
+  MessageKind lastTaken = MessageKind::kPaint;
+};
+
+std::optional<std::string> QtBackend::DisplayProblem() {
+  const bool named = std::getenv("QT_QPA_PLATFORM") || std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY");
+  if (named) return std::nullopt;
+  return "no hay pantalla (ni DISPLAY ni WAYLAND_DISPLAY están definidas)";
+}
+
+QtBackend::QtBackend(int& argc, char** argv) : impl_(std::make_unique<Impl>(argc, argv)) {}
+
+QtBackend::~QtBackend() = default;
+
+void QtBackend::ShowCursor(CursorRole role) {
+  if (!impl_->window) return;
+  impl_->window->Canvas().setCursor(impl_->cursors[static_cast<int>(role)]);
+  // A computation follows the wait cursor without looking at the event
+  // queue: let the window system see the cursor first.
+  if (role == CursorRole::Wait) QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+void QtBackend::Beep(Sound) { QApplication::beep(); }
+
+void QtBackend::ShowMessageBox(std::string_view title, std::string_view text, MessageIcon icon) {
+  impl_->ShowDrawing();
+  QMessageBox box(BoxIcon(icon), ToQString(title), ToQString(text), QMessageBox::NoButton, impl_->window.get());
+  box.addButton("Aceptar", QMessageBox::AcceptRole);
+  box.exec();
+}
+
+bool QtBackend::AskYesNo(std::string_view title, std::string_view text, MessageIcon icon) {
+  impl_->ShowDrawing();
+  QMessageBox box(BoxIcon(icon), ToQString(title), ToQString(text), QMessageBox::NoButton, impl_->window.get());
+  QPushButton* yes = box.addButton("Sí", QMessageBox::YesRole);
+  QPushButton* no = box.addButton("No", QMessageBox::NoRole);
+  box.setDefaultButton(no);
+  box.setEscapeButton(no);
+  box.exec();
+  return box.clickedButton() == yes;
+}
+
+void QtBackend::EnableMenuItem(std::int16_t id, bool enabled) {
+  if (impl_->window) impl_->window->EnableItem(id, enabled);
+}
+
+void QtBackend::CheckMenuItem(std::int16_t id, bool checked) {
+  if (impl_->window) impl_->window->CheckItem(id, checked);
+}
+
+std::optional<std::string> QtBackend::CreateMainWindow() {
+  QScreen* screen = QGuiApplication::primaryScreen();
+  if (!screen) return "el sistema de ventanas no ofrece ninguna pantalla";
+  impl_->window = std::make_unique<MainWindowWidget>(impl_->screen, [this](const WindowMessage& message) {
+    impl_->Post(message);
+  });
+  impl_->window->setGeometry(screen->availableGeometry());
+  impl_->window->showMaximized();
+  QCoreApplication::processEvents();
+  return std::nullopt;
+}
+
+ClientSize QtBackend::MainClientSize() const {
+  return impl_->window ? impl_->window->Canvas().DeviceSize() : ClientSize{};
+}
+
+PixelCanvas& QtBackend::Screen() { return impl_->screen; }
+
+int QtBackend::RunDialog(DialogKind kind, DialogLogic& logic) {
+  impl_->ShowDrawing();
+  const DialogResource& resource = kind == DialogKind::kAbout ? AboutDialogResource() : DataEntryDialogResource();
+  TemplateDialog dialog(resource, logic, impl_->window.get());
+  return dialog.Run();
+}
+
+// The notices are placed beyond the screen's edges with no size: what the
+// user sees of them is the wait cursor and, for a miss, the pause.
+void QtBackend::ShowNotice(NoticeKind) {}
+void QtBackend::HideNotice() {}
+
+WindowMessage QtBackend::GetMessage() {
+  impl_->ShowDrawing();
+  while (impl_->queue.Empty()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+  return *impl_->Take();
+}
+
+std::optional<WindowMessage> QtBackend::PeekMessage() {
+  QCoreApplication::processEvents();
+  return impl_->Take();
+}
+
+const WindowMessage* QtBackend::PendingMessage() {
+  QCoreApplication::processEvents();
+  return impl_->queue.Front();
+}
+
+void QtBackend::PostQuit(int exitCode) { impl_->Post(WindowMessage::Quit(exitCode)); }
+
+PixelPoint QtBackend::ClientOrigin() const {
+  if (!impl_->window) return {};
+  const CanvasWidget& canvas = impl_->window->Canvas();
+  return canvas.ToDevice(canvas.mapToGlobal(QPointF(0, 0)));
+}
+
+PixelPoint QtBackend::CursorClientPosition() const {
+  if (!impl_->window) return {};
+  const CanvasWidget& canvas = impl_->window->Canvas();
+  return canvas.ToDevice(canvas.mapFromGlobal(QCursor::pos()));
+}
+
+std::uint32_t QtBackend::TickCount() const { return static_cast<std::uint32_t>(impl_->clock.elapsed()); }
+
+}  // namespace tremolas

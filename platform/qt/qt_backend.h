@@ -1,0 +1,55 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "platform/window_system.h"
+
+namespace tremolas {
+
+// The window system on Qt Widgets: a main window whose client area shows
+// the screen canvas in device pixels, the menu and dialogs built from the
+// resources, message boxes, cursors and sounds. Qt's events become the
+// program's messages; a paint event only shows the canvas.
+class QtBackend final : public WindowSystem {
+ public:
+  // Why no window can be opened here (no display to connect to), if so.
+  [[nodiscard]] static std::optional<std::string> DisplayProblem();
+
+  // Connects to the window system. A failure to connect ends the process
+  // with kExitNoWindow and the reason on stderr.
+  QtBackend(int& argc, char** argv);
+  ~QtBackend() override;
+  QtBackend(const QtBackend&) = delete;
+  QtBackend& operator=(const QtBackend&) = delete;
+
+  void ShowCursor(CursorRole role) override;
+  void Beep(Sound sound) override;
+  void ShowMessageBox(std::string_view title, std::string_view text, MessageIcon icon) override;
+  [[nodiscard]] bool AskYesNo(std::string_view title, std::string_view text, MessageIcon icon) override;
+  void EnableMenuItem(std::int16_t id, bool enabled) override;
+  void CheckMenuItem(std::int16_t id, bool checked) override;
+  [[nodiscard]] std::optional<std::string> CreateMainWindow() override;
+  [[nodiscard]] ClientSize MainClientSize() const override;
+  [[nodiscard]] PixelCanvas& Screen() override;
+  int RunDialog(DialogKind kind, DialogLogic& logic) override;
+  void ShowNotice(NoticeKind kind) override;
+  void HideNotice() override;
+  [[nodiscard]] WindowMessage GetMessage() override;
+  [[nodiscard]] std::optional<WindowMessage> PeekMessage() override;
+  [[nodiscard]] const WindowMessage* PendingMessage() override;
+  void PostQuit(int exitCode) override;
+  [[nodiscard]] PixelPoint ClientOrigin() const override;
+  [[nodiscard]] PixelPoint CursorClientPosition() const override;
+  [[nodiscard]] std::uint32_t TickCount() const override;
+
+  // The widgets carry the object names "tremolas-main-window" and
+  // "tremolas-canvas", and each action of the menu its command id as "id".
+
+ private:
+  struct Impl;
+  std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace tremolas

@@ -1,0 +1,139 @@
+#include "platform/qt/template_dialog.h"
+
+#include <QFontMetricsF>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "platform/qt/qt_text.h"
+
+namespace tremolas {
+namespace {
+
+constexpr int kFieldLength = 254;
+constexpr std::int16_t kCancelButton = 2;
+
+QRect Place(const DialogUnits& units, QPointF unit) {
+  return QRectF(units.x * unit.x(), units.y * unit.y(), units.width * unit.x(), units.height * unit.y())
+      .toAlignedRect();
+}
+
+}  // namespace
+
+TemplateDialog::TemplateDialog(const DialogResource& resource, DialogLogic& logic, QWidget* parent)
+    : QDialog(parent), logic_(logic) {
+  setObjectName(ToQString(resource.name));
+  setWindowTitle(ToQString(resource.caption));
+  QFont font(ToQString(resource.fontFamily), resource.fontPoints);
+  font.setStyleHint(QFont::Serif);
+  setFont(font);
+  // A dialog unit is a quarter of the average character width across and an
+  // eighth of the character height down.
+  const QFontMetricsF metrics(font);
+  const QPointF unit(metrics.averageCharWidth() / 4, metrics.height() / 8);
+  for (const ControlResource& control : resource.controls) AddControl(control, unit);
+  setFixedSize(Place({0, 0, resource.place.width, resource.place.height}, unit).size());
+}
+
+void TemplateDialog::AddControl(const ControlResource& control, QPointF unit) {
+  const QString text = ToQString(control.text);
+  QWidget* widget = nullptr;
+  switch (control.kind) {
+    case ControlKind::kText:
+    case ControlKind::kCentredText: {
+      auto* label = new QLabel(text, this);
+      label->setWordWrap(true);
+      label->setAlignment((control.kind == ControlKind::kCentredText ? Qt::AlignHCenter : Qt::AlignLeft) |
+                          Qt::AlignTop);
+      widget = label;
+      break;
+    }
+    case ControlKind::kEdit: {
+      auto* edit = new QLineEdit(text, this);
+      edit->setMaxLength(kFieldLength);
+      edit->setFrame(true);
+      widget = edit;
+      break;
+    }
+    case ControlKind::kRadioButton: {
+      auto* radio = new QRadioButton(text, this);
+      radio->setAutoExclusive(false);
+      connect(radio, &QRadioButton::clicked, this, [this, id = control.id] { Press(id); });
+      widget = radio;
+      break;
+    }
+    case ControlKind::kPushButton:
+    case ControlKind::kDefaultButton: {
+      auto* button = new QPushButton(text, this);
+      button->setDefault(control.kind == ControlKind::kDefaultButton);
+      button->setAutoDefault(false);
+      connect(button, &QPushButton::clicked, this, [this, id = control.id] { Press(id); });
+      widget = button;
+      break;
+    }
+    case ControlKind::kBlackFrame: {
+      // A frame one unit thin is a black line one pixel thin.
+      auto* frame = new QFrame(this);
+      const bool line = control.place.width <= 1 || control.place.height <= 1;
+      frame->setStyleSheet(line ? "background: black;" : "border: 1px solid black; background: transparent;");
+      widget = frame;
+      break;
+    }
+  }
+  QRect place = Place(control.place, unit);
+  if (control.place.width <= 1) place.setWidth(1);
+  if (control.place.height <= 1) place.setHeight(1);
+  widget->setGeometry(place);
+  widget->setEnabled(!control.disabled);
+  if (control.id != kNoControlId) {
+    widget->setObjectName(QString::number(control.id));
+    controls_[control.id] = widget;
+  }
+}
+
+int TemplateDialog::Run() {
+  logic_.OnInit(*this);
+  if (!ended_) exec();
+  return result_;
+}
+
+void TemplateDialog::Press(std::int16_t id) {
+  logic_.OnCommand(*this, id);
+  if (ended_) done(result_);
+}
+
+void TemplateDialog::reject() { Press(kCancelButton); }
+
+std::string TemplateDialog::Text(std::int16_t id) const {
+  const auto control = controls_.find(id);
+  if (control == controls_.end()) return {};
+  if (const auto* edit = qobject_cast<const QLineEdit*>(control->second)) return FromQString(edit->text());
+  if (const auto* button = qobject_cast<const QAbstractButton*>(control->second)) return FromQString(button->text());
+  return {};
+}
+
+void TemplateDialog::SetText(std::int16_t id, std::string_view text) {
+  const auto control = controls_.find(id);
+  if (control == controls_.end()) return;
+  if (auto* edit = qobject_cast<QLineEdit*>(control->second)) edit->setText(ToQString(text));
+}
+
+void TemplateDialog::CheckRadioButton(std::int16_t first, std::int16_t last, std::int16_t checked) {
+  for (std::int16_t id = first; id <= last; ++id) {
+    const auto control = controls_.find(id);
+    if (control == controls_.end()) continue;
+    if (auto* radio = qobject_cast<QRadioButton*>(control->second)) radio->setChecked(id == checked);
+  }
+}
+
+void TemplateDialog::Enable(std::int16_t id, bool enabled) {
+  if (const auto control = controls_.find(id); control != controls_.end()) control->second->setEnabled(enabled);
+}
+
+void TemplateDialog::EndDialog(int result) {
+  ended_ = true;
+  result_ = result;
+}
+
+}  // namespace tremolas

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QDialog>
+#include <map>
+
+#include "platform/dialog_logic.h"
+#include "resources/dialog_resources.h"
+
+namespace tremolas {
+
+// A modal dialog laid out from a dialog resource, in dialog units of its
+// own font, with its logic deciding what every button does.
+class TemplateDialog final : public QDialog, public DialogControls {
+ public:
+  TemplateDialog(const DialogResource& resource, DialogLogic& logic, QWidget* parent);
+
+  // Opens the dialog, runs it until the logic ends it, and gives the result.
+  int Run();
+
+  [[nodiscard]] std::string Text(std::int16_t id) const override;
+  void SetText(std::int16_t id, std::string_view text) override;
+  void CheckRadioButton(std::int16_t first, std::int16_t last, std::int16_t checked) override;
+  void Enable(std::int16_t id, bool enabled) override;
+  void EndDialog(int result) override;
+
+ protected:
+  // Escape and the window's close button press "Cancelar" (2).
+  void reject() override;
+
+ private:
+  void AddControl(const ControlResource& control, QPointF unit);
+  void Press(std::int16_t id);
+
+  DialogLogic& logic_;
+  std::map<std::int16_t, QWidget*> controls_;  // owned by the dialog
+  bool ended_ = false;
+  int result_ = 0;
+};
+
+}  // namespace tremolas

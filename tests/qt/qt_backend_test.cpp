@@ -1,0 +1,151 @@
+#include "platform/qt/qt_backend.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <QTimer>
+#include <cstdlib>
+
+namespace tremolas {
+namespace {
+
+// One backend for the whole run, as QApplication allows only one; it goes
+// before the program's static objects do.
+class QtEnvironment final : public ::testing::Environment {
+ public:
+  QtBackend& Backend() {
+    if (!backend_) {
+      setenv("QT_QPA_PLATFORM", "offscreen", 1);
+      backend_ = std::make_unique<QtBackend>(argc_, argv_);
+      EXPECT_FALSE(backend_->CreateMainWindow().has_value());
+    }
+    return *backend_;
+  }
+  void TearDown() override { backend_.reset(); }
+
+ private:
+  int argc_ = 1;
+  char name_[9] = "qt_tests";
+  char* argv_[2] = {name_, nullptr};
+  std::unique_ptr<QtBackend> backend_;
+};
+
+QtEnvironment* const environment =
+    static_cast<QtEnvironment*>(::testing::AddGlobalTestEnvironment(new QtEnvironment));
+
+QtBackend& Backend() { return environment->Backend(); }
+
+QMainWindow* MainWindow() {
+  for (QWidget* widget : QApplication::topLevelWidgets()) {
+    if (widget->objectName() == "tremolas-main-window") return static_cast<QMainWindow*>(widget);
+  }
+  return nullptr;
+}
+
+QAction* Action(std::int16_t id) {
+  for (QAction* action : MainWindow()->findChildren<QAction*>()) {
+    if (action->property("id").toInt() == id) return action;
+  }
+  return nullptr;
+}
+
+TEST(QtBackend, MenuHasTheLabelsIdsAndMarksOfTheResource) {
+  Backend();
+  ASSERT_NE(MainWindow(), nullptr);
+  const std::vector<std::pair<std::int16_t, const char*>> labels{
+      {14, "Nuevos datos"}, {11, "Sobre tremolas..."}, {16, "Salir"}, {18, "Transparente"},
+      {22, "Líneas &Asintóticas"}, {26, "Cur&vaturas"}, {34, "4"}, {35, "Pintar &Malla"}, {52, "50"}};
+  for (const auto& [id, label] : labels) {
+    ASSERT_NE(Action(id), nullptr) << id;
+    EXPECT_EQ(Action(id)->text().toStdString(), label);
+  }
+  EXPECT_TRUE(Action(47)->isChecked());
+  EXPECT_FALSE(Action(12)->isEnabled());
+  std::vector<std::string> popups;
+  for (QAction* action : MainWindow()->menuBar()->actions()) popups.push_back(action->text().toStdString());
+  EXPECT_EQ(popups, (std::vector<std::string>{"General", "Superficie", "Líneas", "Opciones", "Malla"}));
+}
+
+TEST(QtBackend, CheckMarksFollowTheProgramAndChoosingPostsTheCommand) {
+  QtBackend& backend = Backend();
+  backend.CheckMenuItem(26, true);
+  backend.EnableMenuItem(99, false);  // no such item: ignored
+  Action(26)->trigger();
+  EXPECT_TRUE(Action(26)->isChecked());  // choosing does not toggle it
+  std::optional<WindowMessage> message;
+  while ((message = backend.PeekMessage()) && message->kind != MessageKind::kCommand) {
+  }
+  ASSERT_TRUE(message.has_value());
+  EXPECT_EQ(message->command, 26);
+  backend.CheckMenuItem(26, false);
+  EXPECT_FALSE(Action(26)->isChecked());
+}
+
+// Records the commands and ends the dialog on "Dibujar".
+class RecordingLogic final : public DialogLogic {
+ public:
+  void OnInit(DialogControls& dialog) override { dialog.SetText(16, "3"); }
+  void OnCommand(DialogControls& dialog, std::int16_t id) override {
+    commands.push_back(id);
+    if (id == 1) {
+      formula = dialog.Text(102);
+      dialog.EndDialog(7);
+    }
+  }
+  std::vector<std::int16_t> commands;
+  std::string formula;
+};
+
+TEST(QtBackend, DataEntryDialogHasItsControlsAndReturnPressesDibujar) {
+  QtBackend& backend = Backend();
+  RecordingLogic logic;
+  bool inspected = false;
+  QTimer::singleShot(0, [&] {
+    QWidget* dialog = QApplication::activeModalWidget();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->windowTitle().toStdString(), "Superficie a dibujar");
+    for (const char* field : {"102", "16", "17", "18", "19", "20", "21", "22"}) {
+      EXPECT_NE(dialog->findChild<QLineEdit*>(field), nullptr) << field;
+    }
+    for (const char* field : {"20", "21", "22"}) EXPECT_FALSE(dialog->findChild<QLineEdit*>(field)->isEnabled());
+    EXPECT_EQ(dialog->findChild<QRadioButton*>("112")->text().toStdString(), "Automático");
+    EXPECT_EQ(dialog->findChild<QRadioButton*>("113")->text().toStdString(), "Lo fijo yo");
+    EXPECT_EQ(dialog->findChild<QPushButton*>("2")->text().toStdString(), "Cancelar");
+    EXPECT_EQ(dialog->findChild<QLineEdit*>("16")->text().toStdString(), "3");
+    QLineEdit* formula = dialog->findChild<QLineEdit*>("102");
+    formula->setFocus();
+    QTest::keyClicks(formula, "sen(x)");
+    dialog->findChild<QRadioButton*>("113")->click();
+    QTest::keyClick(formula, Qt::Key_Return);
+    inspected = true;
+  });
+  EXPECT_EQ(backend.RunDialog(DialogKind::kDataEntry, logic), 7);
+  EXPECT_TRUE(inspected);
+  EXPECT_EQ(logic.commands, (std::vector<std::int16_t>{113, 1}));
+  EXPECT_EQ(logic.formula, "sen(x)");
+}
+
+TEST(QtBackend, WindowShowsTheScreenCanvas) {
+  QtBackend& backend = Backend();
+  const ClientSize size = backend.MainClientSize();
+  ASSERT_GT(size.width, 20);
+  PixelCanvas& screen = backend.Screen();
+  screen.Resize(size);
+  screen.MoveTo(0, 10);
+  screen.LineTo(20, 10);
+  QWidget* canvas = MainWindow()->findChild<QWidget*>("tremolas-canvas");
+  ASSERT_NE(canvas, nullptr);
+  const QImage shown = canvas->grab().toImage();
+  EXPECT_EQ(shown.pixelColor(5, 10), QColor(Qt::black));
+  EXPECT_EQ(shown.pixelColor(5, 11), QColor(Qt::white));
+}
+
+}  // namespace
+}  // namespace tremolas

@@ -1,0 +1,142 @@
+#include "tools/surface_point_pick.h"
+
+#include <cmath>
+
+#include <gtest/gtest.h>
+
+#include "tool_fixture.h"
+
+namespace tremolas {
+namespace {
+
+using testing::ComputedSurface;
+
+TEST(PrepareColumn, CachesTheExtremeRowAndSortsByDepthOnce) {
+  ColumnRecord record;
+  record.count = 4;
+  record.entries = {EdgePoint{50, 30}, {20, 10}, {80, 30}, {60, 5}};
+  EXPECT_EQ(PrepareColumn(record, ExtremeRow::kSmallest), 20);
+  EXPECT_TRUE(record.prepared);
+  // Nearest first, in the order the exchange sort leaves entries of equal depth.
+  const std::array<EdgePoint, 4> sorted{EdgePoint{60, 5}, {20, 10}, {80, 30}, {50, 30}};
+  EXPECT_TRUE(std::equal(sorted.begin(), sorted.end(), record.entries.begin()));
+  // Prepared: the cached row comes back and nothing moves, even if asked the other extreme.
+  record.entries[0] = {99, 99};
+  EXPECT_EQ(PrepareColumn(record, ExtremeRow::kLargest), 20);
+  EXPECT_EQ(record.entries[0], (EdgePoint{99, 99}));
+
+  ColumnRecord lower;
+  lower.count = 3;
+  lower.entries = {EdgePoint{50, 3}, {90, 2}, {70, 1}};
+  EXPECT_EQ(PrepareColumn(lower, ExtremeRow::kLargest), 90);
+}
+
+class PickTest : public ::testing::Test {
+ protected:
+  ComputedSurface surface{"x*y*(x*y+0.7)"};
+  ToolSurface tools = surface.tools();
+};
+
+// Points in plain view: the pick finds them again. (A point hidden behind
+// another sheet would give the nearer one.)
+TEST_F(PickTest, FindsTheParameterPointSeenAtThePixel) {
+  for (const Vector2 p : {Vector2{0, 0}, Vector2{0.3L, -0.2L}, Vector2{-0.5L, 0.6L}, Vector2{0.7L, 0.7L}}) {
+    const ScreenPoint pixel = surface.PixelOf(p.x, p.y);
+    const PickOutcome pick = PickSurfacePoint(tools, pixel.x, pixel.y, 1);
+    ASSERT_EQ(pick.result, PickResult::kHit) << p.x << ", " << p.y;
+    // Within the pixel's footprint: the picked point projects back to it.
+    const ScreenPoint back = surface.PixelOf(pick.point.x, pick.point.y);
+    EXPECT_LE(std::abs(back.x - pixel.x) + std::abs(back.y - pixel.y), 1) << p.x << ", " << p.y;
+    EXPECT_NEAR(pick.point.x, p.x, 0.01L);
+    EXPECT_NEAR(pick.point.y, p.y, 0.01L);
+  }
+}
+
+TEST_F(PickTest, ColumnsWithoutDataAnswerZeroAndTouchNothing) {
+  for (const std::int16_t col : {std::int16_t{0}, std::int16_t{-5}, std::int16_t(surface.metrics.clientW)}) {
+    EXPECT_EQ(PickSurfacePoint(tools, col, 200, 1).result, PickResult::kOutside) << col;
+  }
+  EXPECT_FALSE(surface.picture.map.upper(0).prepared);
+  // A client area wider than the map was built for: no records to read.
+  ToolSurface wider{surface.formula, surface.picture, 4000};
+  EXPECT_EQ(PickSurfacePoint(wider, 3000, 200, 1).result, PickResult::kOutside);
+}
+
+TEST_F(PickTest, MissesOffTheSurfaceAndOnEmptyColumns) {
+  const ScreenPoint vertex = surface.PixelOf(0, 0);
+  EXPECT_EQ(PickSurfacePoint(tools, vertex.x, 2, 1).result, PickResult::kMiss) << "above every upper edge";
+  EXPECT_EQ(PickSurfacePoint(tools, vertex.x, 450, 1).result, PickResult::kMiss) << "below every lower edge";
+  EXPECT_EQ(PickSurfacePoint(tools, 3, 200, 1).result, PickResult::kMiss) << "an empty column";
+}
+
+TEST_F(PickTest, LayerTwoMissesWhereOneSheetIsSeen) {
+  const ScreenPoint pixel = surface.PixelOf(0.3L, -0.2L);
+  EXPECT_EQ(PickSurfacePoint(tools, pixel.x, pixel.y, 1).result, PickResult::kHit);
+  EXPECT_EQ(PickSurfacePoint(tools, pixel.x, pixel.y, 2).result, PickResult::kMiss);
+}
+
+TEST_F(PickTest, PickingTwiceGivesTheSamePoint) {
+  const ScreenPoint pixel = surface.PixelOf(0.2L, 0.4L);
+  const PickOutcome first = PickSurfacePoint(tools, pixel.x, pixel.y, 1);
+  const ColumnRecord upper = surface.picture.map.upper(pixel.x);
+  const PickOutcome second = PickSurfacePoint(tools, pixel.x, pixel.y, 1);
+  EXPECT_EQ(first.point.x, second.point.x);
+  EXPECT_EQ(first.point.y, second.point.y);
+  EXPECT_TRUE(std::equal(upper.entries.begin(), upper.entries.end(),
+                         surface.picture.map.upper(pixel.x).entries.begin()));
+}
+
+// A column written by hand: two sheets, the nearer between rows 100 and 150,
+// the farther between rows 200 and 300.
+class HandMadeColumnTest : public PickTest {
+ protected:
+  static constexpr std::int16_t kCol = 320;
+
+  HandMadeColumnTest() {
+    ColumnRecord& upper = surface.picture.map.upper(kCol);
+    upper = {};
+    upper.count = 2;
+    upper.entries[0] = {200, 900};
+    upper.entries[1] = {100, 700};
+    ColumnRecord& lower = surface.picture.map.lower(kCol);
+    lower = {};
+    lower.count = 2;
+    lower.entries[0] = {150, 800};
+    lower.entries[1] = {300, 1000};
+  }
+};
+
+TEST_F(HandMadeColumnTest, LayersSelectTheSheetsInTurn) {
+  // Row 120: only the near pair (100, 150) covers it.
+  EXPECT_EQ(PickSurfacePoint(tools, kCol, 120, 1).result, PickResult::kHit);
+  EXPECT_EQ(PickSurfacePoint(tools, kCol, 120, 2).result, PickResult::kMiss);
+  // Row 140: after the near pair neither (200, 150) nor (200, 300) covers it.
+  EXPECT_EQ(PickSurfacePoint(tools, kCol, 140, 2).result, PickResult::kMiss);
+  // Row 250: not the near pair, the far one.
+  EXPECT_EQ(PickSurfacePoint(tools, kCol, 250, 1).result, PickResult::kHit);
+}
+
+TEST_F(HandMadeColumnTest, AClickOnAContourRowTakesItsPointWithoutBisection) {
+  const ViewSetup& view = surface.picture.view;
+  for (const auto& [row, depth] : {std::pair{100, 700}, std::pair{150, 800}}) {
+    const std::uint64_t before = surface.formula.evaluationCount();
+    const PickOutcome pick = PickSurfacePoint(tools, kCol, static_cast<std::int16_t>(row), 1);
+    ASSERT_EQ(pick.result, PickResult::kHit) << row;
+    EXPECT_EQ(surface.formula.evaluationCount(), before) << row;
+    // The point lies on the line of sight at the contour point's depth,
+    // which depends on x and y alone.
+    const std::optional<ScreenPoint> p = view.ProjectPoint({pick.point.x, pick.point.y, 0});
+    ASSERT_TRUE(p.has_value());
+    EXPECT_EQ(p->depth, depth) << row;
+  }
+}
+
+TEST_F(HandMadeColumnTest, ARefinementThatCannotNarrowIsAMiss) {
+  // With no depth scale every contour point lies at an infinite ray parameter.
+  surface.picture.view.depthScale = 0;
+  EXPECT_EQ(PickSurfacePoint(tools, kCol, 120, 1).result, PickResult::kMiss) << "bisection";
+  EXPECT_EQ(PickSurfacePoint(tools, kCol, 100, 1).result, PickResult::kMiss) << "exact row";
+}
+
+}  // namespace
+}  // namespace tremolas

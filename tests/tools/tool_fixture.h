@@ -1,0 +1,101 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "formula/formula.h"
+#include "platform/pixel_canvas.h"
+#include "surface/contour_extraction.h"
+#include "surface/corner_points.h"
+#include "surface/surface_picture.h"
+#include "surface/visible_segment.h"
+#include "tools/curve_pen.h"
+#include "tools/tool_host.h"
+#include "tools/tool_surface.h"
+
+namespace tremolas::testing {
+
+inline Formula MakeFormula(std::string_view text) {
+  Formula formula;
+  EXPECT_EQ(formula.Read(text), 0) << text;
+  formula.MarkConstantPowers();
+  return formula;
+}
+
+// The surface of a formula computed as the program computes it, over the
+// square domain of side `side` about the origin, at 640 x 452.
+class ComputedSurface {
+ public:
+  explicit ComputedSurface(std::string_view text, Real side = 1.5L, std::optional<Point3> viewpoint = {})
+      : formula(MakeFormula(text)), metrics(ClientMetrics::FromClientRect({0, 0, 640, 452})) {
+    SurfaceInputs inputs;
+    inputs.sideX = inputs.sideY = side;
+    inputs.autoViewpoint = !viewpoint;
+    if (viewpoint) inputs.viewpoint = *viewpoint;
+    picture.sample = SampleDomain(formula, inputs);
+    picture.view = ComputeViewSetup(formula, picture.sample, metrics);
+    EXPECT_TRUE(picture.view.proportionOk) << text;
+    picture.corners = ComputeCornerPoints(formula, picture.sample, picture.view);
+    picture.tracing = ExtractContour(formula, picture.sample, picture.view, metrics, picture.map, picture.contour);
+    AddBorderSegments(formula, picture.sample, picture.view, picture.tracing, picture.contour);
+    BuildVisibilityMap(picture.contour, picture.map);
+  }
+
+  ToolSurface tools() { return {formula, picture, metrics.clientW}; }
+
+  // The pixel, rounded to nearest, of the surface point over (x, y).
+  ScreenPoint PixelOf(Real x, Real y) {
+    const std::optional<ScreenPoint> p = picture.view.ProjectPoint({x, y, formula.EvalSurface(x, y)});
+    EXPECT_TRUE(p.has_value());
+    return p.value_or(ScreenPoint{});
+  }
+
+  Formula formula;
+  ClientMetrics metrics;
+  SurfacePicture picture;
+};
+
+// Seen from here the inside of the bowl z = x² + y² over a domain of side
+// up to 2 is in plain view, its vertex included.
+inline constexpr Point3 kAboveTheBowl{3, 1, 8};
+
+// A host that remembers what the tools asked of it.
+class FakeHost final : public ToolHost {
+ public:
+  void ShowCursor(CursorRole role) override { cursors.push_back(role); }
+  void FlashMissNotice() override { ++misses; }
+  void ShowToolNotice(ToolNotice notice) override { notices.push_back(notice); }
+  std::uint32_t TickCount() override { return tick; }
+
+  std::vector<CursorRole> cursors;
+  int misses = 0;
+  std::vector<ToolNotice> notices;
+  std::uint32_t tick = 12345;
+};
+
+// A pen over a white 640 x 452 canvas with a log, lines above, opaque.
+class LoggingPen {
+ public:
+  explicit LoggingPen(ComputedSurface& surface, bool hideHidden = true)
+      : drawer(surface.formula, surface.picture.view, surface.picture.map, canvas),
+        pen(drawer, canvas, 1, hideHidden, &log) {}
+
+  int PixelsOf(Colour colour) const {
+    int count = 0;
+    for (std::int32_t y = 0; y < canvas.Size().height; ++y) {
+      for (std::int32_t x = 0; x < canvas.Size().width; ++x) count += canvas.PixelAt(x, y) == colour;
+    }
+    return count;
+  }
+
+  PixelCanvas canvas{{640, 452}};
+  VisibleSegmentDrawer drawer;
+  CurveLog log;
+  CurvePen pen;
+};
+
+}  // namespace tremolas::testing

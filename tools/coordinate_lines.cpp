@@ -1,0 +1,45 @@
+#include "tools/coordinate_lines.h"
+
+#include "tools/surface_point_pick.h"
+
+namespace tremolas {
+namespace {
+
+constexpr int kPiecesPerLine = 50;
+constexpr Colour kCoordinateColour = Rgb(200, 200, 200);
+
+}  // namespace
+
+void CoordinateLinesTool(ToolSurface& surface, CurvePen& pen, ToolHost& host, std::int16_t col, std::int16_t row,
+                         std::int16_t layer) {
+  host.ShowCursor(CursorRole::Wait);
+  const PickOutcome pick = PickSurfacePoint(surface, col, row, layer);
+  if (pick.result == PickResult::kMiss) host.FlashMissNotice();
+  if (pick.result != PickResult::kHit) {
+    host.ShowCursor(CursorRole::Default);
+    return;
+  }
+  Formula& formula = surface.formula;
+  const DomainSample& sample = surface.picture.sample;
+  const Vector2 p0 = pick.point;
+  pen.SetColour(kCoordinateColour);
+
+  // A line from `from` in 50 steps of `step`, the ends summed up step by step.
+  const auto drawLine = [&](Vector2 from, Vector2 step) {
+    pen.BeginPass(CurveTool::kCoordinate, p0);
+    Point3 q{from.x, from.y, formula.EvalSurface(from.x, from.y)};
+    for (int i = 1; i <= kPiecesPerLine; ++i) {
+      Point3 r{q.x + step.x, q.y + step.y, 0};
+      r.z = formula.EvalSurface(r.x, r.y);
+      pen.DrawPiece(q, r);
+      q = r;
+    }
+  };
+  drawLine({sample.xmin, p0.y}, {sample.sideX / kPiecesPerLine, 0});
+  drawLine({p0.x, sample.ymin}, {0, sample.sideY / kPiecesPerLine});
+
+  pen.SetColour(kBlack);
+  host.ShowCursor(CursorRole::Default);
+}
+
+}  // namespace tremolas

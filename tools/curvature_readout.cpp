@@ -1,0 +1,87 @@
+#include "tools/curvature_readout.h"
+
+#include "formula/fixed_point_text.h"
+#include "tools/local_geometry.h"
+#include "tools/surface_point_pick.h"
+
+namespace tremolas {
+namespace {
+
+constexpr int kValueWidth = 6;
+constexpr int kValueDecimals = 3;
+constexpr std::int16_t kMargin = 3;
+constexpr std::int16_t kRightPlacementInset = 160;  // from the client area's right edge
+constexpr int kValueCount = 7;
+
+}  // namespace
+
+ReadoutValues CurvatureValuesAt(Formula& formula, const TracingParameters& tracing, Real x, Real y) {
+  ReadoutValues values;
+  values.x = x;
+  values.y = y;
+  values.z = formula.EvalSurface(x, y);
+  values.curvatures = CurvaturesOf(LocalGeometry(formula, tracing, x, y));
+  return values;
+}
+
+std::array<std::string, 7> ReadoutTexts(const ReadoutValues& v) {
+  const Curvatures& c = v.curvatures;
+  std::array<std::string, 7> texts;
+  const Real shown[kValueCount] = {c.gauss, c.mean, c.k1, c.k2, v.x, v.y, v.z};
+  for (int i = 0; i < kValueCount; ++i) texts[i] = FixedPointText(shown[i], kValueWidth, kValueDecimals);
+  return texts;
+}
+
+const std::array<const char*, 8>& ReadoutLabels() {
+  static constexpr std::array<const char*, 8> kTexts{"Curvaturas", "De Gauss:", "Media:", "Principal:",
+                                                     "Principal:", "X:",        "Y:",     "Z:"};
+  return kTexts;
+}
+
+PixelPoint ReadoutPlacement(std::int16_t col, std::int32_t clientW, PixelPoint clientOrigin) {
+  const std::int32_t left = col > clientW / 2 ? clientOrigin.x + kMargin
+                                              : clientOrigin.x + clientW - kRightPlacementInset;
+  return {static_cast<std::int16_t>(left), static_cast<std::int16_t>(clientOrigin.y + kMargin)};
+}
+
+void CurvatureFields::ShowCurvatures(Real x, Real y) {
+  const std::array<std::string, 7> texts = ReadoutTexts(CurvatureValuesAt(formula_, tracing_, x, y));
+  for (int i = 0; i < kValueCount; ++i) {
+    window_.SetItemText(static_cast<std::int16_t>(readout_id::kFirstValue + i), texts[i]);
+  }
+  cleared_ = false;
+}
+
+void CurvatureFields::ClearCurvatures() {
+  if (cleared_) return;
+  for (int i = 0; i < kValueCount; ++i) window_.SetItemText(static_cast<std::int16_t>(readout_id::kFirstValue + i), "");
+  cleared_ = true;
+}
+
+void CurvatureReadout(ToolSurface& surface, ReadoutWindow& window, HeldButtonInput& input, std::int16_t col,
+                      std::int16_t row, std::int16_t layer) {
+  window.Open(ReadoutPlacement(col, surface.clientW, input.ClientOrigin()), kReadoutSize);
+  for (std::size_t i = 0; i < readout_id::kLabels.size(); ++i) {
+    window.SetItemText(readout_id::kLabels[i], ReadoutLabels()[i]);
+  }
+  CurvatureFields fields(window, surface.formula, surface.picture.tracing);
+  PixelPoint last{col, row};
+  const auto showAt = [&](PixelPoint p) {
+    const PickOutcome pick = PickSurfacePoint(surface, p.x, p.y, layer);
+    if (pick.result == PickResult::kHit) {
+      fields.ShowCurvatures(pick.point.x, pick.point.y);
+    } else {
+      fields.ClearCurvatures();
+    }
+  };
+  showAt(last);
+  while (input.NextWhileHeld()) {
+    const PixelPoint p = input.CursorClientPosition();
+    if (p == last) continue;
+    last = p;
+    showAt(p);
+  }
+  window.Close();
+}
+
+}  // namespace tremolas

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "platform/pixel_point.h"
+#include "tools/curvatures.h"
+#include "tools/readout_window.h"
+#include "tools/tool_surface.h"
+
+namespace tremolas {
+
+// The ids of the readout window's texts.
+namespace readout_id {
+constexpr std::int16_t kFirstValue = 100;  // 100..106: K, H, k1, k2, x, y, z
+constexpr std::array<std::int16_t, 8> kLabels{117, 110, 111, 112, 113, 114, 115, 116};
+}  // namespace readout_id
+
+constexpr ClientSize kReadoutSize{150, 187};
+
+// What the readout shows of one surface point.
+struct ReadoutValues {
+  Real x = 0;
+  Real y = 0;
+  Real z = 0;
+  Curvatures curvatures;
+};
+
+ReadoutValues CurvatureValuesAt(Formula& formula, const TracingParameters& tracing, Real x, Real y);
+
+// The seven value texts in the order K, H, k1, k2, x, y, z: 3 decimals,
+// right-aligned to at least 6 characters (4 is " 4.000", -2 is "-2.000").
+std::array<std::string, 7> ReadoutTexts(const ReadoutValues& values);
+
+// The eight label texts, for the ids of readout_id::kLabels in order.
+const std::array<const char*, 8>& ReadoutLabels();
+
+// Where the readout window goes: on the half of the client area away from
+// the press (the left half, or the middle column, puts it at the top right).
+PixelPoint ReadoutPlacement(std::int16_t col, std::int32_t clientW, PixelPoint clientOrigin);
+
+// The value texts of an open readout window, blanked only once for a run
+// of misses.
+class CurvatureFields {
+ public:
+  CurvatureFields(ReadoutWindow& window, Formula& formula, const TracingParameters& tracing)
+      : window_(window), formula_(formula), tracing_(tracing) {}
+
+  void ShowCurvatures(Real x, Real y);
+  void ClearCurvatures();
+
+ private:
+  ReadoutWindow& window_;
+  Formula& formula_;
+  const TracingParameters& tracing_;
+  bool cleared_ = false;
+};
+
+// The curvature readout: while the button pressed at (col, row) is held,
+// the window shows the curvatures and coordinates of the surface point
+// under the pointer, blank off the surface; it closes on the release.
+void CurvatureReadout(ToolSurface& surface, ReadoutWindow& window, HeldButtonInput& input, std::int16_t col,
+                      std::int16_t row, std::int16_t layer);
+
+}  // namespace tremolas

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+#include "formula/formula.h"
+#include "surface/point3.h"
+#include "surface/tracing_parameters.h"
+
+namespace tremolas {
+
+// The two line families the direction field gives.
+enum class LineKind : std::uint8_t {
+  kAsymptotic = 0,  // where the second fundamental form vanishes
+  kCurvature = 1,   // the principal directions
+};
+
+// The unit direction (in the parameter plane) of one of the two lines of
+// `kind` through (x, y): branch 0 or 1 picks the root, and the direction is
+// turned to make a non-negative dot product with `reference`. None where
+// the two roots are not real and distinct: asymptotic lines where the Gauss
+// curvature is not negative, lines of curvature at an umbilic point.
+std::optional<Vector2> DirectionField(Formula& formula, const TracingParameters& tracing, Real x, Real y,
+                                      Vector2 reference, int branch, LineKind kind);
+
+}  // namespace tremolas

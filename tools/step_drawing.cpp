@@ -1,0 +1,60 @@
+#include "tools/step_drawing.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace tremolas {
+namespace {
+
+constexpr Real kPiecesPerRelativeLength = 50;
+// A step of a finite trace never needs more; it keeps a runaway step finite.
+constexpr Real kMostPiecesPerStep = 100000;
+constexpr Real kTwoThirds = 0.6666666666666666L;
+constexpr Real kFourThirds = 1.3333333333333333L;
+constexpr Real kSafety = 0.8L;
+constexpr Real kSmallestFactor = 0.5L;
+constexpr Real kLargestFactor = 2;
+
+}  // namespace
+
+Real DomainEdgeDistance(const DomainSample& sample, Vector2 p) {
+  return std::min(sample.sideX * 0.5L - std::fabs(p.x - sample.centreX),
+                  sample.sideY * 0.5L - std::fabs(p.y - sample.centreY));
+}
+
+Vector2 DenseStep::At(Real theta) const {
+  const Real t2 = theta * theta;
+  const Real t3 = t2 * theta;
+  const Real b1 = theta - 1.5L * t2 + kTwoThirds * t3;
+  const Real b2 = kTwoThirds * t3 - 0.5L * t2;
+  const Real b3 = 2 * t2 - kFourThirds * t3;
+  return {start.x + h * (b1 * v1.x + b2 * v2.x + b3 * v3.x), start.y + h * (b1 * v1.y + b2 * v2.y + b3 * v3.y)};
+}
+
+Real StepFactor(Real tolerance, Real err) {
+  const Real factor = kSafety * std::exp(std::log(tolerance / err) / 3);
+  return std::clamp(factor, kSmallestFactor, kLargestFactor);
+}
+
+bool DrawTracedStep(Formula& formula, CurvePen& pen, const DenseStep& step, Real relLen, Real edgeBefore,
+                    Real edgeAfter) {
+  const Real pieces = RoundHalfEven(relLen * kPiecesPerRelativeLength + 1);
+  if (!(pieces >= 1 && pieces <= kMostPiecesPerStep)) return false;
+  const int count = static_cast<int>(pieces);
+  Real thetaStep = 1 / pieces;
+  const bool inside = !(edgeAfter < 0);
+  if (!inside) {
+    // A start already outside the rectangle draws nothing beyond it.
+    thetaStep *= std::clamp(edgeBefore / (edgeBefore - edgeAfter), Real{0}, Real{1});
+  }
+  Point3 q{step.start.x, step.start.y, formula.EvalSurface(step.start.x, step.start.y)};
+  for (int m = 1; m <= count; ++m) {
+    const Vector2 r = step.At(m * thetaStep);
+    const Point3 end{r.x, r.y, formula.EvalSurface(r.x, r.y)};
+    pen.DrawPiece(q, end);
+    q = end;
+  }
+  return inside;
+}
+
+}  // namespace tremolas

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "formula/formula.h"
+#include "surface/domain_sample.h"
+#include "surface/point3.h"
+#include "tools/curve_pen.h"
+
+namespace tremolas {
+
+// Signed distance of p from the domain rectangle's boundary: positive
+// inside, 0 on it, negative outside.
+Real DomainEdgeDistance(const DomainSample& sample, Vector2 p);
+
+// One accepted Runge-Kutta step of a tracer, as its dense output sees it:
+// point(θ) = start + h·(b1(θ)·v1 + b2(θ)·v2 + b3(θ)·v3) for 0 <= θ <= 1.
+struct DenseStep {
+  Vector2 start;
+  Real h;
+  Vector2 v1;
+  Vector2 v2;
+  Vector2 v3;
+
+  Vector2 At(Real theta) const;
+};
+
+// The step change of the step controllers: 0.8·(tolerance/err)^(1/3),
+// clamped to [0.5, 2].
+Real StepFactor(Real tolerance, Real err);
+
+// Draws one step as 50 pieces per unit of its relative length plus one, on
+// the surface. When the step has left the rectangle (edgeAfter < 0) the last
+// piece ends where the linearly interpolated edge distance is 0, and the
+// result is false: the trace is to end. A step whose length is not finite
+// draws nothing and ends the trace too.
+bool DrawTracedStep(Formula& formula, CurvePen& pen, const DenseStep& step, Real relLen, Real edgeBefore,
+                    Real edgeAfter);
+
+}  // namespace tremolas

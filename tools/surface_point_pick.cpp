@@ -1,0 +1,119 @@
+#include "tools/surface_point_pick.h"
+
+#include <cmath>
+#include <utility>
+
+namespace tremolas {
+namespace {
+
+constexpr Real kNarrowEnough = 0.001L;  // bisection width, along the normalised ray
+constexpr int kMostBisectionSteps = 100;
+
+}  // namespace
+
+std::int16_t PrepareColumn(ColumnRecord& record, ExtremeRow mode) {
+  if (record.prepared) return record.extremeRow;
+  const int n = record.count;
+  std::int16_t extreme = record.entries[0].row;
+  for (int i = 1; i < n; ++i) {
+    const std::int16_t row = record.entries[i].row;
+    if (mode == ExtremeRow::kSmallest ? row < extreme : row > extreme) extreme = row;
+  }
+  for (int i = 0; i + 1 < n; ++i) {
+    for (int j = i + 1; j < n; ++j) {
+      if (record.entries[j].depth < record.entries[i].depth) std::swap(record.entries[i], record.entries[j]);
+    }
+  }
+  record.extremeRow = extreme;
+  record.prepared = true;
+  return extreme;
+}
+
+PickOutcome PickSurfacePoint(ToolSurface& surface, std::int16_t col, std::int16_t row, std::int16_t layer) {
+  VisibilityMap& map = surface.picture.map;
+  // Columns beyond those the map was built for hold no records at all.
+  if (col < 1 || col >= surface.clientW || !map.HasColumn(col)) return {};
+  ColumnRecord& a = map.upper(col);
+  ColumnRecord& b = map.lower(col);
+  const std::int16_t minA = PrepareColumn(a, ExtremeRow::kSmallest);
+  const std::int16_t maxB = PrepareColumn(b, ExtremeRow::kLargest);
+  const PickOutcome miss{PickResult::kMiss, {}};
+  if (a.count == 0 || b.count == 0 || row < minA || row > maxB) return miss;
+
+  // Walk the sheets: the list whose first entry is nearer advances first,
+  // then the two advance in turn.
+  int iA = 0;
+  int iB = 0;
+  int hits = 0;
+  bool advanceB = a.entries[0].depth >= b.entries[0].depth;
+  while (iA < a.count && iB < b.count && hits < layer) {
+    const std::int32_t above = std::int32_t{a.entries[iA].row} - row;
+    const std::int32_t below = std::int32_t{row} - b.entries[iB].row;
+    if (above * below >= 0) ++hits;
+    if (advanceB) {
+      ++iB;
+    } else {
+      ++iA;
+    }
+    advanceB = !advanceB;
+  }
+  if (hits < layer) return miss;
+  if (advanceB) {
+    --iA;
+  } else {
+    --iB;
+  }
+  const EdgePoint& edgeA = a.entries[iA];
+  const EdgePoint& edgeB = b.entries[iB];
+
+  // The line of sight through the pixel, V + s·D, with |D| = 1 in the L1 norm.
+  const ViewSetup& view = surface.picture.view;
+  const Point3& v = view.viewpoint;
+  const Point3& e1 = view.e1;
+  const Point3& e2 = view.e2;
+  const Point3& n = view.n;
+  const Real t = e1.x * e1.x + e1.y * e1.y;
+  const Real u = (col + view.offU) / view.k0;
+  const Real w = (row + view.offV) / view.k0;
+  Point3 d{-(u * e1.x + w * e2.x) - t * n.x, -(u * e1.y + w * e2.y) - t * n.y, -(u * e1.z + w * e2.z) - t * n.z};
+  const Real length = std::fabs(d.x) + std::fabs(d.y) + std::fabs(d.z);
+  d = {d.x / length, d.y / length, d.z / length};
+
+  const Real q = -view.depthScale * (d.x * n.x + d.y * n.y);
+  Real sA = (edgeA.depth - view.depthOffset) / q;
+  Real sB = (edgeB.depth - view.depthOffset) / q;
+  const auto onRay = [&](Real s) { return Vector2{v.x + s * d.x, v.y + s * d.y}; };
+  // A point of the ray at the horizon row has no finite parameter; it is no hit.
+  const auto found = [&](Vector2 p) {
+    return std::isfinite(p.x) && std::isfinite(p.y) ? PickOutcome{PickResult::kHit, p} : miss;
+  };
+
+  if (edgeA.row == row || edgeB.row == row) return found(onRay(edgeB.row == row ? sB : sA));
+
+  Formula& formula = surface.formula;
+  const auto heightAboveRay = [&](Real s, Vector2 p) { return formula.EvalSurface(p.x, p.y) - (v.z + s * d.z); };
+  Real gA = heightAboveRay(sA, onRay(sA));
+  Vector2 p;
+  Real width = 0;
+  int steps = 0;
+  do {
+    const Real m = (sA + sB) * 0.5L;
+    p = onRay(m);
+    const Real gm = heightAboveRay(m, p);
+    if (gm == 0) {
+      width = 0;
+    } else if ((gm < 0) == (gA < 0)) {
+      sA = m;
+      gA = gm;
+      width = std::fabs(sB - m);
+    } else {
+      sB = m;
+      width = std::fabs(m - sA);
+    }
+    ++steps;
+  } while (!(width < kNarrowEnough) && steps <= kMostBisectionSteps);
+  if (steps > kMostBisectionSteps) return miss;
+  return found(p);
+}
+
+}  // namespace tremolas
