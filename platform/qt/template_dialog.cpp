@@ -5,6 +5,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <algorithm>
+#include <optional>
 
 #include "platform/qt/qt_text.h"
 
@@ -19,6 +21,27 @@ QRect Place(const DialogUnits& units, QPointF unit) {
       .toAlignedRect();
 }
 
+// A text of one line, in a control one line high, must fit across: the
+// width it needs, in pixels. None for controls whose text may wrap.
+std::optional<int> WholeTextWidth(const QWidget& widget, const DialogUnits& place, QPointF unit) {
+  if (const auto* label = qobject_cast<const QLabel*>(&widget)) {
+    const QFontMetrics metrics(label->font());
+    if (place.height * unit.y() >= 2 * metrics.height()) return std::nullopt;
+    return metrics.horizontalAdvance(label->text()) + 2 * label->margin() + 1;
+  }
+  if (qobject_cast<const QAbstractButton*>(&widget)) return widget.sizeHint().width();
+  return std::nullopt;
+}
+
+// The height a control needs at the given width.
+int NeededHeight(const QWidget& widget, int width) {
+  if (const auto* label = qobject_cast<const QLabel*>(&widget)) return label->heightForWidth(width);
+  if (qobject_cast<const QAbstractButton*>(&widget) || qobject_cast<const QLineEdit*>(&widget)) {
+    return widget.minimumSizeHint().height();
+  }
+  return 0;
+}
+
 }  // namespace
 
 TemplateDialog::TemplateDialog(const DialogResource& resource, DialogLogic& logic, QWidget* parent)
@@ -28,15 +51,11 @@ TemplateDialog::TemplateDialog(const DialogResource& resource, DialogLogic& logi
   QFont font(ToQString(resource.fontFamily), resource.fontPoints);
   font.setStyleHint(QFont::Serif);
   setFont(font);
-  // A dialog unit is a quarter of the average character width across and an
-  // eighth of the character height down.
-  const QFontMetricsF metrics(font);
-  const QPointF unit(metrics.averageCharWidth() / 4, metrics.height() / 8);
-  for (const ControlResource& control : resource.controls) AddControl(control, unit);
-  setFixedSize(Place({0, 0, resource.place.width, resource.place.height}, unit).size());
+  for (const ControlResource& control : resource.controls) AddControl(control);
+  LayOut(resource.place);
 }
 
-void TemplateDialog::AddControl(const ControlResource& control, QPointF unit) {
+void TemplateDialog::AddControl(const ControlResource& control) {
   const QString text = ToQString(control.text);
   QWidget* widget = nullptr;
   switch (control.kind) {
@@ -81,15 +100,43 @@ void TemplateDialog::AddControl(const ControlResource& control, QPointF unit) {
       break;
     }
   }
-  QRect place = Place(control.place, unit);
-  if (control.place.width <= 1) place.setWidth(1);
-  if (control.place.height <= 1) place.setHeight(1);
-  widget->setGeometry(place);
   widget->setEnabled(!control.disabled);
+  placed_.push_back({widget, control.place});
   if (control.id != kNoControlId) {
     widget->setObjectName(QString::number(control.id));
     controls_[control.id] = widget;
   }
+}
+
+// A dialog unit is a quarter of the average character width across and an
+// eighth of the character height down. The templates were measured in
+// another font, so the units grow where a text would not show whole in the
+// font at hand; the layout keeps its proportions.
+void TemplateDialog::LayOut(const DialogUnits& size) {
+  const QFontMetricsF metrics(font());
+  QPointF unit(metrics.averageCharWidth() / 4, metrics.height() / 8);
+  qreal across = 1;
+  for (const PlacedControl& control : placed_) {
+    const int room = std::min<int>(control.place.width, size.width - control.place.x);
+    if (const std::optional<int> width = WholeTextWidth(*control.widget, control.place, unit); width && room > 0) {
+      across = std::max(across, *width / (room * unit.x()));
+    }
+  }
+  unit.rx() *= across;
+  qreal down = 1;
+  for (const PlacedControl& control : placed_) {
+    if (control.place.height <= 1) continue;
+    const int height = NeededHeight(*control.widget, Place(control.place, unit).width());
+    down = std::max(down, height / (control.place.height * unit.y()));
+  }
+  unit.ry() *= down;
+  for (const PlacedControl& control : placed_) {
+    QRect place = Place(control.place, unit);
+    if (control.place.width <= 1) place.setWidth(1);
+    if (control.place.height <= 1) place.setHeight(1);
+    control.widget->setGeometry(place);
+  }
+  setFixedSize(Place({0, 0, size.width, size.height}, unit).size());
 }
 
 int TemplateDialog::Run() {

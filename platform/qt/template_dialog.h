@@ -2,6 +2,7 @@
 
 #include <QDialog>
 #include <map>
+#include <vector>
 
 #include "platform/dialog_logic.h"
 #include "resources/dialog_resources.h"
@@ -28,10 +29,18 @@ class TemplateDialog final : public QDialog, public DialogControls {
   void reject() override;
 
  private:
-  void AddControl(const ControlResource& control, QPointF unit);
+  struct PlacedControl {
+    QWidget* widget;  // owned by the dialog
+    DialogUnits place;
+  };
+
+  void AddControl(const ControlResource& control);
+  // Places the controls and sizes the dialog, `size` in dialog units.
+  void LayOut(const DialogUnits& size);
   void Press(std::int16_t id);
 
   DialogLogic& logic_;
+  std::vector<PlacedControl> placed_;
   std::map<std::int16_t, QWidget*> controls_;  // owned by the dialog
   bool ended_ = false;
   int result_ = 0;

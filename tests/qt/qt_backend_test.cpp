@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMenuBar>
@@ -88,6 +89,25 @@ TEST(QtBackend, CheckMarksFollowTheProgramAndChoosingPostsTheCommand) {
   EXPECT_FALSE(Action(26)->isChecked());
 }
 
+// Every text of a dialog shows whole: a one-line text fits across its
+// control, a wrapped one fits down, and nothing reaches past the dialog.
+void ExpectEveryTextShowsWhole(const QWidget& dialog) {
+  for (const QLabel* label : dialog.findChildren<QLabel*>()) {
+    SCOPED_TRACE(label->text().toStdString());
+    const QFontMetrics metrics(label->font());
+    if (label->height() < 2 * metrics.height()) {
+      EXPECT_LE(metrics.horizontalAdvance(label->text()), label->width());
+    }
+    EXPECT_LE(label->heightForWidth(label->width()), label->height());
+    EXPECT_LE(label->geometry().right(), dialog.width());
+  }
+  for (const QAbstractButton* button : dialog.findChildren<QAbstractButton*>()) {
+    SCOPED_TRACE(button->text().toStdString());
+    EXPECT_LE(button->sizeHint().width(), std::min(button->width(), dialog.width() - button->x()));
+    EXPECT_LE(button->minimumSizeHint().height(), button->height());
+  }
+}
+
 // Records the commands and ends the dialog on "Dibujar".
 class RecordingLogic final : public DialogLogic {
  public:
@@ -111,6 +131,7 @@ TEST(QtBackend, DataEntryDialogHasItsControlsAndReturnPressesDibujar) {
     QWidget* dialog = QApplication::activeModalWidget();
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(dialog->windowTitle().toStdString(), "Superficie a dibujar");
+    ExpectEveryTextShowsWhole(*dialog);
     for (const char* field : {"102", "16", "17", "18", "19", "20", "21", "22"}) {
       EXPECT_NE(dialog->findChild<QLineEdit*>(field), nullptr) << field;
     }
@@ -130,6 +151,26 @@ TEST(QtBackend, DataEntryDialogHasItsControlsAndReturnPressesDibujar) {
   EXPECT_TRUE(inspected);
   EXPECT_EQ(logic.commands, (std::vector<std::int16_t>{113, 1}));
   EXPECT_EQ(logic.formula, "sen(x)");
+}
+
+TEST(QtBackend, AboutBoxNamesTheProgramAndContinuarClosesIt) {
+  QtBackend& backend = Backend();
+  RecordingLogic logic;
+  QTimer::singleShot(0, [&] {
+    QWidget* dialog = QApplication::activeModalWidget();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->windowTitle().toStdString(), "TREMOLAS");
+    ExpectEveryTextShowsWhole(*dialog);
+    std::string texts;
+    for (const QLabel* label : dialog->findChildren<QLabel*>()) texts += label->text().toStdString();
+    EXPECT_NE(texts.find("Geometría de las superficies"), std::string::npos);
+    QPushButton* button = dialog->findChild<QPushButton*>("1");
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->text().toStdString(), "Continuar");
+    button->click();
+  });
+  EXPECT_EQ(backend.RunDialog(DialogKind::kAbout, logic), 7);
+  EXPECT_EQ(logic.commands, std::vector<std::int16_t>{1});
 }
 
 TEST(QtBackend, WindowShowsTheScreenCanvas) {
