@@ -3,6 +3,8 @@
 #include <cmath>
 #include <numbers>
 
+#include "formula/exp_log.h"
+
 namespace tremolas {
 namespace {
 
@@ -32,9 +34,9 @@ Real TanNearPole() {
 Real Exp(Real l, EvalFlags& flags) {
   if (AbsOf(l) >= kExpLimit) {
     flags.Raise(EvalFlags::kOverflow);
-    return std::exp(CopySign(kExpLimit, l));
+    return ExpOf(CopySign(kExpLimit, l));
   }
-  return std::exp(l);
+  return ExpOf(l);
 }
 
 Real Sinh(Real l, EvalFlags& flags) {
@@ -42,7 +44,7 @@ Real Sinh(Real l, EvalFlags& flags) {
     flags.Raise(EvalFlags::kOverflow);
     l = CopySign(kExpLimit, l);
   }
-  return (std::exp(l) - std::exp(-l)) / 2;
+  return (ExpOf(l) - ExpOf(-l)) / 2;
 }
 
 Real Cosh(Real l, EvalFlags& flags) {
@@ -50,11 +52,11 @@ Real Cosh(Real l, EvalFlags& flags) {
     flags.Raise(EvalFlags::kOverflow);
     l = CopySign(kExpLimit, l);
   }
-  return (std::exp(l) + std::exp(-l)) / 2;
+  return (ExpOf(l) + ExpOf(-l)) / 2;
 }
 
 Real Tanh(Real l) {
-  const Real e = std::exp(2 * l);
+  const Real e = ExpOf(2 * l);
   // For l above about 5678 e^2l overflows and the quotient would be inf/inf:
   // the value there is 1 to the last bit, and it is in range (no flag).
   if (std::isinf(e)) return 1;
@@ -80,7 +82,7 @@ Real Ln(Real l, EvalFlags& flags) {
     flags.Raise(EvalFlags::kOutOfDomain);
     return kLnOfNonPositive;
   }
-  return std::log(l);
+  return LnOf(l);
 }
 
 Real Sqrt(Real l, EvalFlags& flags) {
@@ -113,8 +115,8 @@ Real Arcosh(Real l, EvalFlags& flags) {
     flags.Raise(EvalFlags::kOutOfDomain);
     return 0;
   }
-  if (l > kHugeArgument) return kLn2 + std::log(l);
-  return std::log(l + std::sqrt(l * l - 1));
+  if (l > kHugeArgument) return kLn2 + LnOf(l);
+  return LnOf(l + std::sqrt(l * l - 1));
 }
 
 Real Artanh(Real l, EvalFlags& flags) {
@@ -122,15 +124,15 @@ Real Artanh(Real l, EvalFlags& flags) {
     flags.Raise(EvalFlags::kOutOfDomain);
     return l > 0 ? kArtanhAboveOne : kArtanhBelowMinusOne;
   }
-  return std::log((l + 1) / (1 - l)) * 0.5L;
+  return LnOf((l + 1) / (1 - l)) * 0.5L;
 }
 
 Real Arsinh(Real l) {
   // For negative arguments L + sqrt(L²+1) cancels (to 0 for large ones), so
   // the odd symmetry is used: arsinh(L) = -arsinh(-L).
   if (l < 0) return -Arsinh(-l);
-  if (l > kHugeArgument) return kLn2 + std::log(l);
-  return std::log(l + std::sqrt(l * l + 1));
+  if (l > kHugeArgument) return kLn2 + LnOf(l);
+  return LnOf(l + std::sqrt(l * l + 1));
 }
 
 }  // namespace
@@ -153,18 +155,18 @@ Real RoundRemainder(Real a, Real b) {
 
 Real PowerOf(Real a, Real b, EvalFlags& flags) {
   if (a == 0) return 0;
-  return Saturate(std::exp(b * std::log(AbsOf(a) + kZeroNudge)), flags);
+  return Saturate(PositivePowerOf(AbsOf(a) + kZeroNudge, b), flags);
 }
 
 Real PowerConstOf(Real a, Real b, EvalFlags& flags) {
   if (a == 0) return 0;
   // fmod tests oddness for exponents of any size (beyond 2^64 all are even).
   const bool oddWhole = b == std::trunc(b) && std::fmod(b, 2) != 0;
-  if (oddWhole && a < 0) return Saturate(-std::exp(b * std::log(-a + kZeroNudge)), flags);
+  if (oddWhole && a < 0) return Saturate(-PositivePowerOf(-a + kZeroNudge, b), flags);
   const Real base = AbsOf(a + kZeroNudge);
   // a = -1e-1000 exactly: the nudged base is 0, and so is the power's limit.
   if (base == 0) return 0;
-  return Saturate(std::exp(b * std::log(base)), flags);
+  return Saturate(PositivePowerOf(base, b), flags);
 }
 
 Real ApplyOperation(char op, Real left, Real right, EvalFlags& flags) {
