@@ -27,11 +27,15 @@ struct WindowMessage {
   ClientSize size;           // kSize: the new client size
   int exitCode = 0;          // kQuit: the program's exit code
   PixelPoint point;          // the cursor's screen position when the message was made
+  PixelPoint client;         // kMouseMove, kButtonDown, kButtonUp: the cursor in client coordinates
 
-  static WindowMessage Command(std::int16_t id) { return {MessageKind::kCommand, id, {}, 0, {}}; }
-  static WindowMessage Size(ClientSize size) { return {MessageKind::kSize, 0, size, 0, {}}; }
-  static WindowMessage Quit(int exitCode) { return {MessageKind::kQuit, 0, {}, exitCode, {}}; }
-  static WindowMessage Of(MessageKind kind, PixelPoint point = {}) { return {kind, 0, {}, 0, point}; }
+  static WindowMessage Command(std::int16_t id) { return {MessageKind::kCommand, id, {}, 0, {}, {}}; }
+  static WindowMessage Size(ClientSize size) { return {MessageKind::kSize, 0, size, 0, {}, {}}; }
+  static WindowMessage Quit(int exitCode) { return {MessageKind::kQuit, 0, {}, exitCode, {}, {}}; }
+  static WindowMessage Of(MessageKind kind, PixelPoint point = {}) { return {kind, 0, {}, 0, point, {}}; }
+  static WindowMessage Mouse(MessageKind kind, PixelPoint point, PixelPoint client) {
+    return {kind, 0, {}, 0, point, client};
+  }
 };
 
 }  // namespace tremolas

@@ -48,6 +48,11 @@ class WindowSystem : public CursorDisplay, public MessageDisplay, public MenuDis
   [[nodiscard]] virtual std::optional<WindowMessage> PeekMessage() = 0;
   // The next message without taking it; none when none is waiting.
   [[nodiscard]] virtual const WindowMessage* PendingMessage() = 0;
+  // The next message for one of the program's own modal loops inside a
+  // handler (a drag, a held button): shows what the program drew so far,
+  // waits for a message and takes it, so that the window's procedure never
+  // sees it. The quit message once PostQuit ran.
+  [[nodiscard]] virtual WindowMessage NextInputMessage() = 0;
   virtual void PostQuit(int exitCode) = 0;
 
   // The screen position of the client area's top-left corner, and the

@@ -40,7 +40,7 @@ constexpr DialogResource kDataEntry{
 constexpr std::array kAboutControls{
     ControlResource{kBlackFrame, kNoControlId, {6, 5, 130, 96}, ""},
     ControlResource{kCentredText, kNoControlId, {9, 7, 125, 20},
-                    "Programa para la visualización de la        Geometría de las superficies."},
+                    "Programa para la visualización de la\nGeometría de las superficies."},
     ControlResource{kCentredText, kNoControlId, {9, 39, 125, 27},
                     "TREMOLAS dibuja la superficie z = f(x,y) vista en perspectiva, opaca o transparente."},
     ControlResource{kCentredText, kNoControlId, {11, 71, 121, 27},

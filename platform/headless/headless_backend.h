@@ -96,6 +96,7 @@ class HeadlessBackend final : public WindowSystem {
   [[nodiscard]] WindowMessage GetMessage() override;
   [[nodiscard]] std::optional<WindowMessage> PeekMessage() override { return queue_.Take(); }
   [[nodiscard]] const WindowMessage* PendingMessage() override { return queue_.Front(); }
+  [[nodiscard]] WindowMessage NextInputMessage() override { return GetMessage(); }
   void PostQuit(int exitCode) override { queue_.Post(WindowMessage::Quit(exitCode)); }
   [[nodiscard]] PixelPoint ClientOrigin() const override { return {}; }
   [[nodiscard]] PixelPoint CursorClientPosition() const override { return cursorPosition_; }

@@ -49,7 +49,7 @@ void CanvasWidget::paintEvent(QPaintEvent*) {
 void CanvasWidget::resizeEvent(QResizeEvent*) { post_(WindowMessage::Size(DeviceSize())); }
 
 void CanvasWidget::PostMouse(MessageKind kind, QMouseEvent* event) {
-  post_(WindowMessage::Of(kind, ToDevice(event->globalPosition())));
+  post_(WindowMessage::Mouse(kind, ToDevice(event->globalPosition()), ToDevice(event->position())));
 }
 
 void CanvasWidget::mouseMoveEvent(QMouseEvent* event) { PostMouse(MessageKind::kMouseMove, event); }

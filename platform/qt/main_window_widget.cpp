@@ -31,11 +31,9 @@ void MainWindowWidget::AddEntries(QMenu& menu, std::span<const MenuEntry> entrie
     QAction* action = menu.addAction(ToQString(entry.label));
     const std::int16_t id = entry.id;
     action->setProperty("id", static_cast<int>(id));
-    action->setCheckable(true);
-    action->setChecked(entry.mark == ItemMark::kChecked);
     action->setEnabled(entry.mark != ItemMark::kGreyed);
-    checked_[id] = action->isChecked();
     actions_[id] = action;
+    CheckItem(id, entry.mark == ItemMark::kChecked);
     // Choosing an item leaves its check mark to the program.
     connect(action, &QAction::triggered, this, [this, action, id] {
       action->setChecked(checked_[id]);
@@ -50,7 +48,9 @@ void MainWindowWidget::EnableItem(std::int16_t id, bool enabled) {
 
 void MainWindowWidget::CheckItem(std::int16_t id, bool checked) {
   if (const auto action = actions_.find(id); action != actions_.end()) {
+    // Only a checked item is checkable, so that the others show no empty box.
     checked_[id] = checked;
+    action->second->setCheckable(checked);
     action->second->setChecked(checked);
   }
 }

@@ -9,6 +9,8 @@
 #include <QScreen>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
+#include <vector>
 
 #include "platform/message_queue.h"
 #include "platform/qt/main_window_widget.h"
@@ -21,15 +23,37 @@
 namespace tremolas {
 namespace {
 
+// What Qt says while it connects to the window system, held back so that a
+// failure to connect is reported in one line.
+std::vector<std::string>& ConnectionReport() {
+  static std::vector<std::string> lines;
+  return lines;
+}
+
 // Qt ends the process when it cannot reach the window system; the program
-// ends instead with its own code and a message that says why.
+// ends instead with its own code and a message that says why: the first
+// thing Qt said, as the last one only says that no platform could start.
 void ReportFailedConnection(QtMsgType type, const QMessageLogContext&, const QString& message) {
-  if (type != QtFatalMsg) {
-    std::fprintf(stderr, "%s\n", message.toLocal8Bit().constData());
-    return;
-  }
-  std::fprintf(stderr, "tremolas: no se puede abrir la ventana: %s\n", message.toLocal8Bit().constData());
+  std::vector<std::string>& report = ConnectionReport();
+  report.push_back(message.trimmed().toLocal8Bit().toStdString());
+  if (type != QtFatalMsg) return;
+  std::fprintf(stderr, "tremolas: no se puede abrir la ventana: %s\n", report.front().c_str());
   std::_Exit(kExitNoWindow);
+}
+
+// Installs the report for the connection that QApplication makes.
+int& ReportingFailedConnection(int& argc) {
+  ConnectionReport().clear();
+  qInstallMessageHandler(ReportFailedConnection);
+  return argc;
+}
+
+// Once connected, Qt speaks for itself again; what it said meanwhile goes
+// to stderr.
+void EndConnectionReport() {
+  qInstallMessageHandler(nullptr);
+  for (const std::string& line : ConnectionReport()) std::fprintf(stderr, "%s\n", line.c_str());
+  ConnectionReport().clear();
 }
 
 QMessageBox::Icon BoxIcon(MessageIcon icon) {
@@ -46,26 +70,28 @@ QMessageBox::Icon BoxIcon(MessageIcon icon) {
   return QMessageBox::NoIcon;
 }
 
-// Installs the report for the connection that QApplication makes.
-int& ReportingFailedConnection(int& argc) {
-  qInstallMessageHandler(ReportFailedConnection);
-  return argc;
-}
-
 QCursor CursorFrom(const char* const* image) { return QCursor(QPixmap(image), 0, 0); }
 
 }  // namespace
 
 struct QtBackend::Impl {
   Impl(int& argc, char** argv) : application(ReportingFailedConnection(argc), argv) {
-    qInstallMessageHandler(nullptr);
+    EndConnectionReport();
     clock.start();
   }
 
   void Post(const WindowMessage& message) { queue.Post(message); }
-  // Shows what the program drew while it handled the last message.
+  // Shows what the program drew while it handled the last message; in the
+  // main loop a mouse move draws nothing.
   void ShowDrawing() {
     if (window && lastTaken != MessageKind::kMouseMove) window->Canvas().update();
+  }
+  void ShowEverything() {
+    if (window) window->Canvas().update();
+  }
+  WindowMessage Wait() {
+    while (queue.Empty()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    return *Take();
   }
   std::optional<WindowMessage> Take() {
     std::optional<WindowMessage> message = queue.Take();
@@ -83,9 +109,17 @@ struct QtBackend::Impl {
 };
 
 std::optional<std::string> QtBackend::DisplayProblem() {
-  const bool named = std::getenv("QT_QPA_PLATFORM") || std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY");
-  if (named) return std::nullopt;
-  return "no hay pantalla (ni DISPLAY ni WAYLAND_DISPLAY están definidas)";
+  const auto defined = [](const char* name) {
+    const char* value = std::getenv(name);
+    return value && *value;
+  };
+  const char* chosen = std::getenv("QT_QPA_PLATFORM");
+  const std::string platform = chosen ? std::string(chosen).substr(0, std::string(chosen).find_first_of(":;")) : "";
+  if (platform == "xcb" && !defined("DISPLAY")) return "no hay pantalla X (DISPLAY no está definida)";
+  if (platform.empty() && !defined("DISPLAY") && !defined("WAYLAND_DISPLAY")) {
+    return "no hay pantalla (ni DISPLAY ni WAYLAND_DISPLAY están definidas)";
+  }
+  return std::nullopt;
 }
 
 QtBackend::QtBackend(int& argc, char** argv) : impl_(std::make_unique<Impl>(argc, argv)) {}
@@ -160,8 +194,14 @@ void QtBackend::HideNotice() {}
 
 WindowMessage QtBackend::GetMessage() {
   impl_->ShowDrawing();
-  while (impl_->queue.Empty()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-  return *impl_->Take();
+  return impl_->Wait();
+}
+
+// Qt's events keep coming through the nested event loop while a handler of
+// the program waits here; what they become is taken by the handler alone.
+WindowMessage QtBackend::NextInputMessage() {
+  impl_->ShowEverything();
+  return impl_->Wait();
 }
 
 std::optional<WindowMessage> QtBackend::PeekMessage() {

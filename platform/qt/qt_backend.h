@@ -39,6 +39,7 @@ class QtBackend final : public WindowSystem {
   [[nodiscard]] WindowMessage GetMessage() override;
   [[nodiscard]] std::optional<WindowMessage> PeekMessage() override;
   [[nodiscard]] const WindowMessage* PendingMessage() override;
+  [[nodiscard]] WindowMessage NextInputMessage() override;
   void PostQuit(int exitCode) override;
   [[nodiscard]] PixelPoint ClientOrigin() const override;
   [[nodiscard]] PixelPoint CursorClientPosition() const override;

@@ -68,6 +68,7 @@ TEST(QtBackend, MenuHasTheLabelsIdsAndMarksOfTheResource) {
     EXPECT_EQ(Action(id)->text().toStdString(), label);
   }
   EXPECT_TRUE(Action(47)->isChecked());
+  EXPECT_FALSE(Action(14)->isCheckable());  // no empty box beside an unchecked item
   EXPECT_FALSE(Action(12)->isEnabled());
   std::vector<std::string> popups;
   for (QAction* action : MainWindow()->menuBar()->actions()) popups.push_back(action->text().toStdString());
@@ -186,6 +187,36 @@ TEST(QtBackend, WindowShowsTheScreenCanvas) {
   const QImage shown = canvas->grab().toImage();
   EXPECT_EQ(shown.pixelColor(5, 10), QColor(Qt::black));
   EXPECT_EQ(shown.pixelColor(5, 11), QColor(Qt::white));
+}
+
+TEST(QtBackend, ModalLoopTakesTheMouseInClientPixels) {
+  QtBackend& backend = Backend();
+  QWidget* canvas = MainWindow()->findChild<QWidget*>("tremolas-canvas");
+  const qreal ratio = canvas->devicePixelRatioF();
+  QTest::mousePress(canvas, Qt::LeftButton, {}, QPoint(30, 40));
+  QTest::mouseRelease(canvas, Qt::LeftButton, {}, QPoint(30, 40));
+  std::vector<WindowMessage> taken;
+  while (taken.empty() || taken.back().kind != MessageKind::kButtonUp) {
+    const WindowMessage message = backend.NextInputMessage();
+    if (message.kind == MessageKind::kButtonDown || message.kind == MessageKind::kButtonUp) taken.push_back(message);
+  }
+  ASSERT_EQ(taken.size(), 2u);
+  const PixelPoint expected{static_cast<std::int16_t>(30 * ratio), static_cast<std::int16_t>(40 * ratio)};
+  EXPECT_EQ(taken[0].kind, MessageKind::kButtonDown);
+  EXPECT_EQ(taken[0].client, expected);
+  EXPECT_EQ(taken[1].client, expected);
+  const PixelPoint origin = backend.ClientOrigin();
+  EXPECT_EQ(taken[0].point, (PixelPoint{static_cast<std::int16_t>(origin.x + expected.x),
+                                        static_cast<std::int16_t>(origin.y + expected.y)}));
+}
+
+TEST(QtBackend, TickCountsMilliseconds) {
+  QtBackend& backend = Backend();
+  const std::uint32_t start = backend.TickCount();
+  QTest::qSleep(30);
+  const std::uint32_t elapsed = backend.TickCount() - start;
+  EXPECT_GE(elapsed, 30u);
+  EXPECT_LT(elapsed, 5000u);
 }
 
 }  // namespace
