@@ -7,7 +7,9 @@
 
 #include "app/render_options.h"
 #include "platform/headless/headless_backend.h"
+#include "platform/print_support.h"
 #include "shell/domain_entries.h"
+#include "shell/print_picture.h"
 #include "shell/program.h"
 #include "shell/read_formula.h"
 #include "shell/show_error.h"
@@ -23,9 +25,10 @@ constexpr int kExitNotWritten = 3;
 constexpr const char* kUsage =
     "uso: tremolas-render [--formula TEXTO] [--centre CX,CY] [--sides SX,SY] [--viewpoint VX,VY,VZ]\n"
     "                     [--size ANCHOxALTO] [--tokens] [--eval X,Y]... [--stats]\n"
-    "                     [--transparent | --opaque | --restore | -o ARCHIVO]...\n"
+    "                     [--transparent | --opaque | --restore | -o ARCHIVO | --print]...\n"
     "Las acciones se hacen en el orden dado tras el primer dibujo; -o escribe la foto\n"
-    "actual en WMF, SVG o PNG según la extensión.\n";
+    "actual en WMF, SVG o PNG según la extensión; --print la imprime en la impresora\n"
+    "predeterminada.\n";
 
 void PrintTokens(const Formula& formula) {
   std::printf("%s\n", formula.normalised().c_str());
@@ -113,6 +116,7 @@ int Render(const RenderOptions& options) {
   program.ResetOptions();
   if (refusal != error::kNone) return kExitRefused;
 
+  std::unique_ptr<PrintSupport> printing;
   for (const RenderAction& action : options.actions) {
     switch (action.kind) {
       case RenderAction::Kind::kTransparent: program.ShowTransparent(); break;
@@ -123,6 +127,10 @@ int Render(const RenderOptions& options) {
           std::fprintf(stderr, "No se ha podido escribir el archivo «%s»\n", action.path.c_str());
           return kExitNotWritten;
         }
+        break;
+      case RenderAction::Kind::kPrint:
+        if (!printing) printing = SystemPrintSupport();
+        if (!PrintPicture(program, *printing, backend, PrinterQuestion::kDoNotAsk)) return kExitRefused;
         break;
     }
   }

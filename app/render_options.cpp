@@ -67,6 +67,8 @@ ParsedCommandLine ParseRenderCommandLine(const std::vector<std::string>& argumen
       options.actions.push_back({RenderAction::Kind::kOpaque, {}, {}});
     } else if (option == "--restore") {
       options.actions.push_back({RenderAction::Kind::kRestore, {}, {}});
+    } else if (option == "--print") {
+      options.actions.push_back({RenderAction::Kind::kPrint, {}, {}});
     } else if (option == "--formula" || option == "--eval" || option == "--centre" || option == "--sides" ||
                option == "--viewpoint" || option == "--size" || option == "-o") {
       if (i + 1 >= arguments.size()) return refuse(option + " necesita un valor");

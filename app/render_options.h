@@ -16,9 +16,10 @@ struct EvalPoint {
 };
 
 // One step carried out on the picture after it is first drawn, in the
-// order given: a menu command or writing the current picture to a file.
+// order given: a menu command, writing the current picture to a file, or
+// printing it.
 struct RenderAction {
-  enum class Kind { kTransparent, kOpaque, kRestore, kWrite };
+  enum class Kind { kTransparent, kOpaque, kRestore, kWrite, kPrint };
   Kind kind;
   std::string path;                 // for kWrite
   PictureFileFormat format{};       // for kWrite

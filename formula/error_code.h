@@ -26,6 +26,7 @@ constexpr ErrorCode kUmbilicPoint = 25;
 constexpr ErrorCode kBadFunctionName = 26;
 constexpr ErrorCode kNoPrinter = 28;
 constexpr ErrorCode kGeodesicDirectionUndetermined = 29;
+constexpr ErrorCode kPictureNotWritten = 31;
 constexpr ErrorCode kFigureTooTall = 128;
 constexpr ErrorCode kTooManyOverflows = 129;
 }  // namespace error

@@ -1,13 +1,23 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
 namespace tremolas {
 
 // The modal dialogs of the program, by the template they show.
-enum class DialogKind : std::uint8_t { kDataEntry, kAbout };
+enum class DialogKind : std::uint8_t { kDataEntry, kAbout, kFileSave };
+
+// What a control tells its dialog besides a button press.
+enum class ControlNotification : std::uint8_t {
+  kTextEdited,    // the user changed the text of an edit field
+  kSelected,      // the user selected an entry of a list
+  kDoubleClicked  // the user double-clicked an entry of a list
+};
 
 // A dialog on the screen as its logic sees it: controls by their ids.
 class DialogControls {
@@ -20,6 +30,20 @@ class DialogControls {
   virtual void Enable(std::int16_t id, bool enabled) = 0;
   // Closes the dialog once the current call returns; RunDialog gives `result`.
   virtual void EndDialog(int result) = 0;
+
+  // The most characters the user may type into an edit field.
+  virtual void LimitText(std::int16_t id, std::size_t length) = 0;
+  // Selects the whole text of an edit field, leaving the focus where it is.
+  virtual void SelectText(std::int16_t id) = 0;
+  virtual void SetFocus(std::int16_t id) = 0;
+  // The control that has the focus; kNoFocus when none of the dialog's has it.
+  [[nodiscard]] virtual std::int16_t FocusedControl() const = 0;
+  // The entries of a list, shown in the order given, none selected.
+  virtual void SetListItems(std::int16_t id, std::span<const std::string> items) = 0;
+  // The position of the selected entry of a list, if any.
+  [[nodiscard]] virtual std::optional<std::size_t> SelectedListItem(std::int16_t id) const = 0;
+
+  static constexpr std::int16_t kNoFocus = -1;
 };
 
 // What a dialog does: the window system shows the controls and calls these
@@ -31,6 +55,8 @@ class DialogLogic {
   virtual ~DialogLogic() = default;
   virtual void OnInit(DialogControls& dialog) = 0;
   virtual void OnCommand(DialogControls& dialog, std::int16_t id) = 0;
+  // A notification of an edit field or a list; most dialogs need none.
+  virtual void OnNotify(DialogControls&, std::int16_t, ControlNotification) {}
 };
 
 }  // namespace tremolas

@@ -11,6 +11,7 @@
 #include "platform/message_display.h"
 #include "platform/pixel_canvas.h"
 #include "platform/pixel_point.h"
+#include "platform/print_support.h"
 #include "platform/window_message.h"
 
 namespace tremolas {
@@ -23,9 +24,10 @@ enum class NoticeKind : std::uint8_t { kWait, kMiss };
 
 // Everything the program asks of a window system: its one main window with
 // the menu, the screen canvas that the window shows, the modal dialogs and
-// message boxes, cursors and sounds, the message queue and a clock.
+// message boxes, cursors and sounds, the message queue, a clock, and the
+// default printer.
 // Positions and sizes are in the device pixels of the screen.
-class WindowSystem : public CursorDisplay, public MessageDisplay, public MenuDisplay {
+class WindowSystem : public CursorDisplay, public MessageDisplay, public MenuDisplay, public PrintSupport {
  public:
   // Opens the main window, titled "Tremolas", as large as the screen allows,
   // with the menu. On failure, the reason.

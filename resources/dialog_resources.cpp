@@ -51,9 +51,24 @@ constexpr std::array kAboutControls{
 constexpr DialogResource kAbout{
     "ABOUT", "TREMOLAS", "Times New Roman", 12, {67, 24, 142, 130}, kAboutControls};
 
+constexpr std::array kFileSaveControls{
+    ControlResource{kText, kNoControlId, {6, 8, 36, 10}, "Fichero:"},
+    ControlResource{kEdit, 100, {42, 6, 98, 12}, "", false, true},
+    ControlResource{kText, kNoControlId, {6, 20, 36, 10}, "Directorio:"},
+    ControlResource{kText, 101, {45, 20, 95, 10}, ""},
+    ControlResource{kText, kNoControlId, {6, 32, 64, 10}, "&Directorios:"},
+    ControlResource{kListBox, 103, {6, 44, 64, 82}, "", false, true},
+    ControlResource{kDefaultButton, 1, {146, 5, 50, 14}, "Aceptar"},
+    ControlResource{kPushButton, 2, {146, 23, 50, 14}, "Cancelar"},
+};
+
+constexpr DialogResource kFileSave{
+    "FILESAVE", "Guardar Tremola", "Helv", 8, {20, 24, 202, 130}, kFileSaveControls};
+
 }  // namespace
 
 const DialogResource& DataEntryDialogResource() { return kDataEntry; }
 const DialogResource& AboutDialogResource() { return kAbout; }
+const DialogResource& FileSaveDialogResource() { return kFileSave; }
 
 }  // namespace tremolas

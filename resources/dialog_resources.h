@@ -23,6 +23,7 @@ enum class ControlKind : std::uint8_t {
   kPushButton,
   kDefaultButton, // the push button that Return presses
   kBlackFrame,    // a black line or frame
+  kListBox,       // a list of entries with a vertical scroll bar
 };
 
 constexpr std::int16_t kNoControlId = -1;
@@ -49,5 +50,7 @@ struct DialogResource {
 [[nodiscard]] const DialogResource& DataEntryDialogResource();
 // "ABOUT": the program and what it is for.
 [[nodiscard]] const DialogResource& AboutDialogResource();
+// "FILESAVE": the name of the file a picture is saved into.
+[[nodiscard]] const DialogResource& FileSaveDialogResource();
 
 }  // namespace tremolas

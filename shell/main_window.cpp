@@ -6,7 +6,10 @@
 #include "shell/about_dialog.h"
 #include "shell/command_ids.h"
 #include "shell/data_entry_dialog.h"
+#include "shell/file_name_dialog.h"
 #include "shell/message_catalogue.h"
+#include "shell/print_picture.h"
+#include "shell/save_picture.h"
 
 namespace tremolas {
 namespace {
@@ -94,6 +97,10 @@ void MainWindow::OnCommand(std::int16_t id) {
   if (id == kAbout) {
     AboutDialog about;
     window_.RunDialog(DialogKind::kAbout, about);
+  } else if (id == kSavePhoto) {
+    if (FileSave(window_, state.photoFileName)) SavePicture(program_, window_, window_);
+  } else if (id == kPrint) {
+    PrintPicture(program_, window_, window_, PrinterQuestion::kAsk);
   } else if (id == kRestore) {
     program_.Restore();
   } else if (id == kNewData) {

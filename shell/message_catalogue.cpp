@@ -44,6 +44,7 @@ constexpr std::array kCatalogue{
     Message{28, "Creo que tiene desconectada la impresora, o ésta no tiene papel.", ""},
     Message{29, "Picó Vd en la tremola; así, la dirección inicial queda indeterminada. ",
             "Dibujaré la geodésica que inicialmente se dirige hacia Vd."},
+    Message{31, "No he podido guardar la foto en el fichero ", ""},
     Message{128, "La altura de la figura queda desproporcionada, pruebe a reducir el dominio", ""},
     Message{129, "Se ha producido un número excesivo de errores de rebosamiento. Mejore su función", ""},
 };

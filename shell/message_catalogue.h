@@ -11,6 +11,11 @@ constexpr const char* kErrorTitle = "¡¡¡ ERROR !!!";
 // The title of the program's other boxes, and the question of "Salir".
 constexpr const char* kProgramTitle = "Tremolas";
 constexpr const char* kExitQuestion = " ¿Está seguro de que desea salir? ";
+// The question before printing, its box's title, and the document name the
+// print spooler shows.
+constexpr const char* kPrinterQuestion = "¿Tiene preparada la impresora?";
+constexpr const char* kPrintTitle = "Impresión de Tremola";
+constexpr const char* kPrintDocumentName = "JTremola";
 
 // The text of a catalogue code (UTF-8); empty for a code outside the table.
 std::string MessageText(ErrorCode code);

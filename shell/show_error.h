@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "formula/error_code.h"
 #include "platform/message_display.h"
 
@@ -9,5 +11,7 @@ namespace tremolas {
 // before and the default sound after; a code outside the catalogue does
 // nothing at all.
 void ShowError(MessageDisplay& display, ErrorCode code);
+// The same, with `detail` (a file's path) after the text.
+void ShowError(MessageDisplay& display, ErrorCode code, std::string_view detail);
 
 }  // namespace tremolas

@@ -1,5 +1,7 @@
 #include "platform/headless/headless_backend.h"
 
+#include <algorithm>
+
 #include "resources/dialog_resources.h"
 #include "resources/menu_resource.h"
 
@@ -17,7 +19,12 @@ void AddMenuItems(std::span<const MenuEntry> entries, auto& menu) {
 }
 
 const DialogResource& ResourceOf(DialogKind kind) {
-  return kind == DialogKind::kAbout ? AboutDialogResource() : DataEntryDialogResource();
+  switch (kind) {
+    case DialogKind::kAbout: return AboutDialogResource();
+    case DialogKind::kFileSave: return FileSaveDialogResource();
+    case DialogKind::kDataEntry: break;
+  }
+  return DataEntryDialogResource();
 }
 
 // The controls of a dialog template, held as texts and states.
@@ -28,6 +35,7 @@ class HeadlessDialog final : public DialogControls {
       if (control.id == kNoControlId) continue;
       shown_.texts[control.id] = std::string(control.text);
       shown_.enabled[control.id] = !control.disabled;
+      if (control.kind == ControlKind::kListBox) shown_.lists[control.id] = {};
     }
   }
 
@@ -46,17 +54,80 @@ class HeadlessDialog final : public DialogControls {
     ended_ = true;
     shown_.result = result;
   }
+  // The logic takes no more than its limit of what is typed.
+  void LimitText(std::int16_t, std::size_t) override {}
+  void SelectText(std::int16_t) override {}
+  void SetFocus(std::int16_t id) override { focus_ = id; }
+  std::int16_t FocusedControl() const override { return focus_; }
+  void SetListItems(std::int16_t id, std::span<const std::string> items) override {
+    if (!shown_.lists.contains(id)) return;
+    shown_.lists[id].assign(items.begin(), items.end());
+    selected_.erase(id);
+  }
+  std::optional<std::size_t> SelectedListItem(std::int16_t id) const override {
+    const auto selected = selected_.find(id);
+    if (selected == selected_.end()) return std::nullopt;
+    return selected->second;
+  }
 
-  // Typing reaches only an enabled field, as it does on a screen.
-  void Type(std::int16_t id, const std::string& text) {
-    if (shown_.enabled.contains(id) && shown_.enabled[id]) SetText(id, text);
+  // Actions reach only enabled controls, as they do on a screen.
+  void Run(const HeadlessBackend::DialogAction& action, DialogLogic& logic) {
+    using Kind = HeadlessBackend::DialogAction::Kind;
+    if (!Enabled(action.id)) return;
+    if (action.kind == Kind::kPress) {
+      logic.OnCommand(*this, action.id);
+      return;
+    }
+    focus_ = action.id;
+    if (action.kind == Kind::kType) {
+      SetText(action.id, action.text);
+      logic.OnNotify(*this, action.id, ControlNotification::kTextEdited);
+      return;
+    }
+    const auto list = shown_.lists.find(action.id);
+    if (list == shown_.lists.end()) return;
+    const auto entry = std::find(list->second.begin(), list->second.end(), action.text);
+    if (entry == list->second.end()) return;
+    selected_[action.id] = static_cast<std::size_t>(entry - list->second.begin());
+    logic.OnNotify(*this, action.id, ControlNotification::kSelected);
+    if (action.kind == Kind::kDoubleClick && !ended_) {
+      logic.OnNotify(*this, action.id, ControlNotification::kDoubleClicked);
+    }
   }
   bool ended() const { return ended_; }
   const HeadlessBackend::ShownDialog& shown() const { return shown_; }
 
  private:
+  bool Enabled(std::int16_t id) const {
+    const auto enabled = shown_.enabled.find(id);
+    return enabled == shown_.enabled.end() || enabled->second;
+  }
+
   HeadlessBackend::ShownDialog shown_;
+  std::map<std::int16_t, std::size_t> selected_;
+  std::int16_t focus_ = DialogControls::kNoFocus;
   bool ended_ = false;
+};
+
+// A job on the attached printer, kept in the backend's list of documents.
+class HeadlessPrintJob final : public PrintJob {
+ public:
+  HeadlessPrintJob(std::vector<HeadlessBackend::PrintedDocument>& documents, bool fails)
+      : documents_(documents), index_(documents.size() - 1), fails_(fails) {}
+
+  void PrintPage(const Picture& picture, ClientSize size) override {
+    documents_[index_].pages.push_back(picture);
+    documents_[index_].size = size;
+  }
+  bool Finish() override {
+    documents_[index_].finished = !fails_;
+    return !fails_;
+  }
+
+ private:
+  std::vector<HeadlessBackend::PrintedDocument>& documents_;
+  std::size_t index_;
+  bool fails_;
 };
 
 constexpr std::int16_t kCancelButton = 2;
@@ -118,15 +189,17 @@ int HeadlessBackend::RunDialog(DialogKind kind, DialogLogic& logic) {
   }
   for (const DialogAction& action : script) {
     if (dialog.ended()) break;
-    if (action.typed) {
-      dialog.Type(action.id, *action.typed);
-    } else {
-      logic.OnCommand(dialog, action.id);
-    }
+    dialog.Run(action, logic);
   }
   if (!dialog.ended()) logic.OnCommand(dialog, kCancelButton);
   dialogs_.push_back(dialog.shown());
   return dialog.shown().result;
+}
+
+std::unique_ptr<PrintJob> HeadlessBackend::StartDefaultPrinterJob(std::string_view documentName) {
+  if (!printer_) return nullptr;
+  printed_.push_back({std::string(documentName), {}, {}, false});
+  return std::make_unique<HeadlessPrintJob>(printed_, printer_->jobsFail);
 }
 
 void HeadlessBackend::ShowNotice(NoticeKind kind) {

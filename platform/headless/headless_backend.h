@@ -28,13 +28,23 @@ class HeadlessBackend final : public WindowSystem {
     MessageIcon icon;
   };
 
-  // One step of a scripted dialog: type a text into a field, or press a button.
+  // One step of a scripted dialog: type a text into a field (which takes
+  // the focus), press a button (as Return does, leaving the focus where it
+  // is), or click or double-click the entry of a list (which takes the focus).
   struct DialogAction {
+    enum class Kind : std::uint8_t { kType, kPress, kSelect, kDoubleClick };
+    Kind kind = Kind::kPress;
     std::int16_t id = 0;
-    std::optional<std::string> typed;  // none: press the button `id`
+    std::string text;  // typed, or the list entry chosen
 
-    static DialogAction Type(std::int16_t field, std::string text) { return {field, std::move(text)}; }
-    static DialogAction Press(std::int16_t button) { return {button, std::nullopt}; }
+    static DialogAction Type(std::int16_t field, std::string text) { return {Kind::kType, field, std::move(text)}; }
+    static DialogAction Press(std::int16_t button) { return {Kind::kPress, button, {}}; }
+    static DialogAction Select(std::int16_t list, std::string entry) {
+      return {Kind::kSelect, list, std::move(entry)};
+    }
+    static DialogAction DoubleClick(std::int16_t list, std::string entry) {
+      return {Kind::kDoubleClick, list, std::move(entry)};
+    }
   };
   using DialogScript = std::vector<DialogAction>;
 
@@ -43,8 +53,17 @@ class HeadlessBackend final : public WindowSystem {
     DialogKind kind;
     std::map<std::int16_t, std::string> texts;
     std::map<std::int16_t, bool> enabled;
+    std::map<std::int16_t, std::vector<std::string>> lists;
     std::int16_t checkedRadio = 0;
     int result = 0;
+  };
+
+  // A document sent to the printer.
+  struct PrintedDocument {
+    std::string name;
+    std::vector<Picture> pages;
+    ClientSize size;  // of the pages' pictures
+    bool finished = false;
   };
 
   explicit HeadlessBackend(ClientSize size) : size_(size), screen_(size) {}
@@ -68,6 +87,10 @@ class HeadlessBackend final : public WindowSystem {
   void AnswerDialog(DialogScript script) { dialogScripts_.push_back(std::move(script)); }
   void AnswerYesNo(bool yes) { yesNoAnswers_.push_back(yes); }
   void RefuseWindow(std::string reason) { refusal_ = std::move(reason); }
+  // A default printer; without one none can be opened. Its jobs fail at
+  // the end when `jobsFail`.
+  void AttachPrinter(bool jobsFail = false) { printer_ = PrinterState{jobsFail}; }
+  const std::vector<PrintedDocument>& printed() const { return printed_; }
 
   // Messages as the window system would send them.
   void Post(const WindowMessage& message) { queue_.Post(message); }
@@ -102,6 +125,11 @@ class HeadlessBackend final : public WindowSystem {
   [[nodiscard]] PixelPoint CursorClientPosition() const override { return cursorPosition_; }
   // Each reading advances the clock by a millisecond.
   [[nodiscard]] std::uint32_t TickCount() const override { return ++clock_; }
+  // PrintSupport: the printer attached, if any; there is no PDF writer.
+  [[nodiscard]] std::unique_ptr<PrintJob> StartDefaultPrinterJob(std::string_view documentName) override;
+  [[nodiscard]] bool WritePdfFile(const Picture&, ClientSize, const std::filesystem::path&) override {
+    return false;
+  }
 
   void MoveCursor(PixelPoint client) { cursorPosition_ = client; }
 
@@ -109,6 +137,10 @@ class HeadlessBackend final : public WindowSystem {
   struct ItemState {
     bool enabled = true;
     bool checked = false;
+  };
+
+  struct PrinterState {
+    bool jobsFail = false;
   };
 
   ClientSize size_;
@@ -128,6 +160,8 @@ class HeadlessBackend final : public WindowSystem {
   bool closed_ = false;
   PixelPoint cursorPosition_;
   mutable std::uint32_t clock_ = 0;
+  std::optional<PrinterState> printer_;
+  std::vector<PrintedDocument> printed_;
 };
 
 }  // namespace tremolas

@@ -14,6 +14,7 @@
 
 #include "platform/message_queue.h"
 #include "platform/qt/main_window_widget.h"
+#include "platform/qt/qt_print_support.h"
 #include "platform/qt/qt_text.h"
 #include "platform/qt/template_dialog.h"
 #include "resources/cespera.xpm"
@@ -105,6 +106,7 @@ struct QtBackend::Impl {
   std::unique_ptr<MainWindowWidget> window;
   QCursor cursors[3]{CursorFrom(cpajarita), CursorFrom(csentado), CursorFrom(cespera)};
   QElapsedTimer clock;
+  QtPrintSupport printing;
   MessageKind lastTaken = MessageKind::kPaint;
 };
 
@@ -182,7 +184,9 @@ PixelCanvas& QtBackend::Screen() { return impl_->screen; }
 
 int QtBackend::RunDialog(DialogKind kind, DialogLogic& logic) {
   impl_->ShowDrawing();
-  const DialogResource& resource = kind == DialogKind::kAbout ? AboutDialogResource() : DataEntryDialogResource();
+  const DialogResource& resource = kind == DialogKind::kAbout      ? AboutDialogResource()
+                                   : kind == DialogKind::kFileSave ? FileSaveDialogResource()
+                                                                   : DataEntryDialogResource();
   TemplateDialog dialog(resource, logic, impl_->window.get());
   return dialog.Run();
 }
@@ -229,5 +233,14 @@ PixelPoint QtBackend::CursorClientPosition() const {
 }
 
 std::uint32_t QtBackend::TickCount() const { return static_cast<std::uint32_t>(impl_->clock.elapsed()); }
+
+std::unique_ptr<PrintJob> QtBackend::StartDefaultPrinterJob(std::string_view documentName) {
+  impl_->ShowDrawing();
+  return impl_->printing.StartDefaultPrinterJob(documentName);
+}
+
+bool QtBackend::WritePdfFile(const Picture& picture, ClientSize size, const std::filesystem::path& path) {
+  return impl_->printing.WritePdfFile(picture, size, path);
+}
 
 }  // namespace tremolas

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "platform/qt/list_box_control.h"
 #include "platform/qt/qt_text.h"
 
 namespace tremolas {
@@ -72,6 +73,8 @@ void TemplateDialog::AddControl(const ControlResource& control) {
       auto* edit = new QLineEdit(text, this);
       edit->setMaxLength(kFieldLength);
       edit->setFrame(true);
+      connect(edit, &QLineEdit::textEdited, this,
+              [this, id = control.id] { Notify(id, ControlNotification::kTextEdited); });
       widget = edit;
       break;
     }
@@ -99,6 +102,9 @@ void TemplateDialog::AddControl(const ControlResource& control) {
       widget = frame;
       break;
     }
+    case ControlKind::kListBox:
+      widget = new ListBoxControl(this, [this, id = control.id](ControlNotification n) { Notify(id, n); });
+      break;
   }
   widget->setEnabled(!control.disabled);
   placed_.push_back({widget, control.place});
@@ -150,6 +156,11 @@ void TemplateDialog::Press(std::int16_t id) {
   if (ended_) done(result_);
 }
 
+void TemplateDialog::Notify(std::int16_t id, ControlNotification notification) {
+  logic_.OnNotify(*this, id, notification);
+  if (ended_) done(result_);
+}
+
 void TemplateDialog::reject() { Press(kCancelButton); }
 
 std::string TemplateDialog::Text(std::int16_t id) const {
@@ -164,6 +175,7 @@ void TemplateDialog::SetText(std::int16_t id, std::string_view text) {
   const auto control = controls_.find(id);
   if (control == controls_.end()) return;
   if (auto* edit = qobject_cast<QLineEdit*>(control->second)) edit->setText(ToQString(text));
+  if (auto* label = qobject_cast<QLabel*>(control->second)) label->setText(ToQString(text));
 }
 
 void TemplateDialog::CheckRadioButton(std::int16_t first, std::int16_t last, std::int16_t checked) {
@@ -181,6 +193,44 @@ void TemplateDialog::Enable(std::int16_t id, bool enabled) {
 void TemplateDialog::EndDialog(int result) {
   ended_ = true;
   result_ = result;
+}
+
+QWidget* TemplateDialog::Control(std::int16_t id) const {
+  const auto control = controls_.find(id);
+  return control == controls_.end() ? nullptr : control->second;
+}
+
+void TemplateDialog::LimitText(std::int16_t id, std::size_t length) {
+  if (auto* edit = qobject_cast<QLineEdit*>(Control(id))) {
+    edit->setMaxLength(static_cast<int>(length));
+  }
+}
+
+void TemplateDialog::SelectText(std::int16_t id) {
+  if (auto* edit = qobject_cast<QLineEdit*>(Control(id))) edit->selectAll();
+}
+
+void TemplateDialog::SetFocus(std::int16_t id) {
+  if (const auto control = controls_.find(id); control != controls_.end()) control->second->setFocus();
+}
+
+std::int16_t TemplateDialog::FocusedControl() const {
+  const QWidget* focused = focusWidget();
+  for (const auto& [id, widget] : controls_) {
+    if (widget == focused) return id;
+  }
+  return kNoFocus;
+}
+
+void TemplateDialog::SetListItems(std::int16_t id, std::span<const std::string> items) {
+  if (auto* list = dynamic_cast<ListBoxControl*>(Control(id))) {
+    list->SetItems(items);
+  }
+}
+
+std::optional<std::size_t> TemplateDialog::SelectedListItem(std::int16_t id) const {
+  const auto* list = dynamic_cast<const ListBoxControl*>(Control(id));
+  return list ? list->Selected() : std::nullopt;
 }
 
 }  // namespace tremolas

@@ -23,6 +23,12 @@ class TemplateDialog final : public QDialog, public DialogControls {
   void CheckRadioButton(std::int16_t first, std::int16_t last, std::int16_t checked) override;
   void Enable(std::int16_t id, bool enabled) override;
   void EndDialog(int result) override;
+  void LimitText(std::int16_t id, std::size_t length) override;
+  void SelectText(std::int16_t id) override;
+  void SetFocus(std::int16_t id) override;
+  [[nodiscard]] std::int16_t FocusedControl() const override;
+  void SetListItems(std::int16_t id, std::span<const std::string> items) override;
+  [[nodiscard]] std::optional<std::size_t> SelectedListItem(std::int16_t id) const override;
 
  protected:
   // Escape and the window's close button press "Cancelar" (2).
@@ -38,6 +44,8 @@ class TemplateDialog final : public QDialog, public DialogControls {
   // Places the controls and sizes the dialog, `size` in dialog units.
   void LayOut(const DialogUnits& size);
   void Press(std::int16_t id);
+  void Notify(std::int16_t id, ControlNotification notification);
+  [[nodiscard]] QWidget* Control(std::int16_t id) const;
 
   DialogLogic& logic_;
   std::vector<PlacedControl> placed_;

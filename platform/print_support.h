@@ -1,0 +1,44 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string_view>
+
+#include "platform/client_size.h"
+#include "platform/picture.h"
+
+namespace tremolas {
+
+// One document being printed.
+class PrintJob {
+ public:
+  virtual ~PrintJob() = default;
+  // Prints the picture as one page, drawn as the screen shows it in `size`
+  // client pixels and at the screen's resolution, so that it keeps the size
+  // it has on the screen (made smaller only where the page is too small).
+  virtual void PrintPage(const Picture& picture, ClientSize size) = 0;
+  // Ends the document and hands it to the spooler; false when the job failed.
+  [[nodiscard]] virtual bool Finish() = 0;
+};
+
+// What a window system offers for pictures on paper: the system's default
+// printer, and the PDF file, which comes from the same print support.
+class PrintSupport {
+ public:
+  virtual ~PrintSupport() = default;
+  // Opens the default printer and starts a document that the spooler shows
+  // under `documentName`; none when there is no default printer or it cannot
+  // be opened.
+  [[nodiscard]] virtual std::unique_ptr<PrintJob> StartDefaultPrinterJob(std::string_view documentName) = 0;
+  // The picture as a one-page PDF at the screen's resolution, written through
+  // a temporary file beside `path`; false where there is no PDF writer or the
+  // file cannot be written.
+  [[nodiscard]] virtual bool WritePdfFile(const Picture& picture, ClientSize size,
+                                          const std::filesystem::path& path) = 0;
+};
+
+// The print support of the system this program was built for: Qt's where Qt
+// is present, otherwise one with no printer and no PDF writer.
+[[nodiscard]] std::unique_ptr<PrintSupport> SystemPrintSupport();
+
+}  // namespace tremolas

@@ -1,0 +1,102 @@
+#include "platform/qt/qt_print_support.h"
+
+#include <QBuffer>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QScreen>
+#include <algorithm>
+
+#include "platform/atomic_file.h"
+#include "platform/png_writer.h"
+#include "platform/qt/qt_text.h"
+
+namespace tremolas {
+namespace {
+
+// The resolution assumed where no screen tells its own.
+constexpr qreal kDefaultScreenDotsPerInch = 96;
+constexpr qreal kPointsPerInch = 72;
+
+// Device pixels per inch of the screen the picture was drawn for.
+qreal ScreenDotsPerInch() {
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  if (!screen) return kDefaultScreenDotsPerInch;
+  return screen->logicalDotsPerInch() * screen->devicePixelRatio();
+}
+
+// The picture as the screen shows it.
+QImage ScreenImage(const Picture& picture, ClientSize size) {
+  const PixelCanvas canvas = RenderPicture(picture, size);
+  const ClientSize drawn = canvas.Size();
+  return QImage(canvas.Rgbx().data(), drawn.width, drawn.height, drawn.width * PixelCanvas::kBytesPerPixel,
+                QImage::Format_RGBX8888)
+      .copy();
+}
+
+class QtPrintJob final : public PrintJob {
+ public:
+  QtPrintJob(const QPrinterInfo& printer, std::string_view documentName)
+      : printer_(printer, QPrinter::HighResolution) {
+    printer_.setDocName(ToQString(documentName));
+    printer_.setCreator("Tremolas");
+  }
+
+  bool Begin() { return painter_.begin(&printer_); }
+
+  void PrintPage(const Picture& picture, ClientSize size) override {
+    if (pages_++ > 0) printer_.newPage();
+    const QImage image = ScreenImage(picture, size);
+    if (image.isNull()) return;
+    // One screen pixel covers as much paper as it covers screen, unless the
+    // picture would not fit the printable area.
+    const qreal scale = std::min({printer_.resolution() / ScreenDotsPerInch(),
+                                  qreal(printer_.width()) / image.width(), qreal(printer_.height()) / image.height()});
+    painter_.drawImage(QRectF(0, 0, image.width() * scale, image.height() * scale), image);
+  }
+
+  bool Finish() override { return painter_.end() && printer_.printerState() != QPrinter::Error; }
+
+ private:
+  QPrinter printer_;
+  QPainter painter_;
+  int pages_ = 0;
+};
+
+}  // namespace
+
+std::unique_ptr<PrintJob> QtPrintSupport::StartDefaultPrinterJob(std::string_view documentName) {
+  const QPrinterInfo printer = QPrinterInfo::defaultPrinter();
+  if (printer.isNull()) return nullptr;
+  auto job = std::make_unique<QtPrintJob>(printer, documentName);
+  if (!job->Begin()) return nullptr;
+  return job;
+}
+
+bool QtPrintSupport::WritePdfFile(const Picture& picture, ClientSize size, const std::filesystem::path& path) {
+  const QImage image = ScreenImage(picture, size);
+  if (image.isNull()) return false;
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  {
+    QPdfWriter writer(&buffer);
+    const qreal dotsPerInch = ScreenDotsPerInch();
+    writer.setResolution(qRound(dotsPerInch));
+    writer.setCreator("Tremolas");
+    writer.setPageMargins(QMarginsF(0, 0, 0, 0));
+    const QSizeF points(image.width() * kPointsPerInch / dotsPerInch, image.height() * kPointsPerInch / dotsPerInch);
+    writer.setPageSize(QPageSize(points, QPageSize::Point, QString(), QPageSize::ExactMatch));
+    QPainter painter;
+    if (!painter.begin(&writer)) return false;
+    painter.drawImage(QPointF(0, 0), image);
+    if (!painter.end()) return false;
+  }
+  const auto* data = reinterpret_cast<const std::uint8_t*>(bytes.constData());
+  return WriteFileReplacing(path, {data, static_cast<std::size_t>(bytes.size())});
+}
+
+}  // namespace tremolas

@@ -1,0 +1,38 @@
+#include <QGuiApplication>
+#include <array>
+
+#include "platform/qt/qt_print_support.h"
+
+namespace tremolas {
+namespace {
+
+// Qt's print support for a program with no window: it brings its own
+// application on the offscreen platform when the process has none.
+class StandalonePrintSupport final : public PrintSupport {
+ public:
+  StandalonePrintSupport() {
+    if (!QCoreApplication::instance()) application_ = std::make_unique<QGuiApplication>(argc_, arguments_.data());
+  }
+
+  std::unique_ptr<PrintJob> StartDefaultPrinterJob(std::string_view documentName) override {
+    return support_.StartDefaultPrinterJob(documentName);
+  }
+  bool WritePdfFile(const Picture& picture, ClientSize size, const std::filesystem::path& path) override {
+    return support_.WritePdfFile(picture, size, path);
+  }
+
+ private:
+  char name_[16] = "tremolas-render";
+  char platformOption_[10] = "-platform";
+  char platform_[10] = "offscreen";
+  std::array<char*, 4> arguments_{name_, platformOption_, platform_, nullptr};
+  int argc_ = 3;
+  std::unique_ptr<QGuiApplication> application_;
+  QtPrintSupport support_;
+};
+
+}  // namespace
+
+std::unique_ptr<PrintSupport> SystemPrintSupport() { return std::make_unique<StandalonePrintSupport>(); }
+
+}  // namespace tremolas

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <cstdint>
+
+#include "platform/message_display.h"
+#include "platform/print_support.h"
+#include "shell/program.h"
+
+namespace tremolas {
+
+enum class PrinterQuestion : std::uint8_t { kAsk, kDoNotAsk };
+
+// "Imprimir Tremola": after the question "¿Tiene preparada la impresora?"
+// (unless told not to ask), prints the current picture, exactly what the
+// screen shows, on the default printer as the document "JTremola",
+// replaying it on the way. With no default printer, or one that cannot be
+// opened or fails the job, message 28. True when the job went to the
+// printer.
+bool PrintPicture(Program& program, PrintSupport& printing, MessageDisplay& messages, PrinterQuestion question);
+
+}  // namespace tremolas

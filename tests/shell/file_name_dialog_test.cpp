@@ -1,0 +1,151 @@
+#include "shell/file_name_dialog.h"
+
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <fstream>
+
+#include "platform/headless/headless_backend.h"
+
+namespace tremolas {
+namespace {
+
+namespace fs = std::filesystem;
+using Action = HeadlessBackend::DialogAction;
+using namespace file_dialog_id;
+
+// A folder tree of its own for each test:
+//   <root>/Fotos/Viejas/   <root>/.oculta/   <root>/informe.txt   <root>/casa/
+class FileNameDialogTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string folder = (fs::temp_directory_path() / "tremolas-XXXXXX").string();
+    ASSERT_NE(::mkdtemp(folder.data()), nullptr);
+    root_ = folder;
+    fs::create_directories(root_ / "Fotos" / "Viejas");
+    fs::create_directories(root_ / ".oculta");
+    fs::create_directories(root_ / "casa");
+    std::ofstream(root_ / "informe.txt") << "texto";
+  }
+  void TearDown() override { fs::remove_all(root_); }
+
+  // One run of the dialog on `path`, answered by `script`; its result.
+  int Run(HeadlessBackend::DialogScript script) {
+    backend_.AnswerDialog(std::move(script));
+    FileNameDialog dialog(path_, backend_, {root_, root_ / "casa"});
+    return backend_.RunDialog(DialogKind::kFileSave, dialog);
+  }
+  const HeadlessBackend::ShownDialog& Shown() const { return backend_.dialogs().back(); }
+  std::string In(const fs::path& relative) const { return (root_ / relative).string(); }
+  // A folder as the dialog shows it: full, without a slash at the end.
+  std::string Folder(const fs::path& relative) const {
+    const fs::path folder = (root_ / relative).lexically_normal();
+    return (folder.has_filename() ? folder : folder.parent_path()).string();
+  }
+
+  fs::path root_;
+  std::string path_;
+  HeadlessBackend backend_{{10, 10}};
+};
+
+TEST_F(FileNameDialogTest, FirstSaveListsTheCurrentFolderAndTakesATypedNameAsItIs) {
+  EXPECT_EQ(Run({}), 0);
+  EXPECT_EQ(Shown().texts.at(kName), "");
+  EXPECT_FALSE(Shown().enabled.at(kAccept));
+  EXPECT_EQ(Shown().texts.at(kDirectory), root_.string());
+  // Hidden folders and files are not listed; the root and the home folder
+  // stand where drives would.
+  EXPECT_EQ(Shown().lists.at(kDirectories),
+            (std::vector<std::string>{"[-/-]", "[-~-]", "[..]", "[casa]", "[Fotos]"}));
+
+  EXPECT_EQ(Run({Action::Type(kName, "Mi Foto"), Action::Press(kAccept)}), 1);
+  EXPECT_EQ(path_, In("Mi Foto"));
+}
+
+TEST_F(FileNameDialogTest, ANameWithoutExtensionGetsThatOfTheProposedFile) {
+  path_ = In("Fotos/silla.WMF");
+  EXPECT_EQ(Run({Action::Press(kAccept)}), 1);  // the proposal itself
+  EXPECT_EQ(path_, In("Fotos/silla.WMF"));
+  EXPECT_EQ(Shown().texts.at(kName), "silla.WMF");
+  EXPECT_EQ(Shown().texts.at(kDirectory), In("Fotos"));
+
+  EXPECT_EQ(Run({Action::Type(kName, "mesa"), Action::Press(kAccept)}), 1);
+  EXPECT_EQ(path_, In("Fotos/mesa.WMF"));
+  EXPECT_EQ(Run({Action::Type(kName, "mesa.svg"), Action::Press(kAccept)}), 1);
+  EXPECT_EQ(path_, In("Fotos/mesa.svg"));
+  EXPECT_EQ(Run({Action::Type(kName, "../portada"), Action::Press(kAccept)}), 1);
+  EXPECT_EQ(path_, In("portada.svg"));
+}
+
+TEST_F(FileNameDialogTest, NamesThatListAFolderKeepTheDialogOpen) {
+  struct Case {
+    const char* name;
+    std::string typed;
+    fs::path listed;     // relative to the root
+    std::string field;   // the name field afterwards
+    int beeps;
+  };
+  const std::vector<Case> cases{
+      {"a typed folder is entered", "Fotos", "Fotos", "x.png", 0},
+      {"a folder with a slash", "Fotos/Viejas/", "Fotos/Viejas", "x.png", 0},
+      {"dot dot from the root", "..", "..", "x.png", 0},
+      {"a wildcard lists its folder", "Fotos/*.*", "Fotos", "*.*", 0},
+      {"a wildcard in a missing folder beeps", "nada/*.png", "", "nada/*.png", 1},
+      {"a missing folder beeps", "nada/", "", "nada/", 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    path_ = In("x.png");
+    const int beepsBefore = backend_.beeps();
+    EXPECT_EQ(Run({Action::Type(kName, c.typed), Action::Press(kAccept)}), 0);  // then cancelled
+    EXPECT_EQ(path_, In("x.png"));
+    EXPECT_EQ(Shown().texts.at(kDirectory), Folder(c.listed));
+    EXPECT_EQ(Shown().texts.at(kName), c.field);
+    EXPECT_EQ(backend_.beeps() - beepsBefore, c.beeps);
+  }
+}
+
+TEST_F(FileNameDialogTest, ClickingProposesAFolderAndDoubleClickingEntersIt) {
+  path_ = In("Fotos/Viejas/silla.wmf");
+  EXPECT_EQ(Run({Action::DoubleClick(kDirectories, "[..]"), Action::Select(kDirectories, "[Viejas]")}), 0);
+  EXPECT_EQ(Shown().texts.at(kName), "Viejas/silla.wmf");
+  EXPECT_EQ(Shown().texts.at(kDirectory), In("Fotos"));
+  // Return with the focus on the list enters the folder the field shows.
+  EXPECT_EQ(Run({Action::DoubleClick(kDirectories, "[..]"), Action::Select(kDirectories, "[Viejas]"),
+                 Action::Press(kAccept)}),
+            0);
+  EXPECT_EQ(Shown().texts.at(kDirectory), In("Fotos/Viejas"));
+  EXPECT_EQ(Shown().texts.at(kName), "silla.wmf");
+
+  EXPECT_EQ(Run({Action::DoubleClick(kDirectories, "[..]"), Action::DoubleClick(kDirectories, "[..]"),
+                 Action::DoubleClick(kDirectories, "[casa]"), Action::Type(kName, "silla"), Action::Press(kAccept)}),
+            1);
+  EXPECT_EQ(path_, In("casa/silla.wmf"));
+
+  EXPECT_EQ(Run({Action::DoubleClick(kDirectories, "[-/-]")}), 0);
+  EXPECT_EQ(Shown().texts.at(kDirectory), "/");
+  EXPECT_EQ(std::count(Shown().lists.at(kDirectories).begin(), Shown().lists.at(kDirectories).end(), "[..]"), 0);
+  EXPECT_EQ(Run({Action::DoubleClick(kDirectories, "[-~-]")}), 0);
+  EXPECT_EQ(Shown().texts.at(kDirectory), In("casa"));
+  EXPECT_EQ(Shown().texts.at(kName), "silla.wmf");
+}
+
+TEST_F(FileNameDialogTest, AceptarNeedsANameAndCancelKeepsThePath) {
+  path_ = In("Fotos/silla.wmf");
+  EXPECT_EQ(Run({Action::Type(kName, ""), Action::Press(kAccept)}), 0);
+  EXPECT_FALSE(Shown().enabled.at(kAccept));
+  EXPECT_EQ(Run({Action::Type(kName, "otra"), Action::Press(kCancel), Action::Press(kAccept)}), 0);
+  EXPECT_EQ(path_, In("Fotos/silla.wmf"));
+}
+
+TEST_F(FileNameDialogTest, AProposalInAMissingFolderListsTheCurrentOne) {
+  path_ = In("borrada/silla.wmf");
+  EXPECT_EQ(Run({}), 0);
+  EXPECT_EQ(Shown().texts.at(kDirectory), root_.string());
+  EXPECT_EQ(Shown().texts.at(kName), "*.*");
+  EXPECT_EQ(Run({Action::Type(kName, "silla"), Action::Press(kAccept)}), 1);
+  EXPECT_EQ(path_, In("silla.wmf"));  // the extension still comes from the proposal
+}
+
+}  // namespace
+}  // namespace tremolas

@@ -1,0 +1,174 @@
+// "Guardar foto..." and "Imprimir Tremola" through the main window's commands.
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <fstream>
+#include <iterator>
+
+#include "platform/headless/headless_backend.h"
+#include "platform/wmf_writer.h"
+#include "shell/file_name_dialog.h"
+#include "shell/main_window.h"
+#include "shell/message_catalogue.h"
+#include "shell/start_up.h"
+
+namespace tremolas {
+namespace {
+
+namespace fs = std::filesystem;
+using Action = HeadlessBackend::DialogAction;
+
+constexpr ClientSize kWindowSize{200, 150};
+constexpr std::int16_t kSave = 12;
+constexpr std::int16_t kRestore = 13;
+constexpr std::int16_t kPrint = 15;
+
+std::vector<std::uint8_t> FileBytes(const fs::path& path) {
+  std::ifstream file(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+
+// A program after its first computation, with a folder for its files.
+class SaveAndPrintTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string folder = (fs::temp_directory_path() / "tremolas-XXXXXX").string();
+    ASSERT_NE(::mkdtemp(folder.data()), nullptr);
+    folder_ = folder;
+    fs::create_directories(folder_ / "Mis Fotos");
+    backend_.AnswerDialog({Action::Press(1)});
+    ASSERT_EQ(StartUp(backend_, program_), 0);
+  }
+  void TearDown() override { fs::remove_all(folder_); }
+
+  void Command(std::int16_t id) { window_.Handle(WindowMessage::Command(id)); }
+  // "Guardar foto..." answered with the name `typed`.
+  void SaveAs(const std::string& typed) {
+    backend_.AnswerDialog({Action::Type(file_dialog_id::kName, typed), Action::Press(file_dialog_id::kAccept)});
+    Command(kSave);
+  }
+  // The current picture, as a refresh closes it.
+  Picture Current() {
+    Picture current;
+    program_.canvas().RefreshPicture(false, [&](const Picture& picture) { current = picture; });
+    return current;
+  }
+  void DrawALine() {
+    program_.canvas().CanvasMoveTo(10, 10);
+    program_.canvas().CanvasLineTo(120, 90);
+  }
+
+  fs::path folder_;
+  HeadlessBackend backend_{kWindowSize};
+  Program program_{backend_};
+  MainWindow window_{program_, backend_};
+};
+
+TEST_F(SaveAndPrintTest, SavesTheMetafileOfWhatTheScreenShowsTwiceAlike) {
+  DrawALine();
+  const std::string path = (folder_ / "Mis Fotos" / "Silla").string();
+  SaveAs(path);
+  EXPECT_EQ(program_.state().photoFileName, path);  // letter case kept, no extension
+  const std::vector<std::uint8_t> first = FileBytes(path);
+  const PixelCanvas shown = backend_.screen();
+  EXPECT_EQ(first, EncodeWmf(Current()));
+
+  SaveAs("Silla");  // the same name, proposed in the same folder
+  EXPECT_EQ(FileBytes(path), first);
+  EXPECT_EQ(backend_.screen(), shown);
+  EXPECT_TRUE(backend_.messages().empty());
+}
+
+TEST_F(SaveAndPrintTest, ASaveAfterRestaurarHoldsOnlyTheSurfaceAndCaption) {
+  DrawALine();
+  const fs::path drawn = folder_ / "dibujada.wmf";
+  SaveAs(drawn.string());
+  Command(kRestore);
+  const fs::path restored = folder_ / "restaurada.wmf";
+  SaveAs(restored.string());
+  EXPECT_EQ(FileBytes(restored), EncodeWmf(program_.canvas().Pictures().opaqueBase));
+  EXPECT_GT(FileBytes(drawn).size(), FileBytes(restored).size());
+}
+
+TEST_F(SaveAndPrintTest, TheNameChoosesTheFormat) {
+  struct Case {
+    const char* name;
+    std::string start;
+  };
+  for (const Case& c : {Case{"a.svg", "<?xml"}, Case{"a.PNG", "\x89PNG"}, Case{"a.wmf", std::string("\1\0\x09\0", 4)}}) {
+    SaveAs((folder_ / c.name).string());
+    const std::vector<std::uint8_t> bytes = FileBytes(folder_ / c.name);
+    ASSERT_GE(bytes.size(), c.start.size()) << c.name;
+    EXPECT_EQ(std::string(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(c.start.size())), c.start)
+        << c.name;
+  }
+}
+
+TEST_F(SaveAndPrintTest, AFileThatCannotBeWrittenIsReportedWithItsPath) {
+  std::ofstream(folder_ / "ocupado") << "un fichero, no una carpeta";
+  const std::string path = (folder_ / "ocupado" / "foto.wmf").string();
+  backend_.AnswerDialog({Action::Type(file_dialog_id::kName, path), Action::Press(file_dialog_id::kAccept)});
+  Command(kSave);
+  // Without a PDF writer (as here) a PDF cannot be written either.
+  SaveAs((folder_ / "foto.pdf").string());
+  ASSERT_EQ(backend_.messages().size(), 2u);
+  EXPECT_EQ(backend_.messages()[0].title, kErrorTitle);
+  EXPECT_EQ(backend_.messages()[0].text, "No he podido guardar la foto en el fichero " + path);
+  EXPECT_EQ(backend_.messages()[1].text, MessageText(error::kPictureNotWritten) + (folder_ / "foto.pdf").string());
+  EXPECT_FALSE(fs::exists(folder_ / "foto.pdf"));
+}
+
+TEST_F(SaveAndPrintTest, CancellingTheDialogNeitherSavesNorReplays) {
+  backend_.screen().MoveTo(0, 0);
+  backend_.screen().LineTo(50, 50);  // on the screen only: a replay would clear it
+  const PixelCanvas marked = backend_.screen();
+  Command(kSave);  // no script: cancelled
+  EXPECT_EQ(backend_.screen(), marked);
+  EXPECT_TRUE(program_.state().photoFileName.empty());
+  EXPECT_TRUE(fs::is_empty(folder_ / "Mis Fotos"));
+}
+
+TEST_F(SaveAndPrintTest, PrintsTheCurrentPictureAsJTremolaAfterAskingWhetherThePrinterIsReady) {
+  backend_.AttachPrinter();
+  DrawALine();
+  const std::vector<PictureRecord> current = Current().Records();
+  backend_.AnswerYesNo(true);
+  Command(kPrint);
+  ASSERT_EQ(backend_.messages().size(), 1u);
+  EXPECT_EQ(backend_.messages()[0].title, "Impresión de Tremola");
+  EXPECT_EQ(backend_.messages()[0].text, "¿Tiene preparada la impresora?");
+  EXPECT_EQ(backend_.messages()[0].icon, MessageIcon::Warning);
+  ASSERT_EQ(backend_.printed().size(), 1u);
+  const HeadlessBackend::PrintedDocument& document = backend_.printed()[0];
+  EXPECT_EQ(document.name, "JTremola");
+  ASSERT_EQ(document.pages.size(), 1u);
+  EXPECT_EQ(document.pages[0].Records(), current);
+  EXPECT_EQ(document.size, kWindowSize);
+  EXPECT_TRUE(document.finished);
+}
+
+TEST_F(SaveAndPrintTest, NoAnswerOrNoPrinterPrintsNothingAndLeavesTheScreen) {
+  backend_.screen().MoveTo(0, 0);
+  backend_.screen().LineTo(50, 50);
+  const PixelCanvas marked = backend_.screen();
+  backend_.AnswerYesNo(false);
+  Command(kPrint);
+  EXPECT_EQ(backend_.messages().size(), 1u);  // the question only
+  backend_.AnswerYesNo(true);
+  Command(kPrint);
+  ASSERT_EQ(backend_.messages().size(), 3u);
+  EXPECT_EQ(backend_.messages()[2].text, "Creo que tiene desconectada la impresora, o ésta no tiene papel.");
+  EXPECT_TRUE(backend_.printed().empty());
+  EXPECT_EQ(backend_.screen(), marked);
+}
+
+TEST_F(SaveAndPrintTest, AFailedPrintJobIsReported) {
+  backend_.AttachPrinter(true);
+  backend_.AnswerYesNo(true);
+  Command(kPrint);
+  ASSERT_EQ(backend_.messages().size(), 2u);
+  EXPECT_EQ(backend_.messages()[1].text, MessageText(error::kNoPrinter));
+}
+
+}  // namespace
+}  // namespace tremolas
