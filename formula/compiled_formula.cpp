@@ -41,7 +41,7 @@ Real RootPower(Real a, EvalFlags& flags) {
 
 Real ConstantPower(Real a, Real b, EvalFlags& flags) {
   if (b == 0.5L) return RootPower(a, flags);
-  if (b == std::trunc(b) && b >= 0 && b <= kLargestIntExponent) return IntPower(a, static_cast<std::int32_t>(b), flags);
+  if (IsWhole(b) && b >= 0 && b <= kLargestIntExponent) return IntPower(a, static_cast<std::int32_t>(b), flags);
   return PowerConstOf(a, b, flags);
 }
 

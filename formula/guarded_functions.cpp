@@ -161,7 +161,7 @@ Real PowerOf(Real a, Real b, EvalFlags& flags) {
 Real PowerConstOf(Real a, Real b, EvalFlags& flags) {
   if (a == 0) return 0;
   // fmod tests oddness for exponents of any size (beyond 2^64 all are even).
-  const bool oddWhole = b == std::trunc(b) && std::fmod(b, 2) != 0;
+  const bool oddWhole = IsWhole(b) && std::fmod(b, 2) != 0;
   if (oddWhole && a < 0) return Saturate(-PositivePowerOf(-a + kZeroNudge, b), flags);
   const Real base = AbsOf(a + kZeroNudge);
   // a = -1e-1000 exactly: the nudged base is 0, and so is the power's limit.

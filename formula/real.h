@@ -12,4 +12,8 @@ using Real = long double;
 // floating-point environment).
 inline Real RoundHalfEven(Real v) { return std::rint(v); }
 
+// Whether v is a whole number. Rounding in the current mode needs no change
+// of the x87 control word, which truncation does at many times the cost.
+inline bool IsWhole(Real v) { return v == RoundHalfEven(v); }
+
 }  // namespace tremolas
