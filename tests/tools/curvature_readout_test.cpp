@@ -114,7 +114,16 @@ TEST(CurvatureReadout, HoldingStillPicksNothingMore) {
   const std::uint64_t middle = surface.formula.evaluationCount();
   CurvatureReadout(tools, once, once, vertex.x, vertex.y, 1);
   EXPECT_EQ(middle - before, surface.formula.evaluationCount() - middle);
-  EXPECT_EQ(readout.Values().substr(0, 28), " 4.000|-2.000|-2.000|-2.000|");
+  // The pixel's point lies within its footprint, a few thousandths from the
+  // vertex, where K = 4/(1 + 4r²)² already shows as 3.999.
+  const PickOutcome pick = PickSurfacePoint(tools, vertex.x, vertex.y, 1);
+  std::string joined;
+  for (const std::string& t :
+       ReadoutTexts(CurvatureValuesAt(surface.formula, surface.picture.tracing, pick.point.x, pick.point.y))) {
+    joined += t + "|";
+  }
+  EXPECT_EQ(readout.Values(), joined);
+  EXPECT_EQ(readout.Values().substr(7, 21), "-2.000|-2.000|-2.000|");
 }
 
 }  // namespace

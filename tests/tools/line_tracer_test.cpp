@@ -93,8 +93,11 @@ TEST(TraceLineFamily, NoticesWhereNoLinesPass) {
   EXPECT_EQ(t.host.notices, std::vector<ToolNotice>{ToolNotice::kNoAsymptoticLines});
   EXPECT_TRUE(t.log.empty());
   EXPECT_EQ(t.colouredPixels, 0);
-  // The vertex: the pick lands near it, where H² - K is below the threshold.
-  t = Trace(surface, LineKind::kCurvature, 0, 0);
+  // Every point of a plane is umbilic. (The vertex of the bowl is too, but a
+  // pixel's point lies a few thousandths from it, where the principal
+  // directions are already distinct.)
+  ComputedSurface plane("0.5*x+0.3*y");
+  t = Trace(plane, LineKind::kCurvature, 0.3L, 0.2L);
   EXPECT_EQ(t.host.notices, std::vector<ToolNotice>{ToolNotice::kUmbilicPoint});
   EXPECT_TRUE(t.log.empty());
 }
