@@ -1,0 +1,35 @@
+#include "surface/mesh_overlay.h"
+
+namespace tremolas {
+namespace {
+
+constexpr int kPiecesPerLine = 50;
+constexpr Colour kMeshColour = Rgb(100, 100, 100);
+
+}  // namespace
+
+void DrawMesh(Formula& formula, const DomainSample& sample, VisibleSegmentDrawer& drawer, DrawingContext& canvas,
+              std::int16_t n, std::int16_t side, bool hideHidden) {
+  canvas.SelectPen(kMeshColour);
+  canvas.SetMode(DrawMode::XorPen);
+  const Real gapX = sample.sideX / (n + 1);
+  const Real gapY = sample.sideY / (n + 1);
+  const Real stepX = sample.sideX / kPiecesPerLine;
+  const Real stepY = sample.sideY / kPiecesPerLine;
+  // One line from (x, y) in 50 steps of (dx, dy), the ends summed up step by step.
+  const auto drawLine = [&](Real x, Real y, Real dx, Real dy) {
+    Point3 a{x, y, formula.EvalSurface(x, y)};
+    for (int i = 1; i <= kPiecesPerLine; ++i) {
+      Point3 b{a.x + dx, a.y + dy, 0};
+      b.z = formula.EvalSurface(b.x, b.y);
+      drawer.DrawVisibleSegment(a, b, side, hideHidden);
+      a = b;
+    }
+  };
+  for (int j = 1; j <= n; ++j) drawLine(sample.xmin, sample.ymin + j * gapY, stepX, 0);
+  for (int j = 1; j <= n; ++j) drawLine(sample.xmin + j * gapX, sample.ymin, 0, stepY);
+  canvas.SetMode(DrawMode::CopyPen);
+  canvas.SelectPen(kBlack);
+}
+
+}  // namespace tremolas

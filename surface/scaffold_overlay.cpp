@@ -1,0 +1,44 @@
+#include "surface/scaffold_overlay.h"
+
+#include <cstdlib>
+#include <optional>
+
+#include "formula/real.h"
+
+namespace tremolas {
+namespace {
+
+constexpr std::int32_t kPiecesPerFrameWidth = 50;
+
+std::int16_t Offset(std::int16_t from, Real by) { return static_cast<std::int16_t>(from + RoundHalfEven(by)); }
+
+}  // namespace
+
+void DrawScaffoldEdge(const ScreenPoint& a, const ScreenPoint& b, VisibleSegmentDrawer& drawer,
+                      std::int32_t frameWidth, bool hideHidden) {
+  if (frameWidth <= 0) return;
+  const std::int32_t length = std::abs(b.x - a.x) + std::abs(b.y - a.y);
+  const std::int32_t pieces = length * kPiecesPerFrameWidth / frameWidth;
+  if (pieces < 1) return;
+  const Real dx = static_cast<Real>(b.x - a.x) / pieces;
+  const Real dy = static_cast<Real>(b.y - a.y) / pieces;
+  const Real dDepth = static_cast<Real>(b.depth - a.depth) / pieces;
+  ScreenPoint current = a;
+  for (std::int32_t i = 1; i <= pieces; ++i) {
+    const ScreenPoint previous = current;
+    current = {Offset(a.x, i * dx), Offset(a.y, i * dy), Offset(a.depth, i * dDepth)};
+    drawer.DrawVisibleScreenSegment(previous, current, lines_side::kBelow, hideHidden);
+  }
+}
+
+void DrawScaffold(const CornerPoints& corners, VisibleSegmentDrawer& drawer, std::int32_t frameWidth,
+                  bool hideHidden) {
+  const auto edge = [&](const std::optional<ScreenPoint>& a, const std::optional<ScreenPoint>& b) {
+    if (a && b) DrawScaffoldEdge(*a, *b, drawer, frameWidth, hideHidden);
+  };
+  const auto& floor = corners.floorCorners;
+  for (std::size_t k = 0; k < floor.size(); ++k) edge(floor[k], floor[(k + 1) % floor.size()]);
+  for (std::size_t k = 0; k < floor.size(); ++k) edge(floor[k], corners.surfaceCorners[k]);
+}
+
+}  // namespace tremolas

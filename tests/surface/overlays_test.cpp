@@ -1,0 +1,177 @@
+#include <cstdlib>
+#include <map>
+#include <utility>
+
+#include <gtest/gtest.h>
+
+#include "platform/line_raster.h"
+#include "platform/pixel_canvas.h"
+#include "recording_canvas.h"
+#include "surface/contour_extraction.h"
+#include "surface/corner_points.h"
+#include "surface/mesh_overlay.h"
+#include "surface/scaffold_overlay.h"
+#include "surface/view_setup.h"
+#include "surface_fixture.h"
+
+namespace tremolas {
+namespace {
+
+using testing::RecordedLine;
+using testing::RecordingCanvas;
+
+constexpr Colour kGrey = Rgb(100, 100, 100);
+
+// The default surface computed at 640 x 452 as the program computes it.
+struct Computed {
+  Computed() {
+    sample = SampleDomain(formula, testing::AutoInputs(0, 0, 1.5L, 1.5L));
+    view = ComputeViewSetup(formula, sample, metrics);
+    corners = ComputeCornerPoints(formula, sample, view);
+    tracing = ExtractContour(formula, sample, view, metrics, map, contour);
+    AddBorderSegments(formula, sample, view, tracing, contour);
+    BuildVisibilityMap(contour, map);
+  }
+
+  Formula formula = testing::MakeFormula("x*y*(x*y+0.7)");
+  ClientMetrics metrics = ClientMetrics::FromClientRect(testing::kDefaultClient);
+  DomainSample sample;
+  ViewSetup view;
+  CornerPoints corners;
+  TracingParameters tracing;
+  ContourList contour;
+  VisibilityMap map;
+};
+
+// Draws onto a white pixel canvas and keeps every line with the pen and
+// mode it was drawn in.
+class WatchedCanvas final : public DrawingContext {
+ public:
+  struct Line {
+    RecordedLine at;
+    Colour pen;
+    DrawMode mode;
+  };
+
+  void SetMode(DrawMode mode) override {
+    mode_ = mode;
+    pixels.SetMode(mode);
+  }
+  void SelectPen(Colour colour) override {
+    pen_ = colour;
+    pixels.SelectPen(colour);
+  }
+  void MoveTo(std::int16_t x, std::int16_t y) override {
+    x_ = x;
+    y_ = y;
+    pixels.MoveTo(x, y);
+  }
+  void LineTo(std::int16_t x, std::int16_t y) override {
+    lines.push_back({{x_, y_, x, y}, pen_, mode_});
+    x_ = x;
+    y_ = y;
+    pixels.LineTo(x, y);
+  }
+  void TextOut(std::int16_t, std::int16_t, std::string_view) override {}
+
+  DrawMode mode() const { return mode_; }
+  Colour pen() const { return pen_; }
+
+  PixelCanvas pixels{{640, 452}};
+  std::vector<Line> lines;
+
+ private:
+  DrawMode mode_ = DrawMode::CopyPen;
+  Colour pen_ = kBlack;
+  std::int16_t x_ = 0;
+  std::int16_t y_ = 0;
+};
+
+TEST(DrawMesh, GreyInExclusiveOrACrossingShowsWhatWasThereBefore) {
+  Computed c;
+  WatchedCanvas canvas;
+  VisibleSegmentDrawer drawer(c.formula, c.view, c.map, canvas);
+  DrawMesh(c.formula, c.sample, drawer, canvas, 3, lines_side::kAbove, false);
+  ASSERT_FALSE(canvas.lines.empty());
+  std::map<std::pair<int, int>, int> covered;
+  for (const WatchedCanvas::Line& line : canvas.lines) {
+    EXPECT_EQ(line.pen, kGrey);
+    EXPECT_EQ(line.mode, DrawMode::XorPen);
+    RasteriseLine(line.at.x1, line.at.y1, line.at.x2, line.at.y2, 640, 452,
+                  [&](std::int32_t x, std::int32_t y) { ++covered[{x, y}]; });
+  }
+  EXPECT_EQ(canvas.mode(), DrawMode::CopyPen) << "copy mode again afterwards";
+  EXPECT_EQ(canvas.pen(), kBlack) << "black again afterwards";
+  int twice = 0;
+  for (const auto& [pixel, times] : covered) {
+    twice += times % 2 == 0;
+    EXPECT_EQ(canvas.pixels.PixelAt(pixel.first, pixel.second), times % 2 == 0 ? kWhite : (kWhite ^ kGrey));
+  }
+  EXPECT_GE(twice, 9) << "three lines of each family cross nine times";
+
+  // Drawn again with the same choices, the mesh is gone.
+  DrawMesh(c.formula, c.sample, drawer, canvas, 3, lines_side::kAbove, false);
+  EXPECT_EQ(canvas.pixels, PixelCanvas({640, 452}));
+}
+
+TEST(DrawMesh, NLinesOfEachFamilySplitTheSidesIntoNPlusOneIntervals) {
+  Computed c;
+  RecordingCanvas canvas;
+  VisibleSegmentDrawer drawer(c.formula, c.view, c.map, canvas);
+  const std::uint64_t before = c.formula.evaluationCount();
+  DrawMesh(c.formula, c.sample, drawer, canvas, 1, lines_side::kAbove, false);
+  EXPECT_EQ(c.formula.evaluationCount() - before, 2u * 51u);
+  ASSERT_EQ(canvas.lines.size(), 100u);
+  // The one line of constant y runs through the middle from xmin to xmin + sx.
+  const auto pixelOf = [&](Real x, Real y) { return *c.view.ProjectPoint({x, y, c.formula.EvalSurface(x, y)}); };
+  EXPECT_EQ(canvas.lines.front().x1, pixelOf(-0.75L, 0).x);
+  EXPECT_EQ(canvas.lines.front().y1, pixelOf(-0.75L, 0).y);
+  EXPECT_EQ(canvas.lines[49].x2, pixelOf(0.75L, 0).x);
+  EXPECT_EQ(canvas.lines[50].x1, pixelOf(0, -0.75L).x);
+  EXPECT_EQ(canvas.lines[99].y2, pixelOf(0, 0.75L).y);
+}
+
+TEST(DrawScaffoldEdge, PiecesOfAFiftiethOfTheFrameWidth) {
+  Formula formula;
+  ViewSetup view;
+  VisibilityMap map;
+  map.Clear(639);
+  RecordingCanvas canvas;
+  VisibleSegmentDrawer drawer(formula, view, map, canvas);
+  const std::int32_t w = 500;  // pieces of 10 pixels
+  DrawScaffoldEdge({100, 100, 5}, {105, 104, 5}, drawer, w, false);
+  EXPECT_TRUE(canvas.lines.empty()) << "L·50 < w: not drawn";
+  DrawScaffoldEdge({100, 100, 5}, {112, 108, 9}, drawer, w, false);
+  const std::vector<RecordedLine> two{{100, 100, 106, 104}, {106, 104, 112, 108}};
+  EXPECT_EQ(canvas.lines, two) << "L·50 = 2·w: two pieces";
+}
+
+TEST(DrawScaffold, FloorThenPostsEachInPiecesWholeWhenTransparent) {
+  Computed c;
+  RecordingCanvas canvas;
+  VisibleSegmentDrawer drawer(c.formula, c.view, c.map, canvas);
+  const std::int32_t w = c.metrics.frameWidth();
+  DrawScaffold(c.corners, drawer, w, false);
+  std::size_t expected = 0;
+  const auto& floor = c.corners.floorCorners;
+  const auto piecesOf = [&](const ScreenPoint& a, const ScreenPoint& b) {
+    return static_cast<std::size_t>((std::abs(b.x - a.x) + std::abs(b.y - a.y)) * 50 / w);
+  };
+  for (std::size_t k = 0; k < 4; ++k) expected += piecesOf(*floor[k], *floor[(k + 1) % 4]);
+  const std::size_t floorPieces = expected;
+  for (std::size_t k = 0; k < 4; ++k) expected += piecesOf(*floor[k], *c.corners.surfaceCorners[k]);
+  ASSERT_EQ(canvas.lines.size(), expected);
+  EXPECT_EQ(canvas.lines.front().x1, floor[0]->x);
+  EXPECT_EQ(canvas.lines[floorPieces].x1, floor[0]->x) << "the first post starts at the first corner";
+  EXPECT_EQ(canvas.lines.back().x2, c.corners.surfaceCorners[3]->x);
+  EXPECT_EQ(canvas.lines.back().y2, c.corners.surfaceCorners[3]->y);
+
+  // Opaque: the lower edges hide parts of the posts behind the surface.
+  RecordingCanvas opaque;
+  VisibleSegmentDrawer hiding(c.formula, c.view, c.map, opaque);
+  DrawScaffold(c.corners, hiding, w, true);
+  EXPECT_LT(opaque.lines.size(), canvas.lines.size());
+}
+
+}  // namespace
+}  // namespace tremolas
