@@ -12,6 +12,7 @@
 #include "platform/pixel_canvas.h"
 #include "platform/pixel_point.h"
 #include "platform/print_support.h"
+#include "platform/readout_window.h"
 #include "platform/window_message.h"
 
 namespace tremolas {
@@ -64,6 +65,12 @@ class WindowSystem : public CursorDisplay, public MessageDisplay, public MenuDis
 
   // Milliseconds since some fixed moment; wraps around.
   [[nodiscard]] virtual std::uint32_t TickCount() const = 0;
+
+  // The curvature readout's window; a backend without one shows nothing.
+  [[nodiscard]] virtual ReadoutWindow& Readout() {
+    static NoReadoutWindow none;
+    return none;
+  }
 };
 
 }  // namespace tremolas

@@ -8,6 +8,7 @@
 #include "shell/data_entry_dialog.h"
 #include "shell/file_name_dialog.h"
 #include "shell/message_catalogue.h"
+#include "shell/overlay_commands.h"
 #include "shell/print_picture.h"
 #include "shell/save_picture.h"
 
@@ -50,6 +51,8 @@ void MainWindow::Handle(const WindowMessage& message) {
       window_.PostQuit(0);
       break;
     case MessageKind::kButtonDown:
+      tools_.OnButtonDown(message.point);
+      break;
     case MessageKind::kButtonUp:
     case MessageKind::kQuit:
       break;
@@ -111,6 +114,10 @@ void MainWindow::OnCommand(std::int16_t id) {
     program_.ShowOpaque();
   } else if (id == menu_id::kTransparent) {
     program_.ShowTransparent();
+  } else if (id == kScaffold) {
+    PutScaffold(program_, window_);
+  } else if (id == kPaintMesh) {
+    PaintMesh(program_, window_);
   } else if (id == menu_id::kLinesAbove || id == menu_id::kLinesBelow) {
     state.linesSide = id == menu_id::kLinesAbove ? +1 : -1;
     program_.MoveCheckMark(state.linesItem, id);

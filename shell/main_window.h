@@ -3,6 +3,7 @@
 #include "platform/window_message.h"
 #include "platform/window_system.h"
 #include "shell/program.h"
+#include "shell/tool_clicks.h"
 
 namespace tremolas {
 
@@ -11,7 +12,7 @@ namespace tremolas {
 // and ends the program when the window goes.
 class MainWindow {
  public:
-  MainWindow(Program& program, WindowSystem& window) : program_(program), window_(window) {}
+  MainWindow(Program& program, WindowSystem& window) : program_(program), window_(window), tools_(program, window) {}
 
   // MainWindowProc.
   void Handle(const WindowMessage& message);
@@ -31,6 +32,7 @@ class MainWindow {
 
   Program& program_;
   WindowSystem& window_;
+  ToolClicks tools_;
 };
 
 }  // namespace tremolas

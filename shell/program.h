@@ -25,6 +25,7 @@ class Program {
 
   ProgramState& state() { return state_; }
   const ProgramState& state() const { return state_; }
+  SurfacePicture& surface() { return surface_; }
   const SurfacePicture& surface() const { return surface_; }
   Canvas& canvas() { return canvas_; }
 

@@ -6,7 +6,8 @@
 
 #include "platform/pixel_point.h"
 #include "tools/curvatures.h"
-#include "tools/readout_window.h"
+#include "platform/readout_window.h"
+#include "tools/held_button_input.h"
 #include "tools/tool_surface.h"
 
 namespace tremolas {

@@ -207,8 +207,21 @@ void HeadlessBackend::ShowNotice(NoticeKind kind) {
   noticeOpen_ = true;
 }
 
+void HeadlessBackend::FollowMouse(const WindowMessage& message) {
+  const MessageKind kind = message.kind;
+  if (kind == MessageKind::kMouseMove || kind == MessageKind::kButtonDown || kind == MessageKind::kButtonUp) {
+    cursorPosition_ = message.point;  // the client area's origin is the screen's
+  }
+}
+
+std::optional<WindowMessage> HeadlessBackend::PeekMessage() {
+  std::optional<WindowMessage> message = queue_.Take();
+  if (message) FollowMouse(*message);
+  return message;
+}
+
 WindowMessage HeadlessBackend::GetMessage() {
-  if (std::optional<WindowMessage> message = queue_.Take()) return *message;
+  if (std::optional<WindowMessage> message = PeekMessage()) return *message;
   if (!closed_) {
     closed_ = true;
     return WindowMessage::Of(MessageKind::kDestroy);

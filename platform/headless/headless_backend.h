@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/headless/headless_readout.h"
 #include "platform/message_queue.h"
 #include "platform/pixel_canvas.h"
 #include "platform/window_system.h"
@@ -116,8 +117,9 @@ class HeadlessBackend final : public WindowSystem {
   int RunDialog(DialogKind kind, DialogLogic& logic) override;
   void ShowNotice(NoticeKind kind) override;
   void HideNotice() override { noticeOpen_ = false; }
+  // A mouse message taken puts the cursor where it was made.
   [[nodiscard]] WindowMessage GetMessage() override;
-  [[nodiscard]] std::optional<WindowMessage> PeekMessage() override { return queue_.Take(); }
+  [[nodiscard]] std::optional<WindowMessage> PeekMessage() override;
   [[nodiscard]] const WindowMessage* PendingMessage() override { return queue_.Front(); }
   [[nodiscard]] WindowMessage NextInputMessage() override { return GetMessage(); }
   void PostQuit(int exitCode) override { queue_.Post(WindowMessage::Quit(exitCode)); }
@@ -132,6 +134,9 @@ class HeadlessBackend final : public WindowSystem {
   }
 
   void MoveCursor(PixelPoint client) { cursorPosition_ = client; }
+
+  [[nodiscard]] ReadoutWindow& Readout() override { return readout_; }
+  const HeadlessReadout& readout() const { return readout_; }
 
  private:
   struct ItemState {
@@ -162,6 +167,9 @@ class HeadlessBackend final : public WindowSystem {
   mutable std::uint32_t clock_ = 0;
   std::optional<PrinterState> printer_;
   std::vector<PrintedDocument> printed_;
+  HeadlessReadout readout_;
+
+  void FollowMouse(const WindowMessage& message);
 };
 
 }  // namespace tremolas

@@ -1,0 +1,32 @@
+#include "shell/overlay_commands.h"
+
+#include "shell/command_ids.h"
+#include "surface/mesh_overlay.h"
+#include "surface/scaffold_overlay.h"
+#include "surface/visible_segment.h"
+
+namespace tremolas {
+
+void PaintMesh(Program& program, CursorDisplay& cursors) {
+  ProgramState& state = program.state();
+  SurfacePicture& picture = program.surface();
+  if (picture.contour.empty()) return;  // no surface after a refused computation
+  cursors.ShowCursor(CursorRole::Wait);
+  VisibleSegmentDrawer drawer(state.formula, picture.view, picture.map, program.canvas());
+  DrawMesh(state.formula, picture.sample, drawer, program.canvas(), state.meshLines(), state.linesSide,
+           state.surfaceMode == 1);
+  cursors.ShowCursor(CursorRole::Default);
+}
+
+void PutScaffold(Program& program, WindowSystem& window) {
+  window.EnableMenuItem(command_id::kScaffold, false);
+  ProgramState& state = program.state();
+  SurfacePicture& picture = program.surface();
+  if (picture.contour.empty()) return;
+  window.ShowCursor(CursorRole::Wait);
+  VisibleSegmentDrawer drawer(state.formula, picture.view, picture.map, program.canvas());
+  DrawScaffold(picture.corners, drawer, state.metrics.frameWidth(), state.surfaceMode == 1);
+  window.ShowCursor(CursorRole::Default);
+}
+
+}  // namespace tremolas

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "platform/window_system.h"
+#include "shell/program.h"
+
+namespace tremolas {
+
+// "Pintar Malla": the mesh of the chosen number of lines over the current
+// picture, with the lines side and surface mode of the menu.
+void PaintMesh(Program& program, CursorDisplay& cursors);
+
+// "Poner andamio": the scaffold over the current picture. Its menu item
+// stays disabled until the options are reset.
+void PutScaffold(Program& program, WindowSystem& window);
+
+}  // namespace tremolas

@@ -1,0 +1,79 @@
+#include "shell/tool_clicks.h"
+
+#include "shell/held_button_messages.h"
+#include "shell/notices.h"
+#include "shell/rubber_band.h"
+#include "surface/visible_segment.h"
+#include "tools/coordinate_lines.h"
+#include "tools/curvature_readout.h"
+#include "tools/curve_pen.h"
+#include "tools/geodesic_tracer.h"
+#include "tools/line_family_tracer.h"
+#include "tools/surface_point_pick.h"
+
+namespace tremolas {
+namespace {
+
+// What the curve tools ask of the window around them.
+class WindowToolHost final : public ToolHost {
+ public:
+  explicit WindowToolHost(WindowSystem& window) : window_(window) {}
+
+  void ShowCursor(CursorRole role) override { window_.ShowCursor(role); }
+  void FlashMissNotice() override { tremolas::FlashMissNotice(window_); }
+  void ShowToolNotice(ToolNotice notice) override {
+    tremolas::ShowToolNotice(window_, static_cast<std::uint8_t>(notice));
+  }
+  std::uint32_t TickCount() override { return window_.TickCount(); }
+
+ private:
+  WindowSystem& window_;
+};
+
+}  // namespace
+
+void ToolClicks::OnButtonDown(PixelPoint messagePoint) {
+  ProgramState& state = program_.state();
+  SurfacePicture& picture = program_.surface();
+  // A computation that was refused left no surface to work on.
+  if (picture.contour.empty()) return;
+  const PixelPoint origin = window_.ClientOrigin();
+  state.clickPoint = {static_cast<std::int16_t>(messagePoint.x - origin.x),
+                      static_cast<std::int16_t>(messagePoint.y - origin.y)};
+  const PixelPoint click = state.clickPoint;
+  ToolSurface surface{state.formula, picture, state.metrics.clientW};
+  const PickResult result = PickSurfacePoint(surface, click.x, click.y, state.depth).result;
+  const bool readout = state.toolMode == ToolMode::kCurvatureReadout;
+  if (result == PickResult::kMiss && !readout) FlashMissNotice(window_);
+  if (result != PickResult::kHit && !readout) return;
+
+  window_.ShowCursor(CursorRole::Tool);
+  Canvas& canvas = program_.canvas();
+  VisibleSegmentDrawer drawer(state.formula, picture.view, picture.map, canvas);
+  CurvePen pen(drawer, canvas, state.linesSide, state.surfaceMode == 1, log_);
+  WindowToolHost host(window_);
+  HeldButtonMessages held(window_);
+  switch (state.toolMode) {
+    case ToolMode::kAsymptoticLines:
+    case ToolMode::kCurvatureLines: {
+      const LineKind kind =
+          state.toolMode == ToolMode::kAsymptoticLines ? LineKind::kAsymptotic : LineKind::kCurvature;
+      TraceLineFamily(surface, pen, host, kind, click.x, click.y, state.depth);
+      break;
+    }
+    case ToolMode::kGeodesic: {
+      const PixelPoint drag = DragRubberBand(canvas.Screen(), held, click);
+      if (drag.x != 0 || drag.y != 0) TraceGeodesic(surface, pen, host, click.x, click.y, drag.x, drag.y, state.depth);
+      break;
+    }
+    case ToolMode::kCoordinateLines:
+      CoordinateLinesTool(surface, pen, host, click.x, click.y, state.depth);
+      break;
+    case ToolMode::kCurvatureReadout:
+      CurvatureReadout(surface, window_.Readout(), held, click.x, click.y, state.depth);
+      break;
+  }
+  window_.ShowCursor(CursorRole::Default);
+}
+
+}  // namespace tremolas

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "platform/pixel_point.h"
+#include "platform/window_system.h"
+#include "shell/program.h"
+#include "tools/curve_log.h"
+
+namespace tremolas {
+
+// A left-button press on the picture: the pick under the pointer and the run
+// of the click tool chosen in the menu, with the drag of the geodesic and
+// the press-and-hold loop of the curvature readout.
+class ToolClicks {
+ public:
+  // With a log, every pass of a curve tool is also written into it.
+  ToolClicks(Program& program, WindowSystem& window, CurveLog* log = nullptr)
+      : program_(program), window_(window), log_(log) {}
+
+  // The press at `messagePoint`, the screen position its message carried.
+  void OnButtonDown(PixelPoint messagePoint);
+
+ private:
+  Program& program_;
+  WindowSystem& window_;
+  CurveLog* log_;
+};
+
+}  // namespace tremolas

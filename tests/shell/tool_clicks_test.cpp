@@ -1,0 +1,192 @@
+#include "shell/tool_clicks.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/headless/headless_backend.h"
+#include "shell/command_ids.h"
+#include "shell/domain_entries.h"
+#include "shell/held_button_messages.h"
+#include "shell/main_window.h"
+#include "shell/read_formula.h"
+#include "shell/rubber_band.h"
+#include "tools/curvature_readout.h"
+#include "tools/surface_point_pick.h"
+
+namespace tremolas {
+namespace {
+
+constexpr Colour kBlue = Rgb(0, 0, 255);
+constexpr Colour kGreen = Rgb(0, 150, 0);
+constexpr Colour kLightGrey = Rgb(200, 200, 200);
+constexpr Colour kMeshOnWhite = kWhite ^ Rgb(100, 100, 100);
+constexpr PixelPoint kAboveTheSurface{320, 2};
+
+int PixelsOf(const PixelCanvas& canvas, Colour colour) {
+  int count = 0;
+  for (std::int32_t y = 0; y < canvas.Size().height; ++y) {
+    for (std::int32_t x = 0; x < canvas.Size().width; ++x) count += canvas.PixelAt(x, y) == colour;
+  }
+  return count;
+}
+
+// The default surface computed on the headless window as start-up computes
+// it, with the main window's procedure to send messages to.
+class ToolClickTest : public ::testing::Test {
+ protected:
+  ToolClickTest() {
+    (void)backend.CreateMainWindow();
+    while (backend.PeekMessage()) {
+    }
+    EXPECT_EQ(ReadFormula(program.state(), kDefaultFormula), 0);
+    EXPECT_EQ(ReadDomainEntries(program.state(), {"0", "0", "1.5", "1.5", "", "", ""}), 0);
+    program.ComputeClientMetrics({0, 0, 640, 452});
+    EXPECT_EQ(program.RunPipeline(), 0);
+    program.canvas().ReplayBasePicture();
+    program.ResetOptions();
+    surfaceOnly = Repainted();
+  }
+
+  PixelPoint PixelOf(Real x, Real y) {
+    const ScreenPoint p = *program.surface().view.ProjectPoint({x, y, program.state().formula.EvalSurface(x, y)});
+    return {p.x, p.y};
+  }
+  void Command(std::int16_t id) { window.Handle(WindowMessage::Command(id)); }
+  void Press(PixelPoint at) { window.Handle(WindowMessage::Of(MessageKind::kButtonDown, at)); }
+  // Messages that wait in the queue for the modal loop of a press.
+  void Queue(MessageKind kind, PixelPoint at = {}) { backend.Post(WindowMessage::Of(kind, at)); }
+  // What a repaint shows: the recorded picture replayed on a cleared screen.
+  PixelCanvas Repainted() {
+    program.canvas().RefreshPicture(true);
+    return backend.screen();
+  }
+
+  HeadlessBackend backend{{640, 452}};
+  Program program{backend};
+  MainWindow window{program, backend};
+  PixelCanvas surfaceOnly{{0, 0}};
+};
+
+TEST_F(ToolClickTest, AClickDrawsTheCurvesOnTheScreenAndIntoThePictureThenBlackAgain) {
+  struct Case {
+    std::int16_t tool;
+    Colour colour;
+  };
+  for (const Case c : {Case{22, kBlue}, Case{25, kLightGrey}}) {
+    SCOPED_TRACE(c.tool);
+    Command(command_id::kRestore);
+    Command(c.tool);
+    Press(PixelOf(0.3L, -0.2L));
+    const PixelCanvas drawn = backend.screen();
+    EXPECT_GT(PixelsOf(drawn, c.colour), 150);
+    EXPECT_EQ(program.canvas().CurrentPen(), kBlack);
+    EXPECT_EQ(backend.cursor(), CursorRole::Default);
+    EXPECT_TRUE(Repainted() == drawn) << "the curves are in the recorded picture";
+  }
+  EXPECT_TRUE(backend.messages().empty());
+  EXPECT_TRUE(backend.notices().empty());
+}
+
+TEST_F(ToolClickTest, AMissFlashesTheNoticeExceptForTheReadout) {
+  Command(22);
+  Press(kAboveTheSurface);
+  EXPECT_EQ(backend.notices(), std::vector<NoticeKind>{NoticeKind::kMiss});
+  EXPECT_FALSE(backend.noticeOpen());
+  EXPECT_TRUE(backend.screen() == surfaceOnly);
+  Press({0, 200});  // a column without visibility data: nothing at all
+  EXPECT_EQ(backend.notices().size(), 1u);
+
+  Command(26);
+  Queue(MessageKind::kButtonUp);
+  Press(kAboveTheSurface);
+  EXPECT_EQ(backend.notices().size(), 1u);
+  EXPECT_EQ(backend.readout().openings(), 1) << "the readout runs on every press";
+  EXPECT_EQ(backend.readout().Text(100), "");
+  EXPECT_EQ(backend.readout().Text(117), "Curvaturas");
+}
+
+TEST_F(ToolClickTest, TheReadoutFollowsThePointerSwallowsMessagesAndClosesOnRelease) {
+  const PixelPoint on = PixelOf(0.3L, -0.2L);
+  const PixelPoint other = PixelOf(-0.4L, 0.1L);
+  Queue(MessageKind::kMouseMove, kAboveTheSurface);
+  backend.Post(WindowMessage::Command(22));  // taken and dropped while the button is held
+  Queue(MessageKind::kMouseMove, other);
+  Queue(MessageKind::kButtonUp, other);
+  ASSERT_EQ(program.state().toolMode, ToolMode::kCurvatureReadout);
+  Press(on);
+  const HeadlessReadout& readout = backend.readout();
+  EXPECT_FALSE(readout.open());
+  EXPECT_EQ(readout.size(), kReadoutSize);
+  EXPECT_EQ(readout.topLeft(), (PixelPoint{639 - 160, 3})) << "a press in the left half: top right";
+  ToolSurface surface{program.state().formula, program.surface(), program.state().metrics.clientW};
+  const PickOutcome pick = PickSurfacePoint(surface, other.x, other.y, 1);
+  ASSERT_EQ(pick.result, PickResult::kHit);
+  const auto texts = ReadoutTexts(CurvatureValuesAt(program.state().formula, program.surface().tracing, pick.point.x,
+                                                    pick.point.y));
+  for (std::int16_t i = 0; i < 7; ++i) EXPECT_EQ(readout.Text(static_cast<std::int16_t>(100 + i)), texts[i]);
+  EXPECT_EQ(program.state().toolMode, ToolMode::kCurvatureReadout);
+  EXPECT_TRUE(backend.screen() == surfaceOnly) << "the readout draws nothing";
+  EXPECT_EQ(backend.PendingMessage(), nullptr);
+}
+
+TEST_F(ToolClickTest, TheGeodesicFollowsTheDragAndTheRubberBandLeavesNoTrace) {
+  Command(24);
+  const PixelPoint start = PixelOf(0.3L, -0.2L);
+  Queue(MessageKind::kButtonUp, start);
+  Press(start);  // released where it was pressed: no geodesic
+  EXPECT_TRUE(backend.screen() == surfaceOnly);
+
+  Queue(MessageKind::kMouseMove, {static_cast<std::int16_t>(start.x + 30), static_cast<std::int16_t>(start.y + 5)});
+  Queue(MessageKind::kMouseMove, {static_cast<std::int16_t>(start.x + 40), static_cast<std::int16_t>(start.y - 10)});
+  Queue(MessageKind::kButtonUp);
+  Press(start);
+  const PixelCanvas drawn = backend.screen();
+  EXPECT_GT(PixelsOf(drawn, kGreen), 50);
+  EXPECT_EQ(program.canvas().CurrentPen(), kBlack);
+  EXPECT_TRUE(Repainted() == drawn) << "the rubber band is erased and never recorded";
+}
+
+TEST(DragRubberBand, DrawsInTheInvertingModeOnTheScreenOnly) {
+  HeadlessBackend backend({100, 100});
+  PixelCanvas screen({100, 100});
+  HeldButtonMessages held(backend);
+  backend.Post(WindowMessage::Of(MessageKind::kMouseMove, {60, 20}));
+  backend.Post(WindowMessage::Of(MessageKind::kMouseMove, {60, 20}));
+  backend.Post(WindowMessage::Of(MessageKind::kMouseMove, {30, 70}));
+  backend.Post(WindowMessage::Of(MessageKind::kButtonUp, {90, 90}));
+  EXPECT_EQ(DragRubberBand(screen, held, {10, 10}), (PixelPoint{20, 60})) << "the last position drawn";
+  EXPECT_TRUE(screen == PixelCanvas({100, 100}));
+}
+
+TEST(HeldButtonMessages, TheEndOfTheProgramEndsTheLoopAndIsKeptForTheMainLoop) {
+  HeadlessBackend backend({100, 100});
+  HeldButtonMessages held(backend);
+  backend.Post(WindowMessage::Of(MessageKind::kPaint));
+  backend.PostQuit(7);
+  EXPECT_TRUE(held.NextWhileHeld());
+  EXPECT_FALSE(held.NextWhileHeld());
+  EXPECT_EQ(backend.GetMessage().exitCode, 7);
+}
+
+TEST_F(ToolClickTest, TheMeshInvertsWhatItCoversAndASecondMeshRemovesIt) {
+  Command(45);  // six lines
+  Command(command_id::kPaintMesh);
+  EXPECT_GT(PixelsOf(backend.screen(), kMeshOnWhite), 500);
+  EXPECT_EQ(program.canvas().CurrentPen(), kBlack);
+  const PixelCanvas meshed = backend.screen();
+  EXPECT_TRUE(Repainted() == meshed);
+  Command(command_id::kPaintMesh);
+  EXPECT_TRUE(backend.screen() == surfaceOnly);
+}
+
+TEST_F(ToolClickTest, TheScaffoldDisablesItsItemUntilTheOptionsAreReset) {
+  Command(command_id::kScaffold);
+  EXPECT_FALSE(backend.MenuItemEnabled(command_id::kScaffold));
+  EXPECT_FALSE(backend.screen() == surfaceOnly);
+  const PixelCanvas scaffolded = backend.screen();
+  EXPECT_TRUE(Repainted() == scaffolded);
+  Command(menu_id::kTransparent);
+  EXPECT_TRUE(backend.MenuItemEnabled(command_id::kScaffold));
+}
+
+}  // namespace
+}  // namespace tremolas
