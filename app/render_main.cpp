@@ -5,14 +5,20 @@
 #include <string>
 #include <vector>
 
+#include "app/render_curves.h"
 #include "app/render_options.h"
+#include "platform/atomic_file.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/print_support.h"
 #include "shell/domain_entries.h"
+#include "shell/main_window.h"
 #include "shell/print_picture.h"
 #include "shell/program.h"
 #include "shell/read_formula.h"
 #include "shell/show_error.h"
+#include "shell/tool_clicks.h"
+#include "tools/curvature_readout.h"
+#include "tools/surface_point_pick.h"
 
 namespace {
 
@@ -24,11 +30,17 @@ constexpr int kExitNotWritten = 3;
 
 constexpr const char* kUsage =
     "uso: tremolas-render [--formula TEXTO] [--centre CX,CY] [--sides SX,SY] [--viewpoint VX,VY,VZ]\n"
-    "                     [--size ANCHOxALTO] [--tokens] [--eval X,Y]... [--stats]\n"
+    "                     [--size ANCHOxALTO] [--tokens] [--eval X,Y]... [--stats] [--curves ARCHIVO]\n"
     "                     [--transparent | --opaque | --restore | -o ARCHIVO | --print]...\n"
+    "                     [--above | --below | --depth N | --mesh N | --scaffold]...\n"
+    "                     [--asymptotic P | --curvature-lines P | --coordinate-lines P |\n"
+    "                      --geodesic P,DX,DY | --readout P]...\n"
     "Las acciones se hacen en el orden dado tras el primer dibujo; -o escribe la foto\n"
     "actual en WMF, SVG o PNG según la extensión; --print la imprime en la impresora\n"
-    "predeterminada.\n";
+    "predeterminada. P es X,Y (un punto del plano de parámetros) o px:COL,FILA (un\n"
+    "píxel); --curves escribe las curvas en JSON.\n";
+
+constexpr const char* kMissText = "Ese punto no está sobre la superficie.";
 
 void PrintTokens(const Formula& formula) {
   std::printf("%s\n", formula.normalised().c_str());
@@ -89,6 +101,61 @@ void PrintStats(Program& program) {
   std::printf("viewpoint=%.21Lg,%.21Lg,%.21Lg\n", viewpoint.x, viewpoint.y, viewpoint.z);
 }
 
+// The client pixel of a tool's point: the pixel itself, or the one where the
+// surface point over (x, y) is seen.
+std::optional<PixelPoint> PixelOf(Program& program, const ToolPoint& point) {
+  if (point.isPixel) return point.pixel;
+  Formula& formula = program.state().formula;
+  const std::optional<ScreenPoint> p =
+      program.surface().view.ProjectPoint({point.x, point.y, formula.EvalSurface(point.x, point.y)});
+  if (!p) return std::nullopt;
+  return PixelPoint{p->x, p->y};
+}
+
+// What the readout window shows after the press, and the values behind it.
+void PrintReadout(Program& program, const HeadlessReadout& readout, PixelPoint at) {
+  ProgramState& state = program.state();
+  ToolSurface surface{state.formula, program.surface(), state.metrics.clientW};
+  const PickOutcome pick = PickSurfacePoint(surface, at.x, at.y, state.depth);
+  if (pick.result != PickResult::kHit) {
+    std::printf("readout\tmiss\n");
+    return;
+  }
+  std::printf("readout");
+  for (std::int16_t i = 0; i < 7; ++i) {
+    std::printf("\t%s", readout.Text(static_cast<std::int16_t>(readout_id::kFirstValue + i)).c_str());
+  }
+  const ReadoutValues v = CurvatureValuesAt(state.formula, program.surface().tracing, pick.point.x, pick.point.y);
+  const Curvatures& c = v.curvatures;
+  std::printf("\nvalues\tx=%.21Lg\ty=%.21Lg\tz=%.21Lg\tK=%.21Lg\tH=%.21Lg\tk1=%.21Lg\tk2=%.21Lg\n", v.x, v.y, v.z,
+              c.gauss, c.mean, c.k1, c.k2);
+}
+
+// The press of a tool at its point, as the window would get it: the drag of
+// the geodesic or the release of the readout wait in the queue for the
+// tool's own loop.
+void RunTool(Program& program, HeadlessBackend& backend, MainWindow& window, ToolClicks& clicks,
+             const RenderAction& action) {
+  for (const std::int16_t id : action.commands) window.Handle(WindowMessage::Command(id));
+  const std::optional<PixelPoint> at = PixelOf(program, action.point);
+  if (!at) {
+    std::fprintf(stderr, "El punto %.21Lg,%.21Lg no se ve en la pantalla.\n", action.point.x, action.point.y);
+    return;
+  }
+  const ToolMode tool = program.state().toolMode;
+  const PixelPoint end{static_cast<std::int16_t>(at->x + action.drag.x), static_cast<std::int16_t>(at->y + action.drag.y)};
+  if (tool == ToolMode::kGeodesic) backend.Post(WindowMessage::Of(MessageKind::kMouseMove, end));
+  backend.Post(WindowMessage::Of(MessageKind::kButtonUp, end));
+  backend.MoveCursor(*at);
+  const std::size_t notices = backend.notices().size();
+  clicks.OnButtonDown(*at);
+  // A press that ran no loop leaves its release behind.
+  while (backend.PeekMessage()) {
+  }
+  if (backend.notices().size() > notices) std::fprintf(stderr, "%s\n", kMissText);
+  if (tool == ToolMode::kCurvatureReadout) PrintReadout(program, backend.readout(), *at);
+}
+
 int Render(const RenderOptions& options) {
   HeadlessBackend backend(options.size);
   backend.OnMessage([](const HeadlessBackend::ShownMessage& message) {
@@ -117,8 +184,15 @@ int Render(const RenderOptions& options) {
   if (refusal != error::kNone) return kExitRefused;
 
   std::unique_ptr<PrintSupport> printing;
+  MainWindow window(program, backend);
+  CurveLog curves;
+  ToolClicks clicks(program, backend, &curves);
   for (const RenderAction& action : options.actions) {
     switch (action.kind) {
+      case RenderAction::Kind::kCommands:
+        for (const std::int16_t id : action.commands) window.Handle(WindowMessage::Command(id));
+        break;
+      case RenderAction::Kind::kTool: RunTool(program, backend, window, clicks, action); break;
       case RenderAction::Kind::kTransparent: program.ShowTransparent(); break;
       case RenderAction::Kind::kOpaque: program.ShowOpaque(); break;
       case RenderAction::Kind::kRestore: program.Restore(); break;
@@ -132,6 +206,14 @@ int Render(const RenderOptions& options) {
         if (!printing) printing = SystemPrintSupport();
         if (!PrintPicture(program, *printing, backend, PrinterQuestion::kDoNotAsk)) return kExitRefused;
         break;
+    }
+  }
+  if (options.curvesPath) {
+    const std::string json = CurvesJson(curves);
+    const auto* bytes = reinterpret_cast<const std::uint8_t*>(json.data());
+    if (!WriteFileReplacing(*options.curvesPath, {bytes, json.size()})) {
+      std::fprintf(stderr, "No se ha podido escribir el archivo «%s»\n", options.curvesPath->c_str());
+      return kExitNotWritten;
     }
   }
   if (options.stats) PrintStats(program);

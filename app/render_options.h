@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -7,6 +8,7 @@
 #include "formula/real.h"
 #include "platform/client_size.h"
 #include "platform/picture_file.h"
+#include "platform/pixel_point.h"
 
 namespace tremolas {
 
@@ -15,14 +17,26 @@ struct EvalPoint {
   Real y;
 };
 
+// Where a tool is sent: the pixel of the surface point over (x, y) of the
+// parameter plane, or a pixel of the client area.
+struct ToolPoint {
+  bool isPixel = false;
+  Real x = 0;
+  Real y = 0;
+  PixelPoint pixel;
+};
+
 // One step carried out on the picture after it is first drawn, in the
-// order given: a menu command, writing the current picture to a file, or
-// printing it.
+// order given: a menu command, writing the current picture to a file,
+// printing it, menu commands of the window, or a press of the chosen tool.
 struct RenderAction {
-  enum class Kind { kTransparent, kOpaque, kRestore, kWrite, kPrint };
-  Kind kind;
-  std::string path;                 // for kWrite
-  PictureFileFormat format{};       // for kWrite
+  enum class Kind { kTransparent, kOpaque, kRestore, kWrite, kPrint, kCommands, kTool };
+  Kind kind{};
+  std::string path{};                    // for kWrite
+  PictureFileFormat format{};            // for kWrite
+  std::vector<std::int16_t> commands{};  // for kCommands, in order; for kTool the tool's menu item
+  ToolPoint point{};                     // for kTool: the press
+  PixelPoint drag{};                     // for kTool: the geodesic's drag, in pixels
 };
 
 // What one run of tremolas-render was asked to do. The domain and viewpoint
@@ -39,6 +53,7 @@ struct RenderOptions {
   ClientSize size{640, 452};
   std::vector<RenderAction> actions;
   bool stats = false;
+  std::optional<std::string> curvesPath;  // the passes of the curve tools, as JSON
 
   // Whether anything asks for the picture itself.
   bool needsPicture() const { return stats || !actions.empty(); }

@@ -1,5 +1,8 @@
 # Runs tremolas-render in its own folder and checks its exit code and what it
 # printed (stdout and stderr together) against a regular expression.
+# With CURVES (the file of --curves) it checks the tools of the passes
+# written (CURVES_TOOLS, in order) and, with CURVES_EDGE, that each pass
+# ends on an edge x = ±1 or y = ±1.
 file(MAKE_DIRECTORY ${WORK})
 execute_process(COMMAND ${RENDER} ${ARGS} WORKING_DIRECTORY ${WORK}
                 RESULT_VARIABLE exit OUTPUT_VARIABLE out ERROR_VARIABLE err)
@@ -8,4 +11,29 @@ if(NOT exit EQUAL EXIT)
 endif()
 if(NOT "${out}${err}" MATCHES "${EXPECT}")
   message(FATAL_ERROR "output does not match «${EXPECT}»\nstdout: ${out}\nstderr: ${err}")
+endif()
+if(CURVES)
+  file(READ ${WORK}/${CURVES} json)
+  string(JSON count LENGTH "${json}" curves)
+  set(tools "")
+  if(count GREATER 0)
+    math(EXPR last "${count} - 1")
+    foreach(i RANGE ${last})
+      string(JSON tool GET "${json}" curves ${i} tool)
+      list(APPEND tools ${tool})
+      if(CURVES_EDGE)
+        string(JSON n LENGTH "${json}" curves ${i} points)
+        math(EXPR end "${n} - 1")
+        string(JSON x GET "${json}" curves ${i} points ${end} 0)
+        string(JSON y GET "${json}" curves ${i} points ${end} 1)
+        set(edge "^-?(1|0\\.9999999999[0-9]*|1\\.0000000000[0-9]*)$")
+        if(NOT x MATCHES "${edge}" AND NOT y MATCHES "${edge}")
+          message(FATAL_ERROR "pass ${i} ends at ${x}, ${y}, not on the edge")
+        endif()
+      endif()
+    endforeach()
+  endif()
+  if(NOT "${tools}" STREQUAL "${CURVES_TOOLS}")
+    message(FATAL_ERROR "passes ${tools}, expected ${CURVES_TOOLS}")
+  endif()
 endif()
