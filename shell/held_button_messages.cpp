@@ -3,7 +3,7 @@
 namespace tremolas {
 
 bool HeldButtonMessages::NextWhileHeld() {
-  const WindowMessage message = window_.GetMessage();
+  const WindowMessage message = window_.NextInputMessage();
   if (message.kind == MessageKind::kQuit) {
     window_.PostQuit(message.exitCode);
     return false;
