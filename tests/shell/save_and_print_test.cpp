@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
 
@@ -77,6 +78,26 @@ TEST_F(SaveAndPrintTest, SavesTheMetafileOfWhatTheScreenShowsTwiceAlike) {
   EXPECT_EQ(FileBytes(path), first);
   EXPECT_EQ(backend_.screen(), shown);
   EXPECT_TRUE(backend_.messages().empty());
+}
+
+TEST_F(SaveAndPrintTest, ASavedMetafileIsReadByWmf2svg) {
+  if (std::system("command -v wmf2svg >/dev/null 2>&1") != 0) GTEST_SKIP() << "wmf2svg (libwmf-bin) is not installed";
+  DrawALine();
+  const fs::path metafile = folder_ / "silla.wmf";
+  SaveAs(metafile.string());
+  const fs::path svg = folder_ / "silla.svg";
+  ASSERT_EQ(std::system(("wmf2svg -o '" + svg.string() + "' '" + metafile.string() + "'").c_str()), 0);
+  const std::vector<std::uint8_t> bytes = FileBytes(svg);
+  const std::string text(bytes.begin(), bytes.end());
+  std::size_t lines = 0;
+  std::size_t texts = 0;
+  for (std::size_t at = text.find("<line"); at != std::string::npos; at = text.find("<line", at + 1)) ++lines;
+  for (std::size_t at = text.find("<text"); at != std::string::npos; at = text.find("<text", at + 1)) ++texts;
+  std::size_t drawn = 0;
+  for (const PictureRecord& record : Current().Records()) drawn += std::holds_alternative<LineRecord>(record);
+  EXPECT_EQ(lines, drawn);
+  EXPECT_EQ(texts, 3u);  // the caption
+  EXPECT_NE(text.find("vista desde el punto"), std::string::npos);
 }
 
 TEST_F(SaveAndPrintTest, ASaveAfterRestaurarHoldsOnlyTheSurfaceAndCaption) {
