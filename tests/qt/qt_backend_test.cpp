@@ -8,10 +8,13 @@
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 namespace tremolas {
@@ -174,6 +177,33 @@ TEST(QtBackend, AboutBoxNamesTheProgramAndContinuarClosesIt) {
   EXPECT_EQ(logic.commands, std::vector<std::int16_t>{1});
 }
 
+// Checks the box that is open, then presses the button with `answer`.
+void AnswerBox(const char* title, QMessageBox::Icon icon, std::vector<std::string> buttons, const char* answer) {
+  QTimer::singleShot(0, [=] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->windowTitle().toStdString(), title);
+    EXPECT_EQ(box->icon(), icon);
+    std::vector<std::string> shown;
+    for (QAbstractButton* button : box->buttons()) shown.push_back(button->text().toStdString());
+    std::sort(shown.begin(), shown.end());
+    EXPECT_EQ(shown, buttons);
+    for (QAbstractButton* button : box->buttons()) {
+      if (button->text() == QString::fromUtf8(answer)) button->click();
+    }
+  });
+}
+
+TEST(QtBackend, MessageBoxesShowTheirTitleIconAndButtons) {
+  QtBackend& backend = Backend();
+  AnswerBox("¡¡¡ ERROR !!!", QMessageBox::Critical, {"Aceptar"}, "Aceptar");
+  backend.ShowMessageBox("¡¡¡ ERROR !!!", "Ha escrito mal un número", MessageIcon::Error);
+  AnswerBox("Tremolas", QMessageBox::Warning, {"No", "Sí"}, "Sí");
+  EXPECT_TRUE(backend.AskYesNo("Tremolas", " ¿Está seguro de que desea salir? ", MessageIcon::Warning));
+  AnswerBox("Tremolas", QMessageBox::Warning, {"No", "Sí"}, "No");
+  EXPECT_FALSE(backend.AskYesNo("Tremolas", " ¿Está seguro de que desea salir? ", MessageIcon::Warning));
+}
+
 TEST(QtBackend, WindowShowsTheScreenCanvas) {
   QtBackend& backend = Backend();
   const ClientSize size = backend.MainClientSize();
@@ -185,6 +215,10 @@ TEST(QtBackend, WindowShowsTheScreenCanvas) {
   QWidget* canvas = MainWindow()->findChild<QWidget*>("tremolas-canvas");
   ASSERT_NE(canvas, nullptr);
   const QImage shown = canvas->grab().toImage();
+  // One canvas pixel to one device pixel, whatever the screen's pixel ratio.
+  EXPECT_EQ(shown.width(), size.width);
+  EXPECT_EQ(shown.height(), size.height);
+  EXPECT_EQ(size.width, std::lround(canvas->width() * canvas->devicePixelRatioF()));
   EXPECT_EQ(shown.pixelColor(5, 10), QColor(Qt::black));
   EXPECT_EQ(shown.pixelColor(5, 11), QColor(Qt::white));
 }

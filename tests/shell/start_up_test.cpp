@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "platform/headless/headless_backend.h"
 #include "platform/png_writer.h"
 #include "shell/main_window.h"
@@ -280,6 +282,26 @@ TEST_F(MainWindowTest, NewDataCancelledKeepsThePictureAndAcceptedComputesAgain) 
   Command(14);
   EXPECT_EQ(state().formulaText, "x^2+y^2");
   EXPECT_NE(backend_.screen(), shown);
+  ExpectDefaultOptions(state(), backend_);
+}
+
+TEST_F(MainWindowTest, MenusAreDisabledWhileAComputationRunsSaveForPrintingAndLeaving) {
+  std::map<std::int16_t, bool> enabledWhileComputing;
+  backend_.OnMessage([&](const HeadlessBackend::ShownMessage&) {
+    for (std::int16_t id = 11; id <= 52; ++id) {
+      if (backend_.HasMenuItem(id)) enabledWhileComputing[id] = backend_.MenuItemEnabled(id);
+    }
+  });
+  // A figure too tall stops the computation with its message.
+  backend_.AnswerDialog({Action::Type(102, "100x"), Action::Press(1)});
+  Command(33);
+  Command(14);
+  ASSERT_EQ(backend_.messages().size(), 1u);
+  EXPECT_EQ(backend_.messages()[0].text, MessageText(error::kFigureTooTall));
+  ASSERT_FALSE(enabledWhileComputing.empty());
+  for (const auto& [id, enabled] : enabledWhileComputing) EXPECT_EQ(enabled, id == 15 || id == 16) << "item " << id;
+  EXPECT_TRUE(pictures().opaqueBase.Empty());
+  EXPECT_EQ(backend_.screen(), ClearedAndReplayed(Picture()));
   ExpectDefaultOptions(state(), backend_);
 }
 
