@@ -42,7 +42,7 @@ constexpr std::array kAboutControls{
     ControlResource{kCentredText, kNoControlId, {9, 7, 125, 20},
                     "Programa para la visualización de la\nGeometría de las superficies."},
     ControlResource{kCentredText, kNoControlId, {9, 39, 125, 27},
-                    "TREMOLAS dibuja la superficie z = f(x,y) vista en perspectiva, opaca o transparente."},
+                    "TREMOLAS dibuja la superficie z=f(x,y) vista en perspectiva, opaca o transparente."},
     ControlResource{kCentredText, kNoControlId, {11, 71, 121, 27},
                     "Sobre ella traza curvaturas, líneas asintóticas, de curvatura, geodésicas y coordenadas."},
     ControlResource{kDefaultButton, 1, {11, 109, 121, 14}, "Continuar"},

@@ -22,13 +22,17 @@ QRect Place(const DialogUnits& units, QPointF unit) {
       .toAlignedRect();
 }
 
-// A text of one line, in a control one line high, must fit across: the
-// width it needs, in pixels. None for controls whose text may wrap.
+// The width in pixels a control needs across: a text in a control one line
+// high must fit on that line, and so must each line of a text broken by the
+// text itself. None where the text may wrap anywhere.
 std::optional<int> WholeTextWidth(const QWidget& widget, const DialogUnits& place, QPointF unit) {
   if (const auto* label = qobject_cast<const QLabel*>(&widget)) {
     const QFontMetrics metrics(label->font());
-    if (place.height * unit.y() >= 2 * metrics.height()) return std::nullopt;
-    return metrics.horizontalAdvance(label->text()) + 2 * label->margin() + 1;
+    const QStringList lines = label->text().split('\n');
+    if (lines.size() == 1 && place.height * unit.y() >= 2 * metrics.height()) return std::nullopt;
+    int widest = 0;
+    for (const QString& line : lines) widest = std::max(widest, metrics.horizontalAdvance(line));
+    return widest + 2 * label->margin() + 1;
   }
   if (qobject_cast<const QAbstractButton*>(&widget)) return widget.sizeHint().width();
   return std::nullopt;

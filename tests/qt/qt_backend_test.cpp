@@ -99,8 +99,9 @@ void ExpectEveryTextShowsWhole(const QWidget& dialog) {
   for (const QLabel* label : dialog.findChildren<QLabel*>()) {
     SCOPED_TRACE(label->text().toStdString());
     const QFontMetrics metrics(label->font());
-    if (label->height() < 2 * metrics.height()) {
-      EXPECT_LE(metrics.horizontalAdvance(label->text()), label->width());
+    const QStringList lines = label->text().split('\n');
+    if (lines.size() > 1 || label->height() < 2 * metrics.height()) {
+      for (const QString& line : lines) EXPECT_LE(metrics.horizontalAdvance(line), label->width());
     }
     EXPECT_LE(label->heightForWidth(label->width()), label->height());
     EXPECT_LE(label->geometry().right(), dialog.width());
