@@ -14,6 +14,7 @@
 #include <memory>
 
 #include "platform/qt/qt_backend.h"
+#include "tests/qt/qt_test_backend.h"
 #include "shell/file_name_dialog.h"
 
 namespace tremolas {
@@ -21,27 +22,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// One backend for the whole run, as Qt allows one application; it goes
-// before Qt's own static objects do.
-class QtEnvironment final : public ::testing::Environment {
- public:
-  QtBackend& Backend() {
-    if (!backend_) backend_ = std::make_unique<QtBackend>(argc_, argv_);
-    return *backend_;
-  }
-  void TearDown() override { backend_.reset(); }
-
- private:
-  int argc_ = 1;
-  char name_[18] = "file_dialog_tests";
-  char* argv_[2] = {name_, nullptr};
-  std::unique_ptr<QtBackend> backend_;
-};
-
-QtEnvironment* const environment =
-    static_cast<QtEnvironment*>(::testing::AddGlobalTestEnvironment(new QtEnvironment));
-
-QtBackend& Backend() { return environment->Backend(); }
+QtBackend& Backend() { return QtTestBackend(); }
 
 // <root>/Fotos/Viejas/ and <root>/casa/, the home folder.
 class FileNameDialogQtTest : public ::testing::Test {

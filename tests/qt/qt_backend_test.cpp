@@ -1,4 +1,5 @@
 #include "platform/qt/qt_backend.h"
+#include "tests/qt/qt_test_backend.h"
 
 #include <gtest/gtest.h>
 
@@ -20,31 +21,16 @@
 namespace tremolas {
 namespace {
 
-// One backend for the whole run, as QApplication allows only one; it goes
-// before the program's static objects do.
-class QtEnvironment final : public ::testing::Environment {
- public:
-  QtBackend& Backend() {
-    if (!backend_) {
-      setenv("QT_QPA_PLATFORM", "offscreen", 1);
-      backend_ = std::make_unique<QtBackend>(argc_, argv_);
-      EXPECT_FALSE(backend_->CreateMainWindow().has_value());
-    }
-    return *backend_;
-  }
-  void TearDown() override { backend_.reset(); }
-
- private:
-  int argc_ = 1;
-  char name_[9] = "qt_tests";
-  char* argv_[2] = {name_, nullptr};
-  std::unique_ptr<QtBackend> backend_;
-};
-
-QtEnvironment* const environment =
-    static_cast<QtEnvironment*>(::testing::AddGlobalTestEnvironment(new QtEnvironment));
-
-QtBackend& Backend() { return environment->Backend(); }
+// The backend with its main window open.
+QtBackend& Backend() {
+  static const bool opened = [] {
+    const bool failed = QtTestBackend().CreateMainWindow().has_value();
+    EXPECT_FALSE(failed);
+    return !failed;
+  }();
+  (void)opened;
+  return QtTestBackend();
+}
 
 QMainWindow* MainWindow() {
   for (QWidget* widget : QApplication::topLevelWidgets()) {
