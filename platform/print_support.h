@@ -26,9 +26,9 @@ class PrintJob {
 class PrintSupport {
  public:
   virtual ~PrintSupport() = default;
-  // Opens the default printer and starts a document that the spooler shows
-  // under `documentName`; none when there is no default printer or it cannot
-  // be opened.
+  // Starts a document on the default printer that the spooler shows under
+  // `documentName`; none when there is no default printer. A printer that
+  // cannot be opened fails the job.
   [[nodiscard]] virtual std::unique_ptr<PrintJob> StartDefaultPrinterJob(std::string_view documentName) = 0;
   // The picture as a one-page PDF at the screen's resolution, written through
   // a temporary file beside `path`; false where there is no PDF writer or the

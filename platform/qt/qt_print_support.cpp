@@ -37,6 +37,8 @@ QImage ScreenImage(const Picture& picture, ClientSize size) {
       .copy();
 }
 
+// The printer is opened with the first page, whose orientation follows the
+// picture's: a picture wider than tall is printed across the page.
 class QtPrintJob final : public PrintJob {
  public:
   QtPrintJob(const QPrinterInfo& printer, std::string_view documentName)
@@ -45,12 +47,16 @@ class QtPrintJob final : public PrintJob {
     printer_.setCreator("Tremolas");
   }
 
-  bool Begin() { return painter_.begin(&printer_); }
-
   void PrintPage(const Picture& picture, ClientSize size) override {
-    if (pages_++ > 0) printer_.newPage();
     const QImage image = ScreenImage(picture, size);
-    if (image.isNull()) return;
+    if (image.isNull() || failed_) return;
+    if (painter_.isActive()) {
+      printer_.newPage();
+    } else {
+      printer_.setPageOrientation(image.width() > image.height() ? QPageLayout::Landscape : QPageLayout::Portrait);
+      failed_ = !painter_.begin(&printer_);
+      if (failed_) return;
+    }
     // One screen pixel covers as much paper as it covers screen, unless the
     // picture would not fit the printable area.
     const qreal scale = std::min({printer_.resolution() / ScreenDotsPerInch(),
@@ -58,12 +64,15 @@ class QtPrintJob final : public PrintJob {
     painter_.drawImage(QRectF(0, 0, image.width() * scale, image.height() * scale), image);
   }
 
-  bool Finish() override { return painter_.end() && printer_.printerState() != QPrinter::Error; }
+  bool Finish() override {
+    if (failed_ || !painter_.isActive()) return false;
+    return painter_.end() && printer_.printerState() != QPrinter::Error;
+  }
 
  private:
   QPrinter printer_;
   QPainter painter_;
-  int pages_ = 0;
+  bool failed_ = false;
 };
 
 }  // namespace
@@ -71,9 +80,7 @@ class QtPrintJob final : public PrintJob {
 std::unique_ptr<PrintJob> QtPrintSupport::StartDefaultPrinterJob(std::string_view documentName) {
   const QPrinterInfo printer = QPrinterInfo::defaultPrinter();
   if (printer.isNull()) return nullptr;
-  auto job = std::make_unique<QtPrintJob>(printer, documentName);
-  if (!job->Begin()) return nullptr;
-  return job;
+  return std::make_unique<QtPrintJob>(printer, documentName);
 }
 
 bool QtPrintSupport::WritePdfFile(const Picture& picture, ClientSize size, const std::filesystem::path& path) {

@@ -54,7 +54,8 @@ TemplateDialog::TemplateDialog(const DialogResource& resource, DialogLogic& logi
   setObjectName(ToQString(resource.name));
   setWindowTitle(ToQString(resource.caption));
   QFont font(ToQString(resource.fontFamily), resource.fontPoints);
-  font.setStyleHint(QFont::Serif);
+  // Helv is the templates' sans-serif face; the others are serif faces.
+  font.setStyleHint(resource.fontFamily == "Helv" ? QFont::SansSerif : QFont::Serif);
   setFont(font);
   for (const ControlResource& control : resource.controls) AddControl(control);
   LayOut(resource.place);
@@ -70,6 +71,8 @@ void TemplateDialog::AddControl(const ControlResource& control) {
       label->setWordWrap(true);
       label->setAlignment((control.kind == ControlKind::kCentredText ? Qt::AlignHCenter : Qt::AlignLeft) |
                           Qt::AlignTop);
+      // A marked letter gives the focus to the control that follows.
+      if (text.contains('&')) mnemonicLabel_ = label;
       widget = label;
       break;
     }
@@ -115,6 +118,10 @@ void TemplateDialog::AddControl(const ControlResource& control) {
   if (control.id != kNoControlId) {
     widget->setObjectName(QString::number(control.id));
     controls_[control.id] = widget;
+  }
+  if (mnemonicLabel_ && widget != mnemonicLabel_ && widget->focusPolicy() != Qt::NoFocus) {
+    mnemonicLabel_->setBuddy(widget);
+    mnemonicLabel_ = nullptr;
   }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QLabel>
 #include <map>
 #include <vector>
 
@@ -50,6 +51,7 @@ class TemplateDialog final : public QDialog, public DialogControls {
   DialogLogic& logic_;
   std::vector<PlacedControl> placed_;
   std::map<std::int16_t, QWidget*> controls_;  // owned by the dialog
+  QLabel* mnemonicLabel_ = nullptr;            // waiting for the control it names
   bool ended_ = false;
   int result_ = 0;
 };
