@@ -71,6 +71,8 @@ class HeadlessBackend final : public WindowSystem {
 
   PixelCanvas& screen() { return screen_; }
   CursorRole cursor() const { return cursor_; }
+  // Every cursor shown, in order.
+  const std::vector<CursorRole>& cursorsShown() const { return cursorsShown_; }
   const std::vector<ShownMessage>& messages() const { return messages_; }
   int beeps() const { return beeps_; }
   const std::vector<ShownDialog>& dialogs() const { return dialogs_; }
@@ -103,7 +105,10 @@ class HeadlessBackend final : public WindowSystem {
   bool MenuItemChecked(std::int16_t id) const;
 
   // CursorDisplay and MessageDisplay.
-  void ShowCursor(CursorRole role) override { cursor_ = role; }
+  void ShowCursor(CursorRole role) override {
+    cursor_ = role;
+    cursorsShown_.push_back(role);
+  }
   void Beep(Sound) override { ++beeps_; }
   void ShowMessageBox(std::string_view title, std::string_view text, MessageIcon icon) override;
   [[nodiscard]] bool AskYesNo(std::string_view title, std::string_view text, MessageIcon icon) override;
@@ -151,6 +156,7 @@ class HeadlessBackend final : public WindowSystem {
   ClientSize size_;
   PixelCanvas screen_;
   CursorRole cursor_ = CursorRole::Default;
+  std::vector<CursorRole> cursorsShown_;
   std::vector<ShownMessage> messages_;
   std::function<void(const ShownMessage&)> listener_;
   int beeps_ = 0;

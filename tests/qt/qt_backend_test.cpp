@@ -210,6 +210,25 @@ TEST(QtBackend, WindowShowsTheScreenCanvas) {
   EXPECT_EQ(shown.pixelColor(5, 11), QColor(Qt::white));
 }
 
+TEST(QtBackend, CursorsOfTheirOwnPointFromTheTopLeftAndTheWindowHasItsIcon) {
+  QtBackend& backend = Backend();
+  QWidget* canvas = MainWindow()->findChild<QWidget*>("tremolas-canvas");
+  std::vector<QImage> images;
+  for (const CursorRole role : {CursorRole::Default, CursorRole::Tool, CursorRole::Wait}) {
+    backend.ShowCursor(role);
+    const QCursor cursor = canvas->cursor();
+    EXPECT_EQ(cursor.shape(), Qt::BitmapCursor);
+    EXPECT_EQ(cursor.hotSpot(), QPoint(0, 0));
+    EXPECT_EQ(cursor.pixmap().size(), QSize(32, 32));
+    images.push_back(cursor.pixmap().toImage());
+  }
+  EXPECT_NE(images[0], images[1]);
+  EXPECT_NE(images[1], images[2]);
+  backend.ShowCursor(CursorRole::Default);
+  EXPECT_FALSE(MainWindow()->windowIcon().isNull());
+  EXPECT_EQ(MainWindow()->windowTitle().toStdString(), "Tremolas");
+}
+
 TEST(QtBackend, ModalLoopTakesTheMouseInClientPixels) {
   QtBackend& backend = Backend();
   QWidget* canvas = MainWindow()->findChild<QWidget*>("tremolas-canvas");

@@ -87,7 +87,8 @@ TEST(StartUp, ComputesTheFirstPictureUnderTheWaitNoticeAndRunsTheLoop) {
   EXPECT_TRUE(state.paintEnabled);
   EXPECT_EQ(backend.notices(), std::vector{NoticeKind::kWait});
   EXPECT_FALSE(backend.noticeOpen());
-  EXPECT_EQ(backend.cursor(), CursorRole::Default);
+  // The default cursor from the start, the wait cursor while computing.
+  EXPECT_EQ(backend.cursorsShown(), (std::vector{CursorRole::Default, CursorRole::Wait, CursorRole::Default}));
   EXPECT_EQ(state.metrics.clientW, kWindowSize.width - 1);
   ExpectDefaultOptions(state, backend);
   // The screen shows the opaque base, which holds the surface and the caption.
