@@ -1,0 +1,181 @@
+// The tools on the default surface at two client sizes: a readout pick, each
+// curve tool through a fixed point, the mesh of 50 lines and the scaffold,
+// with the evaluations of f per run counted; and EvalSurface alone on the
+// same formula, for the cost of one evaluation.
+#include <benchmark/benchmark.h>
+
+#include <functional>
+#include <string>
+
+#include "platform/headless/headless_backend.h"
+#include "shell/domain_entries.h"
+#include "shell/program.h"
+#include "shell/read_formula.h"
+#include "surface/mesh_overlay.h"
+#include "surface/scaffold_overlay.h"
+#include "surface/visible_segment.h"
+#include "tools/coordinate_lines.h"
+#include "tools/curvature_readout.h"
+#include "tools/curve_pen.h"
+#include "tools/geodesic_tracer.h"
+#include "tools/line_family_tracer.h"
+#include "tools/surface_point_pick.h"
+
+namespace {
+
+using namespace tremolas;
+
+constexpr Real kFixedX = 0.3L;  // in plain view on the default surface
+constexpr Real kFixedY = -0.2L;
+
+class QuietHost final : public ToolHost {
+ public:
+  void ShowCursor(CursorRole) override {}
+  void FlashMissNotice() override {}
+  void ShowToolNotice(ToolNotice) override {}
+  std::uint32_t TickCount() override { return 12345; }
+};
+
+// The default picture computed as start-up computes it.
+class ComputedProgram {
+ public:
+  explicit ComputedProgram(ClientSize size) : backend_(size), program_(backend_.screen(), backend_, backend_) {
+    ProgramState& state = program_.state();
+    ok_ = ReadFormula(state, kDefaultFormula) == 0 &&
+          ReadDomainEntries(state, {"0", "0", "1.5", "1.5", "", "", ""}) == 0;
+    program_.ComputeClientMetrics(
+        {0, 0, static_cast<std::int16_t>(size.width), static_cast<std::int16_t>(size.height)});
+    ok_ = ok_ && program_.RunPipeline() == 0;
+    program_.canvas().ReplayBasePicture();
+    program_.ResetOptions();
+  }
+
+  bool ok() const { return ok_; }
+  Program& program() { return program_; }
+  Formula& formula() { return program_.state().formula; }
+  ToolSurface tools() { return {formula(), program_.surface(), program_.state().metrics.clientW}; }
+  PixelPoint FixedPixel() {
+    const ScreenPoint p = *program_.surface().view.ProjectPoint({kFixedX, kFixedY, formula().EvalSurface(kFixedX, kFixedY)});
+    return {p.x, p.y};
+  }
+
+ private:
+  HeadlessBackend backend_;
+  Program program_;
+  bool ok_ = false;
+};
+
+// Runs `tool` once per iteration on the program's canvas, the screen and the
+// recording, which go back to the bare surface now and then (untimed).
+void RunTool(benchmark::State& state, ClientSize size,
+             const std::function<void(ComputedProgram&, VisibleSegmentDrawer&, CurvePen&, ToolHost&)>& tool) {
+  ComputedProgram computed(size);
+  if (!computed.ok()) {
+    state.SkipWithError("default surface refused");
+    return;
+  }
+  Program& program = computed.program();
+  QuietHost host;
+  VisibleSegmentDrawer drawer(computed.formula(), program.surface().view, program.surface().map, program.canvas());
+  CurvePen pen(drawer, program.canvas(), program.state().linesSide, true);
+  tool(computed, drawer, pen, host);  // the columns the pick uses are sorted once for all
+  std::uint64_t evaluations = 0;
+  constexpr std::int64_t kRunsBetweenRestores = 50;
+  std::int64_t runs = 0;  // State::iterations() stays 0 inside the loop
+  for (auto _ : state) {
+    if (runs++ % kRunsBetweenRestores == 0) {
+      state.PauseTiming();
+      program.Restore();
+      state.ResumeTiming();
+    }
+    const std::uint64_t before = computed.formula().evaluationCount();
+    tool(computed, drawer, pen, host);
+    evaluations += computed.formula().evaluationCount() - before;
+  }
+  state.counters["evaluations"] =
+      benchmark::Counter(static_cast<double>(evaluations) / static_cast<double>(state.iterations()));
+}
+
+void BM_EvalSurface(benchmark::State& state) {
+  Formula formula;
+  if (formula.Read(kDefaultFormula) != 0) {
+    state.SkipWithError("formula refused");
+    return;
+  }
+  formula.MarkConstantPowers();
+  constexpr int kSide = 100;
+  for (auto _ : state) {
+    for (int i = 0; i < kSide; ++i) {
+      for (int j = 0; j < kSide; ++j) {
+        benchmark::DoNotOptimize(formula.EvalSurface(-0.75L + i * 0.015L, -0.75L + j * 0.015L));
+      }
+    }
+  }
+  state.SetItemsProcessed(state.iterations() * kSide * kSide);
+}
+
+void BM_ReadoutPick(benchmark::State& state, ClientSize size) {
+  ComputedProgram computed(size);
+  if (!computed.ok()) {
+    state.SkipWithError("default surface refused");
+    return;
+  }
+  ToolSurface surface = computed.tools();
+  const PixelPoint at = computed.FixedPixel();
+  const TracingParameters& tracing = computed.program().surface().tracing;
+  const std::uint64_t before = computed.formula().evaluationCount();
+  for (auto _ : state) {
+    const PickOutcome pick = PickSurfacePoint(surface, at.x, at.y, 1);
+    benchmark::DoNotOptimize(ReadoutTexts(CurvatureValuesAt(surface.formula, tracing, pick.point.x, pick.point.y)));
+  }
+  state.counters["evaluations"] = benchmark::Counter(
+      static_cast<double>(computed.formula().evaluationCount() - before) / static_cast<double>(state.iterations()));
+}
+
+void Register(const std::string& size, const char* name, ClientSize client,
+              void (*tool)(ComputedProgram&, VisibleSegmentDrawer&, CurvePen&, ToolHost&)) {
+  benchmark::RegisterBenchmark((size + "/" + name).c_str(),
+                               [client, tool](benchmark::State& state) { RunTool(state, client, tool); })
+      ->Unit(benchmark::kMicrosecond);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  benchmark::RegisterBenchmark("EvalSurface/x*y*(x*y+0.7)", BM_EvalSurface);
+  for (const ClientSize size : {ClientSize{640, 452}, ClientSize{1920, 1080}}) {
+    const std::string name = std::to_string(size.width) + "x" + std::to_string(size.height);
+    benchmark::RegisterBenchmark((name + "/readout_pick").c_str(), BM_ReadoutPick, size)
+        ->Unit(benchmark::kMicrosecond);
+    Register(name, "asymptotic_lines", size, [](ComputedProgram& c, VisibleSegmentDrawer&, CurvePen& pen, ToolHost& host) {
+      ToolSurface surface = c.tools();
+      const PixelPoint at = c.FixedPixel();
+      TraceLineFamily(surface, pen, host, LineKind::kAsymptotic, at.x, at.y, 1);
+    });
+    Register(name, "curvature_lines", size, [](ComputedProgram& c, VisibleSegmentDrawer&, CurvePen& pen, ToolHost& host) {
+      ToolSurface surface = c.tools();
+      const PixelPoint at = c.FixedPixel();
+      TraceLineFamily(surface, pen, host, LineKind::kCurvature, at.x, at.y, 1);
+    });
+    Register(name, "geodesic", size, [](ComputedProgram& c, VisibleSegmentDrawer&, CurvePen& pen, ToolHost& host) {
+      ToolSurface surface = c.tools();
+      const PixelPoint at = c.FixedPixel();
+      TraceGeodesic(surface, pen, host, at.x, at.y, 40, -10, 1);
+    });
+    Register(name, "coordinate_lines", size, [](ComputedProgram& c, VisibleSegmentDrawer&, CurvePen& pen, ToolHost& host) {
+      ToolSurface surface = c.tools();
+      const PixelPoint at = c.FixedPixel();
+      CoordinateLinesTool(surface, pen, host, at.x, at.y, 1);
+    });
+    Register(name, "mesh_50", size, [](ComputedProgram& c, VisibleSegmentDrawer& drawer, CurvePen&, ToolHost&) {
+      DrawMesh(c.formula(), c.program().surface().sample, drawer, c.program().canvas(), 50, 1, true);
+    });
+    Register(name, "scaffold", size, [](ComputedProgram& c, VisibleSegmentDrawer& drawer, CurvePen&, ToolHost&) {
+      DrawScaffold(c.program().surface().corners, drawer, c.program().state().metrics.frameWidth(), true);
+    });
+  }
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
