@@ -48,14 +48,21 @@ Colour PixelCanvas::PixelAt(std::int32_t x, std::int32_t y) const {
 
 void PixelCanvas::Combine(std::int32_t x, std::int32_t y, Colour colour) {
   std::uint8_t* p = PixelBytes(x, y);
-  const std::uint8_t channels[3] = {Red(colour), Green(colour), Blue(colour)};
-  for (int i = 0; i < 3; ++i) {
-    switch (mode_) {
-      case DrawMode::CopyPen: p[i] = channels[i]; break;
-      case DrawMode::Not: p[i] = static_cast<std::uint8_t>(~p[i]); break;
-      case DrawMode::XorPen: p[i] ^= channels[i]; break;
-      case DrawMode::Nop: break;
-    }
+  switch (mode_) {
+    case DrawMode::CopyPen:
+      p[0] = Red(colour);
+      p[1] = Green(colour);
+      p[2] = Blue(colour);
+      break;
+    case DrawMode::Not:
+      for (int i = 0; i < 3; ++i) p[i] = static_cast<std::uint8_t>(~p[i]);
+      break;
+    case DrawMode::XorPen:
+      p[0] ^= Red(colour);
+      p[1] ^= Green(colour);
+      p[2] ^= Blue(colour);
+      break;
+    case DrawMode::Nop: break;
   }
 }
 

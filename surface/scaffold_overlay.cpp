@@ -10,7 +10,7 @@ namespace {
 
 constexpr std::int32_t kPiecesPerFrameWidth = 50;
 
-std::int16_t Offset(std::int16_t from, Real by) { return static_cast<std::int16_t>(from + RoundHalfEven(by)); }
+std::int16_t Offset(std::int16_t from, Real by) { return static_cast<std::int16_t>(from + RoundToInteger(by)); }
 
 }  // namespace
 

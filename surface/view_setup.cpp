@@ -35,7 +35,7 @@ bool AllFinite(const Point3& p) { return AllFinite({p.x, p.y, p.z}); }
 std::int16_t ToScreenCoordinate(Real value) {
   constexpr Real kLowest = std::numeric_limits<std::int16_t>::min();
   constexpr Real kHighest = std::numeric_limits<std::int16_t>::max();
-  return static_cast<std::int16_t>(std::clamp(RoundHalfEven(value), kLowest, kHighest));
+  return static_cast<std::int16_t>(RoundToInteger(std::clamp(value, kLowest, kHighest)));
 }
 }  // namespace
 

@@ -54,7 +54,7 @@ void VisibilityMap::Clear(std::int32_t clientW) {
 }
 
 const ColumnRecord* VisibilityMap::RecordAt(const std::vector<ColumnRecord>& block, Real x) const {
-  const Real column = RoundHalfEven(x);
+  const std::int64_t column = RoundToInteger(x);  // NaN and the far beyond give the lowest
   if (!(column >= 0 && column <= clientW_)) return nullptr;
   return &block[static_cast<std::size_t>(column)];
 }
@@ -93,8 +93,8 @@ void BuildVisibilityMap(const ContourList& list, VisibilityMap& map) {
     for (std::int32_t x = a.x; x != b.x + dir; x += dir) {
       if (map.HasColumn(x)) {
         ColumnRecord& record = node.upperEdge ? map.upper(x) : map.lower(x);
-        InsertEdgePoint(record, static_cast<std::int16_t>(RoundHalfEven(rowReal)),
-                        static_cast<std::int16_t>(RoundHalfEven(depthReal)), node.upperEdge);
+        InsertEdgePoint(record, static_cast<std::int16_t>(RoundToInteger(rowReal)),
+                        static_cast<std::int16_t>(RoundToInteger(depthReal)), node.upperEdge);
       }
       rowReal += dRow;
       depthReal += dDepth;

@@ -16,7 +16,7 @@ constexpr int kMaxHalvings = 18;
 
 bool IsSide(std::int16_t side) { return side == lines_side::kAbove || side == lines_side::kBelow; }
 
-std::int16_t ToPixel(Real v) { return static_cast<std::int16_t>(RoundHalfEven(v)); }
+std::int16_t ToPixel(Real v) { return static_cast<std::int16_t>(RoundToInteger(v)); }
 }  // namespace
 
 void VisibleSegmentDrawer::DrawVisibleSegment(const Point3& a, const Point3& b, std::int16_t side,
