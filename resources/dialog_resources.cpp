@@ -51,6 +51,27 @@ constexpr std::array kAboutControls{
 constexpr DialogResource kAbout{
     "ABOUT", "TREMOLAS", "Times New Roman", 12, {67, 24, 142, 130}, kAboutControls};
 
+// Ids 110 to 117 are labels, 100 to 106 the values the readout writes.
+constexpr std::array kReadoutControls{
+    ControlResource{kText, 117, {26, 5, 35, 8}, "Curvaturas"},
+    ControlResource{kText, 110, {5, 16, 36, 8}, "De Gauss:"},
+    ControlResource{kText, 100, {46, 18, 42, 7}, ""},
+    ControlResource{kText, 111, {6, 27, 24, 8}, "Media:"},
+    ControlResource{kText, 101, {46, 28, 42, 7}, ""},
+    ControlResource{kText, 112, {6, 38, 34, 8}, "Principal:"},
+    ControlResource{kText, 102, {46, 40, 42, 7}, ""},
+    ControlResource{kText, 113, {6, 49, 34, 8}, "Principal:"},
+    ControlResource{kText, 103, {46, 51, 42, 7}, ""},
+    ControlResource{kRightText, 114, {3, 63, 19, 8}, "X:"},
+    ControlResource{kText, 104, {29, 64, 49, 7}, ""},
+    ControlResource{kRightText, 115, {3, 74, 19, 8}, "Y:"},
+    ControlResource{kText, 105, {29, 75, 51, 7}, ""},
+    ControlResource{kRightText, 116, {3, 85, 19, 8}, "Z:"},
+    ControlResource{kText, 106, {29, 86, 51, 7}, ""},
+};
+
+constexpr DialogResource kReadout{"CURVAT", "", "Times New Roman", 10, {0, 0, 88, 99}, kReadoutControls};
+
 constexpr std::array kFileSaveControls{
     ControlResource{kText, kNoControlId, {6, 8, 36, 10}, "Fichero:"},
     ControlResource{kEdit, 100, {42, 6, 98, 12}, "", false, true},
@@ -69,6 +90,7 @@ constexpr DialogResource kFileSave{
 
 const DialogResource& DataEntryDialogResource() { return kDataEntry; }
 const DialogResource& AboutDialogResource() { return kAbout; }
+const DialogResource& ReadoutDialogResource() { return kReadout; }
 const DialogResource& FileSaveDialogResource() { return kFileSave; }
 
 }  // namespace tremolas

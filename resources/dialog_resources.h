@@ -18,6 +18,7 @@ struct DialogUnits {
 enum class ControlKind : std::uint8_t {
   kText,          // static text, left-aligned
   kCentredText,   // static text, centred
+  kRightText,     // static text, right-aligned
   kEdit,          // one-line edit field
   kRadioButton,   // set by the dialog's logic, not by itself
   kPushButton,
@@ -50,6 +51,8 @@ struct DialogResource {
 [[nodiscard]] const DialogResource& DataEntryDialogResource();
 // "ABOUT": the program and what it is for.
 [[nodiscard]] const DialogResource& AboutDialogResource();
+// "CURVAT": the curvature readout, static texts only.
+[[nodiscard]] const DialogResource& ReadoutDialogResource();
 // "FILESAVE": the name of the file a picture is saved into.
 [[nodiscard]] const DialogResource& FileSaveDialogResource();
 

@@ -16,6 +16,7 @@
 #include "platform/qt/main_window_widget.h"
 #include "platform/qt/qt_print_support.h"
 #include "platform/qt/qt_text.h"
+#include "platform/qt/readout_popup.h"
 #include "platform/qt/template_dialog.h"
 #include "resources/cespera.xpm"
 #include "resources/cpajarita.xpm"
@@ -104,6 +105,7 @@ struct QtBackend::Impl {
   PixelCanvas screen{ClientSize{}};
   MessageQueue queue;
   std::unique_ptr<MainWindowWidget> window;
+  ReadoutPopup readout{[this]() -> QWidget* { return window.get(); }};
   QCursor cursors[3]{CursorFrom(cpajarita), CursorFrom(csentado), CursorFrom(cespera)};
   QElapsedTimer clock;
   QtPrintSupport printing;
@@ -219,6 +221,8 @@ const WindowMessage* QtBackend::PendingMessage() {
 }
 
 void QtBackend::PostQuit(int exitCode) { impl_->Post(WindowMessage::Quit(exitCode)); }
+
+ReadoutWindow& QtBackend::Readout() { return impl_->readout; }
 
 PixelPoint QtBackend::ClientOrigin() const {
   if (!impl_->window) return {};

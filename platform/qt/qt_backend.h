@@ -41,6 +41,7 @@ class QtBackend final : public WindowSystem {
   [[nodiscard]] const WindowMessage* PendingMessage() override;
   [[nodiscard]] WindowMessage NextInputMessage() override;
   void PostQuit(int exitCode) override;
+  [[nodiscard]] ReadoutWindow& Readout() override;
   [[nodiscard]] PixelPoint ClientOrigin() const override;
   [[nodiscard]] PixelPoint CursorClientPosition() const override;
   [[nodiscard]] std::uint32_t TickCount() const override;

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "platform/qt/dialog_units.h"
 #include "platform/qt/list_box_control.h"
 #include "platform/qt/qt_text.h"
 
@@ -16,11 +17,6 @@ namespace {
 
 constexpr int kFieldLength = 254;
 constexpr std::int16_t kCancelButton = 2;
-
-QRect Place(const DialogUnits& units, QPointF unit) {
-  return QRectF(units.x * unit.x(), units.y * unit.y(), units.width * unit.x(), units.height * unit.y())
-      .toAlignedRect();
-}
 
 // The width in pixels a control needs across: a text in a control one line
 // high must fit on that line, and so must each line of a text broken by the
@@ -66,11 +62,11 @@ void TemplateDialog::AddControl(const ControlResource& control) {
   QWidget* widget = nullptr;
   switch (control.kind) {
     case ControlKind::kText:
-    case ControlKind::kCentredText: {
+    case ControlKind::kCentredText:
+    case ControlKind::kRightText: {
       auto* label = new QLabel(text, this);
       label->setWordWrap(true);
-      label->setAlignment((control.kind == ControlKind::kCentredText ? Qt::AlignHCenter : Qt::AlignLeft) |
-                          Qt::AlignTop);
+      label->setAlignment(TextAlignment(control.kind) | Qt::AlignTop);
       // A marked letter gives the focus to the control that follows.
       if (text.contains('&')) mnemonicLabel_ = label;
       widget = label;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QFrame>
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -227,6 +228,30 @@ TEST(QtBackend, CursorsOfTheirOwnPointFromTheTopLeftAndTheWindowHasItsIcon) {
   backend.ShowCursor(CursorRole::Default);
   EXPECT_FALSE(MainWindow()->windowIcon().isNull());
   EXPECT_EQ(MainWindow()->windowTitle().toStdString(), "Tremolas");
+}
+
+TEST(QtBackend, ReadoutPopupShowsItsTextsInsideTheWindowWithoutTakingTheFocus) {
+  QtBackend& backend = Backend();
+  ReadoutWindow& readout = backend.Readout();
+  readout.Open({3, 3}, {150, 187});
+  auto* popup = MainWindow()->findChild<QFrame*>("CURVAT");
+  ASSERT_NE(popup, nullptr);
+  EXPECT_TRUE(popup->isVisible());
+  EXPECT_EQ(popup->size(), QSize(150, 187));
+  EXPECT_TRUE(MainWindow()->geometry().contains(popup->geometry()));
+  EXPECT_TRUE(popup->testAttribute(Qt::WA_ShowWithoutActivating));
+  EXPECT_TRUE(popup->testAttribute(Qt::WA_TransparentForMouseEvents));
+  const auto label = [&](std::int16_t id) { return popup->findChild<QLabel*>(QString::number(id)); };
+  ASSERT_NE(label(117), nullptr);
+  EXPECT_EQ(label(117)->text().toStdString(), "Curvaturas");
+  EXPECT_TRUE(label(114)->alignment() & Qt::AlignRight);
+  EXPECT_TRUE(label(100)->text().isEmpty());
+  readout.SetItemText(100, "-0.765");
+  EXPECT_EQ(label(100)->text().toStdString(), "-0.765");
+  readout.SetItemText(999, "nada");  // an id the template lacks is ignored
+  readout.Close();
+  EXPECT_EQ(MainWindow()->findChild<QFrame*>("CURVAT"), nullptr);
+  readout.SetItemText(100, "0.000");  // a closed readout takes no text
 }
 
 TEST(QtBackend, ModalLoopTakesTheMouseInClientPixels) {
