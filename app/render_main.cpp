@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "app/print_module_loader.h"
 #include "app/render_curves.h"
 #include "app/render_options.h"
 #include "platform/atomic_file.h"
@@ -203,7 +204,7 @@ int Render(const RenderOptions& options) {
         }
         break;
       case RenderAction::Kind::kPrint:
-        if (!printing) printing = SystemPrintSupport();
+        if (!printing) printing = LoadSystemPrintSupport();
         if (!PrintPicture(program, *printing, backend, PrinterQuestion::kDoNotAsk)) return kExitRefused;
         break;
     }

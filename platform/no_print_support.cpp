@@ -4,7 +4,7 @@ namespace tremolas {
 namespace {
 
 // A system without print support: no printer, no PDF writer.
-class NoPrintSupport final : public PrintSupport {
+class NullPrintSupport final : public PrintSupport {
  public:
   std::unique_ptr<PrintJob> StartDefaultPrinterJob(std::string_view) override { return nullptr; }
   bool WritePdfFile(const Picture&, ClientSize, const std::filesystem::path&) override { return false; }
@@ -12,6 +12,6 @@ class NoPrintSupport final : public PrintSupport {
 
 }  // namespace
 
-std::unique_ptr<PrintSupport> SystemPrintSupport() { return std::make_unique<NoPrintSupport>(); }
+std::unique_ptr<PrintSupport> NoPrintSupport() { return std::make_unique<NullPrintSupport>(); }
 
 }  // namespace tremolas

@@ -37,8 +37,8 @@ class PrintSupport {
                                           const std::filesystem::path& path) = 0;
 };
 
-// The print support of the system this program was built for: Qt's where Qt
-// is present, otherwise one with no printer and no PDF writer.
-[[nodiscard]] std::unique_ptr<PrintSupport> SystemPrintSupport();
+// A print support with no printer and no PDF writer, for where the
+// system's cannot be had.
+[[nodiscard]] std::unique_ptr<PrintSupport> NoPrintSupport();
 
 }  // namespace tremolas

@@ -1,6 +1,7 @@
 #include <QGuiApplication>
 #include <array>
 
+#include "platform/print_module.h"
 #include "platform/qt/qt_print_support.h"
 
 namespace tremolas {
@@ -32,7 +33,8 @@ class StandalonePrintSupport final : public PrintSupport {
 };
 
 }  // namespace
-
-std::unique_ptr<PrintSupport> SystemPrintSupport() { return std::make_unique<StandalonePrintSupport>(); }
-
 }  // namespace tremolas
+
+extern "C" [[gnu::visibility("default")]] tremolas::PrintSupport* tremolas_new_print_support() {
+  return new tremolas::StandalonePrintSupport();
+}

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "platform/print_support.h"
+
+namespace tremolas {
+
+// The module that brings the system's print support to a program that does
+// not link it: its file, and the function it exports, which makes a print
+// support the caller owns.
+inline constexpr char kPrintModuleFile[] = "libtremolas-print.so";
+inline constexpr char kPrintModuleEntry[] = "tremolas_new_print_support";
+using PrintModuleEntry = PrintSupport* (*)();
+
+}  // namespace tremolas
