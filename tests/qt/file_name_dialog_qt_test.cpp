@@ -1,6 +1,5 @@
 // The file-name dialog "Guardar Tremola" in Qt widgets, on the offscreen platform.
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <QApplication>
 #include <QLabel>
@@ -15,6 +14,7 @@
 
 #include "platform/qt/qt_backend.h"
 #include "tests/qt/qt_test_backend.h"
+#include "tests/temporary_folder.h"
 #include "shell/file_name_dialog.h"
 
 namespace tremolas {
@@ -28,13 +28,10 @@ QtBackend& Backend() { return QtTestBackend(); }
 class FileNameDialogQtTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    std::string folder = (fs::temp_directory_path() / "tremolas-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(folder.data()), nullptr);
-    root_ = folder;
+    ASSERT_FALSE(root_.empty());
     fs::create_directories(root_ / "Fotos" / "Viejas");
     fs::create_directories(root_ / "casa");
   }
-  void TearDown() override { fs::remove_all(root_); }
 
   // Runs the dialog on `path_`; `steps` work on it once it is shown.
   int Run(const std::function<void(QWidget&)>& steps) {
@@ -52,7 +49,8 @@ class FileNameDialogQtTest : public ::testing::Test {
   }
   std::string In(const fs::path& relative) const { return (root_ / relative).string(); }
 
-  fs::path root_;
+  testing::TemporaryFolder folder_;
+  const fs::path root_ = folder_.path();
   std::string path_;
 };
 

@@ -1,6 +1,5 @@
 // PDF files through Qt's print support, on the offscreen platform.
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -18,6 +17,7 @@
 #include "shell/read_formula.h"
 #include "tests/app/printed_documents.h"
 #include "tests/qt/qt_test_backend.h"
+#include "tests/temporary_folder.h"
 
 namespace tremolas {
 namespace {
@@ -33,16 +33,16 @@ Picture Diagonal() {
 }
 
 TEST(QtPrintSupport, WritesAOnePagePdfAtTheScreensResolutionAndRefusesAnImpossiblePath) {
-  std::string folder = (fs::temp_directory_path() / "tremolas-XXXXXX").string();
-  ASSERT_NE(::mkdtemp(folder.data()), nullptr);
-  const fs::path pdf = fs::path(folder) / "Foto.PDF";
+  const testing::TemporaryFolder folder;
+  ASSERT_FALSE(folder.path().empty());
+  const fs::path pdf = folder.path() / "Foto.PDF";
   ASSERT_TRUE(QtTestBackend().WritePdfFile(Diagonal(), {480, 360}, pdf));
   std::ifstream file(pdf, std::ios::binary);
   const std::string bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
   EXPECT_TRUE(bytes.starts_with("%PDF-"));
   if (std::system("command -v pdfinfo >/dev/null 2>&1") == 0) {
     // 480 x 360 pixels at the offscreen screen's 96 dots per inch.
-    const std::string info = (fs::path(folder) / "info.txt").string();
+    const std::string info = (folder.path() / "info.txt").string();
     ASSERT_EQ(std::system(("pdfinfo '" + pdf.string() + "' > '" + info + "'").c_str()), 0);
     std::ifstream infoFile(info);
     const std::string text{std::istreambuf_iterator<char>(infoFile), std::istreambuf_iterator<char>()};
@@ -50,7 +50,6 @@ TEST(QtPrintSupport, WritesAOnePagePdfAtTheScreensResolutionAndRefusesAnImpossib
     EXPECT_NE(text.find("Pages:           1"), std::string::npos) << text;
   }
   EXPECT_FALSE(QtTestBackend().WritePdfFile(Diagonal(), {480, 360}, pdf / "dentro.pdf"));
-  fs::remove_all(folder);
 }
 
 TEST(QtPrintSupport, TheWindowsPrintCommandPrintsThePictureOnTheDefaultPrinter) {

@@ -1,11 +1,11 @@
 #include "shell/file_name_dialog.h"
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <fstream>
 
 #include "platform/headless/headless_backend.h"
+#include "tests/temporary_folder.h"
 
 namespace tremolas {
 namespace {
@@ -19,15 +19,12 @@ using namespace file_dialog_id;
 class FileNameDialogTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    std::string folder = (fs::temp_directory_path() / "tremolas-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(folder.data()), nullptr);
-    root_ = folder;
+    ASSERT_FALSE(root_.empty());
     fs::create_directories(root_ / "Fotos" / "Viejas");
     fs::create_directories(root_ / ".oculta");
     fs::create_directories(root_ / "casa");
     std::ofstream(root_ / "informe.txt") << "texto";
   }
-  void TearDown() override { fs::remove_all(root_); }
 
   // One run of the dialog on `path`, answered by `script`; its result.
   int Run(HeadlessBackend::DialogScript script) {
@@ -43,7 +40,8 @@ class FileNameDialogTest : public ::testing::Test {
     return (folder.has_filename() ? folder : folder.parent_path()).string();
   }
 
-  fs::path root_;
+  testing::TemporaryFolder folder_;
+  const fs::path root_ = folder_.path();
   std::string path_;
   HeadlessBackend backend_{{10, 10}};
 };

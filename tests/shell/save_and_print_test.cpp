@@ -1,6 +1,5 @@
 // "Guardar foto..." and "Imprimir Tremola" through the main window's commands.
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <cstdlib>
 #include <fstream>
@@ -12,6 +11,7 @@
 #include "shell/main_window.h"
 #include "shell/message_catalogue.h"
 #include "shell/start_up.h"
+#include "tests/temporary_folder.h"
 
 namespace tremolas {
 namespace {
@@ -33,14 +33,11 @@ std::vector<std::uint8_t> FileBytes(const fs::path& path) {
 class SaveAndPrintTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    std::string folder = (fs::temp_directory_path() / "tremolas-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(folder.data()), nullptr);
-    folder_ = folder;
+    ASSERT_FALSE(folder_.empty());
     fs::create_directories(folder_ / "Mis Fotos");
     backend_.AnswerDialog({Action::Press(1)});
     ASSERT_EQ(StartUp(backend_, program_), 0);
   }
-  void TearDown() override { fs::remove_all(folder_); }
 
   void Command(std::int16_t id) { window_.Handle(WindowMessage::Command(id)); }
   // "Guardar foto..." answered with the name `typed`.
@@ -59,7 +56,8 @@ class SaveAndPrintTest : public ::testing::Test {
     program_.canvas().CanvasLineTo(120, 90);
   }
 
-  fs::path folder_;
+  testing::TemporaryFolder temporary_;
+  const fs::path folder_ = temporary_.path();
   HeadlessBackend backend_{kWindowSize};
   Program program_{backend_};
   MainWindow window_{program_, backend_};
