@@ -18,10 +18,11 @@ void DrawMesh(Formula& formula, const DomainSample& sample, VisibleSegmentDrawer
   const Real stepY = sample.sideY / kPiecesPerLine;
   // One line from (x, y) in 50 steps of (dx, dy), the ends summed up step by step.
   const auto drawLine = [&](Real x, Real y, Real dx, Real dy) {
-    Point3 a{x, y, formula.EvalSurface(x, y)};
+    VisibleSegmentDrawer::SurfaceJoint a = drawer.Joint({x, y, formula.EvalSurface(x, y)}, side, hideHidden);
     for (int i = 1; i <= kPiecesPerLine; ++i) {
-      Point3 b{a.x + dx, a.y + dy, 0};
-      b.z = formula.EvalSurface(b.x, b.y);
+      const Real bx = a.point.x + dx;
+      const Real by = a.point.y + dy;
+      const VisibleSegmentDrawer::SurfaceJoint b = drawer.Joint({bx, by, formula.EvalSurface(bx, by)}, side, hideHidden);
       drawer.DrawVisibleSegment(a, b, side, hideHidden);
       a = b;
     }

@@ -19,33 +19,42 @@ bool IsSide(std::int16_t side) { return side == lines_side::kAbove || side == li
 std::int16_t ToPixel(Real v) { return static_cast<std::int16_t>(RoundToInteger(v)); }
 }  // namespace
 
+VisibleSegmentDrawer::SurfaceJoint VisibleSegmentDrawer::Joint(const Point3& p, std::int16_t side,
+                                                                bool hideHidden) const {
+  SurfaceJoint joint{p, view_.ProjectPoint(p)};
+  joint.visible = hideHidden && IsSide(side) && joint.screen && Visible(RealScreenPoint::From(*joint.screen), side);
+  return joint;
+}
+
 void VisibleSegmentDrawer::DrawVisibleSegment(const Point3& a, const Point3& b, std::int16_t side,
                                               bool hideHidden) {
+  DrawVisibleSegment(Joint(a, side, hideHidden), Joint(b, side, hideHidden), side, hideHidden);
+}
+
+void VisibleSegmentDrawer::DrawVisibleSegment(const SurfaceJoint& a, const SurfaceJoint& b, std::int16_t side,
+                                              bool hideHidden) {
   if (!hideHidden) {
-    const std::optional<ScreenPoint> pa = view_.ProjectPoint(a);
-    const std::optional<ScreenPoint> pb = view_.ProjectPoint(b);
-    if (pa && pb) DrawLine(*pa, *pb);
+    if (a.screen && b.screen) DrawLine(*a.screen, *b.screen);
     return;
   }
   if (IsSide(side)) DrawSurfacePiece(a, b, side, 0);
 }
 
-void VisibleSegmentDrawer::DrawSurfacePiece(const Point3& a, const Point3& b, std::int16_t side, int halvings) {
-  const std::optional<ScreenPoint> pa = view_.ProjectPoint(a);
-  const std::optional<ScreenPoint> pb = view_.ProjectPoint(b);
-  if (!pa || !pb) return;
-  const bool va = Visible(RealScreenPoint::From(*pa), side);
-  const bool vb = Visible(RealScreenPoint::From(*pb), side);
-  if (va && vb) {
-    DrawLine(*pa, *pb);
+void VisibleSegmentDrawer::DrawSurfacePiece(const SurfaceJoint& a, const SurfaceJoint& b, std::int16_t side,
+                                            int halvings) {
+  if (!a.screen || !b.screen) return;
+  const ScreenPoint& pa = *a.screen;
+  const ScreenPoint& pb = *b.screen;
+  if (a.visible && b.visible) {
+    DrawLine(pa, pb);
     return;
   }
-  if (!va && !vb) return;
-  if (std::abs(pa->x - pb->x) + std::abs(pa->y - pb->y) <= kShortestHalvedPiece) return;
+  if (!a.visible && !b.visible) return;
+  if (std::abs(pa.x - pb.x) + std::abs(pa.y - pb.y) <= kShortestHalvedPiece) return;
   if (halvings >= kMaxHalvings) return;
-  const Real mx = (a.x + b.x) / 2;
-  const Real my = (a.y + b.y) / 2;
-  const Point3 m{mx, my, formula_.EvalSurface(mx, my)};
+  const Real mx = (a.point.x + b.point.x) / 2;
+  const Real my = (a.point.y + b.point.y) / 2;
+  const SurfaceJoint m = Joint({mx, my, formula_.EvalSurface(mx, my)}, side, true);
   DrawSurfacePiece(a, m, side, halvings + 1);
   DrawSurfacePiece(m, b, side, halvings + 1);
 }

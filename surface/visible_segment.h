@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "formula/formula.h"
 #include "platform/drawing_context.h"
@@ -27,9 +28,21 @@ class VisibleSegmentDrawer {
   VisibleSegmentDrawer(Formula& formula, const ViewSetup& view, const VisibilityMap& map, DrawingContext& canvas)
       : formula_(formula), view_(view), map_(map), canvas_(canvas) {}
 
+  // A point of a curve on the surface with its pixel and, when hidden parts
+  // are left out, whether it is seen: worked out once for both pieces that
+  // meet there.
+  struct SurfaceJoint {
+    Point3 point;
+    std::optional<ScreenPoint> screen;  // none when the point has no finite image
+    bool visible = false;
+  };
+  [[nodiscard]] SurfaceJoint Joint(const Point3& p, std::int16_t side, bool hideHidden) const;
+
   // A piece of a curve on the surface between the surface points a and b;
   // every midpoint is lifted to the surface again.
   void DrawVisibleSegment(const Point3& a, const Point3& b, std::int16_t side, bool hideHidden);
+  // The same piece between joints made with the same side and hideHidden.
+  void DrawVisibleSegment(const SurfaceJoint& a, const SurfaceJoint& b, std::int16_t side, bool hideHidden);
 
   // A straight screen segment; midpoints are interpolated on the screen, depth included.
   void DrawVisibleScreenSegment(const ScreenPoint& a, const ScreenPoint& b, std::int16_t side, bool hideHidden);
@@ -45,7 +58,7 @@ class VisibleSegmentDrawer {
     }
   };
 
-  void DrawSurfacePiece(const Point3& a, const Point3& b, std::int16_t side, int halvings);
+  void DrawSurfacePiece(const SurfaceJoint& a, const SurfaceJoint& b, std::int16_t side, int halvings);
   void DrawScreenPiece(const RealScreenPoint& a, const RealScreenPoint& b, std::int16_t side);
   bool Visible(const RealScreenPoint& p, std::int16_t side) const;
   void DrawLine(const ScreenPoint& a, const ScreenPoint& b);

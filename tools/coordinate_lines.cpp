@@ -28,10 +28,11 @@ void CoordinateLinesTool(ToolSurface& surface, CurvePen& pen, ToolHost& host, st
   const auto drawLine = [&](Vector2 from, Vector2 step) {
     pen.BeginPass(CurveTool::kCoordinate, p0);
     Point3 q{from.x, from.y, formula.EvalSurface(from.x, from.y)};
+    pen.MoveTo(q);
     for (int i = 1; i <= kPiecesPerLine; ++i) {
       Point3 r{q.x + step.x, q.y + step.y, 0};
       r.z = formula.EvalSurface(r.x, r.y);
-      pen.DrawPiece(q, r);
+      pen.LineTo(r);
       q = r;
     }
   };

@@ -6,12 +6,17 @@ void CurvePen::BeginPass(CurveTool tool, Vector2 start) {
   if (log_ != nullptr) log_->push_back({tool, start, {}});
 }
 
-void CurvePen::DrawPiece(const Point3& a, const Point3& b) {
-  drawer_.DrawVisibleSegment(a, b, side_, hideHidden_);
-  if (log_ == nullptr || log_->empty()) return;
-  std::vector<Point3>& points = log_->back().points;
-  if (points.empty()) points.push_back(a);
-  points.push_back(b);
+void CurvePen::MoveTo(const Point3& p) { last_ = drawer_.Joint(p, side_, hideHidden_); }
+
+void CurvePen::LineTo(const Point3& p) {
+  const VisibleSegmentDrawer::SurfaceJoint end = drawer_.Joint(p, side_, hideHidden_);
+  drawer_.DrawVisibleSegment(last_, end, side_, hideHidden_);
+  if (log_ != nullptr && !log_->empty()) {
+    std::vector<Point3>& points = log_->back().points;
+    if (points.empty()) points.push_back(last_.point);
+    points.push_back(p);
+  }
+  last_ = end;
 }
 
 }  // namespace tremolas

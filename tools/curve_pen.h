@@ -22,7 +22,10 @@ class CurvePen {
   void SetColour(Colour colour) { canvas_.SelectPen(colour); }
   // A new pass of `tool` from the picked point `start`.
   void BeginPass(CurveTool tool, Vector2 start);
-  void DrawPiece(const Point3& a, const Point3& b);
+  // Where the curve's next piece starts.
+  void MoveTo(const Point3& p);
+  // The piece from where the last one ended (or from the MoveTo point) to p.
+  void LineTo(const Point3& p);
 
  private:
   VisibleSegmentDrawer& drawer_;
@@ -30,6 +33,7 @@ class CurvePen {
   std::int16_t side_;
   bool hideHidden_;
   CurveLog* log_;
+  VisibleSegmentDrawer::SurfaceJoint last_;
 };
 
 }  // namespace tremolas

@@ -47,12 +47,10 @@ bool DrawTracedStep(Formula& formula, CurvePen& pen, const DenseStep& step, Real
     // A start already outside the rectangle draws nothing beyond it.
     thetaStep *= std::clamp(edgeBefore / (edgeBefore - edgeAfter), Real{0}, Real{1});
   }
-  Point3 q{step.start.x, step.start.y, formula.EvalSurface(step.start.x, step.start.y)};
+  pen.MoveTo({step.start.x, step.start.y, formula.EvalSurface(step.start.x, step.start.y)});
   for (int m = 1; m <= count; ++m) {
     const Vector2 r = step.At(m * thetaStep);
-    const Point3 end{r.x, r.y, formula.EvalSurface(r.x, r.y)};
-    pen.DrawPiece(q, end);
-    q = end;
+    pen.LineTo({r.x, r.y, formula.EvalSurface(r.x, r.y)});
   }
   return inside;
 }
