@@ -14,6 +14,29 @@ std::uint8_t Red(Colour c) { return static_cast<std::uint8_t>(c); }
 std::uint8_t Green(Colour c) { return static_cast<std::uint8_t>(c >> 8); }
 std::uint8_t Blue(Colour c) { return static_cast<std::uint8_t>(c >> 16); }
 
+// The drawing modes as operations on the red, green and blue bytes of a pixel.
+struct CopyPenPixel {
+  Colour colour;
+  void operator()(std::uint8_t* p) const {
+    p[0] = Red(colour);
+    p[1] = Green(colour);
+    p[2] = Blue(colour);
+  }
+};
+struct NotPixel {
+  void operator()(std::uint8_t* p) const {
+    for (int i = 0; i < 3; ++i) p[i] = static_cast<std::uint8_t>(~p[i]);
+  }
+};
+struct XorPenPixel {
+  Colour colour;
+  void operator()(std::uint8_t* p) const {
+    p[0] ^= Red(colour);
+    p[1] ^= Green(colour);
+    p[2] ^= Blue(colour);
+  }
+};
+
 ClientSize NonNegative(ClientSize size) {
   return {std::max(size.width, 0), std::max(size.height, 0)};
 }
@@ -39,6 +62,16 @@ std::uint8_t* PixelCanvas::PixelBytes(std::int32_t x, std::int32_t y) {
   return rgbx_.data() + (static_cast<std::size_t>(y) * size_.width + x) * kBytesPerPixel;
 }
 
+template <class Draw>
+void PixelCanvas::WithPixelOperation(Colour colour, Draw&& draw) {
+  switch (mode_) {
+    case DrawMode::CopyPen: draw(CopyPenPixel{colour}); break;
+    case DrawMode::Not: draw(NotPixel{}); break;
+    case DrawMode::XorPen: draw(XorPenPixel{colour}); break;
+    case DrawMode::Nop: break;
+  }
+}
+
 Colour PixelCanvas::PixelAt(std::int32_t x, std::int32_t y) const {
   if (x < 0 || y < 0 || x >= size_.width || y >= size_.height) return kWhite;
   const std::uint8_t* p =
@@ -47,23 +80,7 @@ Colour PixelCanvas::PixelAt(std::int32_t x, std::int32_t y) const {
 }
 
 void PixelCanvas::Combine(std::int32_t x, std::int32_t y, Colour colour) {
-  std::uint8_t* p = PixelBytes(x, y);
-  switch (mode_) {
-    case DrawMode::CopyPen:
-      p[0] = Red(colour);
-      p[1] = Green(colour);
-      p[2] = Blue(colour);
-      break;
-    case DrawMode::Not:
-      for (int i = 0; i < 3; ++i) p[i] = static_cast<std::uint8_t>(~p[i]);
-      break;
-    case DrawMode::XorPen:
-      p[0] ^= Red(colour);
-      p[1] ^= Green(colour);
-      p[2] ^= Blue(colour);
-      break;
-    case DrawMode::Nop: break;
-  }
+  WithPixelOperation(colour, [&](auto combine) { combine(PixelBytes(x, y)); });
 }
 
 void PixelCanvas::MoveTo(std::int16_t x, std::int16_t y) {
@@ -76,8 +93,11 @@ void PixelCanvas::LineTo(std::int16_t x, std::int16_t y) {
   const std::int16_t fromY = positionY_;
   MoveTo(x, y);
   if (mode_ == DrawMode::Nop) return;
-  RasteriseLine(fromX, fromY, x, y, size_.width, size_.height,
-                [this](std::int32_t px, std::int32_t py) { Combine(px, py, pen_); });
+  // The mode is looked at once for the whole line, not at every pixel.
+  WithPixelOperation(pen_, [&](auto combine) {
+    RasteriseLine(fromX, fromY, x, y, size_.width, size_.height,
+                  [&](std::int32_t px, std::int32_t py) { combine(PixelBytes(px, py)); });
+  });
 }
 
 void PixelCanvas::Rectangle(std::int16_t cornerX, std::int16_t cornerY, std::int16_t oppositeX,

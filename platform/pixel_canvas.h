@@ -56,6 +56,10 @@ class PixelCanvas final : public DrawingContext {
  private:
   std::uint8_t* PixelBytes(std::int32_t x, std::int32_t y);
   void Combine(std::int32_t x, std::int32_t y, Colour colour);
+  // Calls draw with the operation that combines `colour` with a pixel's
+  // bytes in the current mode; not at all in the Nop mode.
+  template <class Draw>
+  void WithPixelOperation(Colour colour, Draw&& draw);
 
   ClientSize size_;
   std::vector<std::uint8_t> rgbx_;
