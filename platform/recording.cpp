@@ -1,16 +1,32 @@
 #include "platform/recording.h"
 
+#include <cstddef>
 #include <string>
 #include <utility>
 
 namespace tremolas {
 
-void Recording::SetMode(DrawMode mode) { run_.emplace_back(ModeRecord{mode}); }
-void Recording::SelectPen(Colour colour) { run_.emplace_back(PenRecord{colour}); }
-void Recording::MoveTo(std::int16_t x, std::int16_t y) { run_.emplace_back(MoveRecord{x, y}); }
-void Recording::LineTo(std::int16_t x, std::int16_t y) { run_.emplace_back(LineRecord{x, y}); }
+namespace {
+// A run that fills up is closed and the next one is made this long at once:
+// a long drawing neither moves its records as the run grows nor takes fresh
+// pages for copies it drops.
+constexpr std::size_t kFullRunRecords = 2048;
+}  // namespace
+
+void Recording::SetMode(DrawMode mode) { Add(ModeRecord{mode}); }
+void Recording::SelectPen(Colour colour) { Add(PenRecord{colour}); }
+void Recording::MoveTo(std::int16_t x, std::int16_t y) { Add(MoveRecord{x, y}); }
+void Recording::LineTo(std::int16_t x, std::int16_t y) { Add(LineRecord{x, y}); }
 void Recording::TextOut(std::int16_t x, std::int16_t y, std::string_view text) {
-  run_.emplace_back(TextRecord{x, y, std::string(text)});
+  Add(TextRecord{x, y, std::string(text)});
+}
+
+void Recording::Add(PictureRecord&& record) {
+  if (run_.size() == kFullRunRecords) {
+    EndRun();
+    run_.reserve(kFullRunRecords);
+  }
+  run_.push_back(std::move(record));
 }
 
 void Recording::EndRun() {

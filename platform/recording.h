@@ -26,6 +26,7 @@ class Recording final : public DrawingContext {
   [[nodiscard]] Picture Close();
 
  private:
+  void Add(PictureRecord&& record);
   void EndRun();
 
   std::vector<Picture::Part> parts_;
