@@ -2,9 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdint>
 #include <initializer_list>
-#include <limits>
 
 namespace tremolas {
 
@@ -30,29 +28,7 @@ bool AllFinite(std::initializer_list<Real> values) {
 
 bool AllFinite(const Point3& p) { return AllFinite({p.x, p.y, p.z}); }
 
-// A real pixel coordinate or depth as a 16-bit value, saturating rather than
-// wrapping around to the other side of the screen.
-std::int16_t ToScreenCoordinate(Real value) {
-  constexpr Real kLowest = std::numeric_limits<std::int16_t>::min();
-  constexpr Real kHighest = std::numeric_limits<std::int16_t>::max();
-  return static_cast<std::int16_t>(RoundToInteger(std::clamp(value, kLowest, kHighest)));
-}
 }  // namespace
-
-RawProjection ViewSetup::ProjectRaw(const Point3& p) const {
-  const Real t = k0 / (Dot3(p, n) - vDotN);
-  return {t * (Dot3(p, e1) - vDotE1), t * (Dot3(p, e2) - vDotE2),
-          (viewpoint.x - p.x) * n.x + (viewpoint.y - p.y) * n.y};
-}
-
-std::optional<ScreenPoint> ViewSetup::ProjectPoint(const Point3& p) const {
-  const RawProjection raw = ProjectRaw(p);
-  const Real x = raw.u - offU;
-  const Real y = raw.v - offV;
-  const Real depth = raw.w * depthScale + depthOffset;
-  if (std::isnan(x) || std::isnan(y) || std::isnan(depth)) return std::nullopt;
-  return ScreenPoint{ToScreenCoordinate(x), ToScreenCoordinate(y), ToScreenCoordinate(depth)};
-}
 
 ViewSetup ComputeViewSetup(Formula& formula, const DomainSample& sample, const ClientMetrics& metrics) {
   ViewSetup view;

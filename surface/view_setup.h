@@ -1,5 +1,9 @@
 #pragma once
 
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <limits>
 #include <optional>
 
 #include "formula/formula.h"
@@ -44,6 +48,33 @@ struct ViewSetup {
   // a number).
   std::optional<ScreenPoint> ProjectPoint(const Point3& p) const;
 };
+
+// Inline: every point of every curve drawn is projected.
+inline RawProjection ViewSetup::ProjectRaw(const Point3& p) const {
+  const Real t = k0 / (Dot3(p, n) - vDotN);
+  return {t * (Dot3(p, e1) - vDotE1), t * (Dot3(p, e2) - vDotE2),
+          (viewpoint.x - p.x) * n.x + (viewpoint.y - p.y) * n.y};
+}
+
+namespace view_setup_detail {
+// A real pixel coordinate or depth as a 16-bit value, saturating rather than
+// wrapping around to the other side of the screen.
+inline std::int16_t ToScreenCoordinate(Real value) {
+  constexpr Real kLowest = std::numeric_limits<std::int16_t>::min();
+  constexpr Real kHighest = std::numeric_limits<std::int16_t>::max();
+  return static_cast<std::int16_t>(RoundToInteger(std::clamp(value, kLowest, kHighest)));
+}
+}  // namespace view_setup_detail
+
+inline std::optional<ScreenPoint> ViewSetup::ProjectPoint(const Point3& p) const {
+  using view_setup_detail::ToScreenCoordinate;
+  const RawProjection raw = ProjectRaw(p);
+  const Real x = raw.u - offU;
+  const Real y = raw.v - offV;
+  const Real depth = raw.w * depthScale + depthOffset;
+  if (std::isnan(x) || std::isnan(y) || std::isnan(depth)) return std::nullopt;
+  return ScreenPoint{ToScreenCoordinate(x), ToScreenCoordinate(y), ToScreenCoordinate(depth)};
+}
 
 ViewSetup ComputeViewSetup(Formula& formula, const DomainSample& sample, const ClientMetrics& metrics);
 
