@@ -11,6 +11,10 @@ constexpr int kMergeDepthBand = 2;      // points nearer in depth than this are 
 constexpr int kReplaceDepthMargin = 2;  // a full column takes a point this much nearer than its farthest
 constexpr Real kHidingDepthMargin = 1;  // a hidden point is deeper by more than this
 constexpr Real kHidingRowMargin = 0.95L;  // ... and beyond the edge by more than this many rows
+// For a whole depth and row the margins come down to whole numbers: a row
+// beyond the edge by more than a fraction of a row is beyond it by one.
+constexpr int kWholeHidingDepthMargin = 1;
+static_assert(kHidingDepthMargin == kWholeHidingDepthMargin && kHidingRowMargin > 0 && kHidingRowMargin < 1);
 }  // namespace
 
 void InsertEdgePoint(ColumnRecord& record, std::int16_t row, std::int16_t depth, bool upper) {
@@ -53,14 +57,14 @@ void VisibilityMap::Clear(std::int32_t clientW) {
   }
 }
 
-const ColumnRecord* VisibilityMap::RecordAt(const std::vector<ColumnRecord>& block, Real x) const {
-  const std::int64_t column = RoundToInteger(x);  // NaN and the far beyond give the lowest
+const ColumnRecord* VisibilityMap::RecordAt(const std::vector<ColumnRecord>& block, std::int64_t column) const {
   if (!(column >= 0 && column <= clientW_)) return nullptr;
   return &block[static_cast<std::size_t>(column)];
 }
 
+// A real column is rounded; NaN and the far beyond give the lowest integer.
 bool VisibilityMap::VisibleAgainstUpper(Real x, Real y, Real depth) const {
-  const ColumnRecord* record = RecordAt(upper_, x);
+  const ColumnRecord* record = RecordAt(upper_, RoundToInteger(x));
   if (record == nullptr) return true;
   for (int i = 0; i < record->count; ++i) {
     const EdgePoint& e = record->entries[i];
@@ -70,11 +74,31 @@ bool VisibilityMap::VisibleAgainstUpper(Real x, Real y, Real depth) const {
 }
 
 bool VisibilityMap::VisibleAgainstLower(Real x, Real y, Real depth) const {
-  const ColumnRecord* record = RecordAt(lower_, x);
+  const ColumnRecord* record = RecordAt(lower_, RoundToInteger(x));
   if (record == nullptr) return true;
   for (int i = 0; i < record->count; ++i) {
     const EdgePoint& e = record->entries[i];
     if (depth > e.depth + kHidingDepthMargin && y + kHidingRowMargin < e.row) return false;
+  }
+  return true;
+}
+
+bool VisibilityMap::VisibleAgainstUpper(const ScreenPoint& p) const {
+  const ColumnRecord* record = RecordAt(upper_, p.x);
+  if (record == nullptr) return true;
+  for (int i = 0; i < record->count; ++i) {
+    const EdgePoint& e = record->entries[i];
+    if (p.depth > e.depth + kWholeHidingDepthMargin && p.y > e.row) return false;
+  }
+  return true;
+}
+
+bool VisibilityMap::VisibleAgainstLower(const ScreenPoint& p) const {
+  const ColumnRecord* record = RecordAt(lower_, p.x);
+  if (record == nullptr) return true;
+  for (int i = 0; i < record->count; ++i) {
+    const EdgePoint& e = record->entries[i];
+    if (p.depth > e.depth + kWholeHidingDepthMargin && p.y < e.row) return false;
   }
   return true;
 }

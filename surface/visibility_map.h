@@ -57,9 +57,12 @@ class VisibilityMap {
   bool VisibleAgainstUpper(Real x, Real y, Real depth) const;
   // Whether no nearer lower edge of the column hides the point from below.
   bool VisibleAgainstLower(Real x, Real y, Real depth) const;
+  // The same tests for a point at a whole pixel and depth, done in integers.
+  bool VisibleAgainstUpper(const ScreenPoint& p) const;
+  bool VisibleAgainstLower(const ScreenPoint& p) const;
 
  private:
-  const ColumnRecord* RecordAt(const std::vector<ColumnRecord>& block, Real x) const;
+  const ColumnRecord* RecordAt(const std::vector<ColumnRecord>& block, std::int64_t column) const;
 
   std::int32_t clientW_ = -1;
   std::vector<ColumnRecord> upper_;

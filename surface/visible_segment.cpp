@@ -22,7 +22,7 @@ std::int16_t ToPixel(Real v) { return static_cast<std::int16_t>(RoundToInteger(v
 VisibleSegmentDrawer::SurfaceJoint VisibleSegmentDrawer::Joint(const Point3& p, std::int16_t side,
                                                                 bool hideHidden) const {
   SurfaceJoint joint{p, view_.ProjectPoint(p)};
-  joint.visible = hideHidden && IsSide(side) && joint.screen && Visible(RealScreenPoint::From(*joint.screen), side);
+  joint.visible = hideHidden && IsSide(side) && joint.screen && Visible(*joint.screen, side);
   return joint;
 }
 
@@ -89,6 +89,10 @@ void VisibleSegmentDrawer::DrawScreenPiece(const RealScreenPoint& a, const RealS
 bool VisibleSegmentDrawer::Visible(const RealScreenPoint& p, std::int16_t side) const {
   return side == lines_side::kAbove ? map_.VisibleAgainstUpper(p.x, p.y, p.depth)
                                     : map_.VisibleAgainstLower(p.x, p.y, p.depth);
+}
+
+bool VisibleSegmentDrawer::Visible(const ScreenPoint& p, std::int16_t side) const {
+  return side == lines_side::kAbove ? map_.VisibleAgainstUpper(p) : map_.VisibleAgainstLower(p);
 }
 
 void VisibleSegmentDrawer::DrawLine(const ScreenPoint& a, const ScreenPoint& b) {

@@ -61,6 +61,7 @@ class VisibleSegmentDrawer {
   void DrawSurfacePiece(const SurfaceJoint& a, const SurfaceJoint& b, std::int16_t side, int halvings);
   void DrawScreenPiece(const RealScreenPoint& a, const RealScreenPoint& b, std::int16_t side);
   bool Visible(const RealScreenPoint& p, std::int16_t side) const;
+  bool Visible(const ScreenPoint& p, std::int16_t side) const;
   void DrawLine(const ScreenPoint& a, const ScreenPoint& b);
   void DrawLine(const RealScreenPoint& a, const RealScreenPoint& b);
 

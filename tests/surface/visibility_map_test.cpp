@@ -74,6 +74,28 @@ TEST(VisibilityMapTest, LowerEdgesHideDeeperPointsAboveThem) {
   EXPECT_TRUE(map.VisibleAgainstUpper(10, 99, 52));
 }
 
+// The integer tests of whole points agree with the real tests everywhere
+// near the edges, out to the ends of the 16-bit range and beyond the map.
+TEST(VisibilityMapTest, WholePointsAreTestedAsTheirRealValues) {
+  VisibilityMap map;
+  map.Clear(20);
+  for (const Insert edge : {Insert{100, 50}, Insert{-32768, 32767}, Insert{32767, -32768}, Insert{-5, -40}}) {
+    InsertEdgePoint(map.upper(10), edge.row, edge.depth, true);
+    InsertEdgePoint(map.lower(10), edge.row, edge.depth, false);
+  }
+  constexpr std::int16_t kValues[] = {-32768, -32767, -41, -40, -39, -38, -6, -5, -4, 0,  48,
+                                      49,     50,     51,  52,  53,  98,  99, 100, 101, 102, 32766, 32767};
+  for (const std::int16_t x : {-1, 9, 10, 11, 21}) {
+    for (const std::int16_t y : kValues) {
+      for (const std::int16_t depth : kValues) {
+        const ScreenPoint p{x, y, depth};
+        ASSERT_EQ(map.VisibleAgainstUpper(p), map.VisibleAgainstUpper(x, y, depth)) << x << " " << y << " " << depth;
+        ASSERT_EQ(map.VisibleAgainstLower(p), map.VisibleAgainstLower(x, y, depth)) << x << " " << y << " " << depth;
+      }
+    }
+  }
+}
+
 TEST(VisibilityMapTest, ColumnsOutsideTheMapHideNothing) {
   VisibilityMap map;
   EXPECT_TRUE(map.VisibleAgainstUpper(0, 0, 0)) << "before the first clear";
