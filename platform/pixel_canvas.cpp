@@ -16,21 +16,19 @@ std::uint8_t Blue(Colour c) { return static_cast<std::uint8_t>(c >> 16); }
 
 // The drawing modes as operations on the red, green and blue bytes of a pixel.
 struct CopyPenPixel {
-  Colour colour;
-  void operator()(std::uint8_t* p) const {
+  void operator()(std::uint8_t* p, Colour colour) const {
     p[0] = Red(colour);
     p[1] = Green(colour);
     p[2] = Blue(colour);
   }
 };
 struct NotPixel {
-  void operator()(std::uint8_t* p) const {
+  void operator()(std::uint8_t* p, Colour /*colour*/) const {
     for (int i = 0; i < 3; ++i) p[i] = static_cast<std::uint8_t>(~p[i]);
   }
 };
 struct XorPenPixel {
-  Colour colour;
-  void operator()(std::uint8_t* p) const {
+  void operator()(std::uint8_t* p, Colour colour) const {
     p[0] ^= Red(colour);
     p[1] ^= Green(colour);
     p[2] ^= Blue(colour);
@@ -63,11 +61,11 @@ std::uint8_t* PixelCanvas::PixelBytes(std::int32_t x, std::int32_t y) {
 }
 
 template <class Draw>
-void PixelCanvas::WithPixelOperation(Colour colour, Draw&& draw) {
+void PixelCanvas::WithPixelOperation(Draw&& draw) {
   switch (mode_) {
-    case DrawMode::CopyPen: draw(CopyPenPixel{colour}); break;
+    case DrawMode::CopyPen: draw(CopyPenPixel{}); break;
     case DrawMode::Not: draw(NotPixel{}); break;
-    case DrawMode::XorPen: draw(XorPenPixel{colour}); break;
+    case DrawMode::XorPen: draw(XorPenPixel{}); break;
     case DrawMode::Nop: break;
   }
 }
@@ -77,10 +75,6 @@ Colour PixelCanvas::PixelAt(std::int32_t x, std::int32_t y) const {
   const std::uint8_t* p =
       rgbx_.data() + (static_cast<std::size_t>(y) * size_.width + x) * kBytesPerPixel;
   return Rgb(p[0], p[1], p[2]);
-}
-
-void PixelCanvas::Combine(std::int32_t x, std::int32_t y, Colour colour) {
-  WithPixelOperation(colour, [&](auto combine) { combine(PixelBytes(x, y)); });
 }
 
 void PixelCanvas::MoveTo(std::int16_t x, std::int16_t y) {
@@ -93,10 +87,9 @@ void PixelCanvas::LineTo(std::int16_t x, std::int16_t y) {
   const std::int16_t fromY = positionY_;
   MoveTo(x, y);
   if (mode_ == DrawMode::Nop) return;
-  // The mode is looked at once for the whole line, not at every pixel.
-  WithPixelOperation(pen_, [&](auto combine) {
+  WithPixelOperation([&](auto combine) {
     RasteriseLine(fromX, fromY, x, y, size_.width, size_.height,
-                  [&](std::int32_t px, std::int32_t py) { combine(PixelBytes(px, py)); });
+                  [&](std::int32_t px, std::int32_t py) { combine(PixelBytes(px, py), pen_); });
   });
 }
 
@@ -110,13 +103,15 @@ void PixelCanvas::Rectangle(std::int16_t cornerX, std::int16_t cornerY, std::int
   const std::int32_t x1 = std::min(right, size_.width);
   const std::int32_t y0 = std::max(top, 0);
   const std::int32_t y1 = std::min(bottom, size_.height);
-  for (std::int32_t y = y0; y < y1; ++y) {
-    const bool borderRow = y == top || y == bottom - 1;
-    for (std::int32_t x = x0; x < x1; ++x) {
-      const bool border = borderRow || x == left || x == right - 1;
-      Combine(x, y, border ? pen_ : kWhite);
+  WithPixelOperation([&](auto combine) {
+    for (std::int32_t y = y0; y < y1; ++y) {
+      const bool borderRow = y == top || y == bottom - 1;
+      for (std::int32_t x = x0; x < x1; ++x) {
+        const bool border = borderRow || x == left || x == right - 1;
+        combine(PixelBytes(x, y), border ? pen_ : kWhite);
+      }
     }
-  }
+  });
 }
 
 void PixelCanvas::TextOut(std::int16_t x, std::int16_t y, std::string_view text) {

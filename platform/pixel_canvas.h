@@ -55,11 +55,11 @@ class PixelCanvas final : public DrawingContext {
 
  private:
   std::uint8_t* PixelBytes(std::int32_t x, std::int32_t y);
-  void Combine(std::int32_t x, std::int32_t y, Colour colour);
-  // Calls draw with the operation that combines `colour` with a pixel's
-  // bytes in the current mode; not at all in the Nop mode.
+  // Calls draw with the operation that combines a colour with a pixel's
+  // bytes in the current mode (not at all in the Nop mode): the mode is
+  // looked at once for a whole line or rectangle, not at every pixel.
   template <class Draw>
-  void WithPixelOperation(Colour colour, Draw&& draw);
+  void WithPixelOperation(Draw&& draw);
 
   ClientSize size_;
   std::vector<std::uint8_t> rgbx_;
