@@ -56,10 +56,6 @@ void PixelCanvas::ResetAttributes() {
   positionY_ = 0;
 }
 
-std::uint8_t* PixelCanvas::PixelBytes(std::int32_t x, std::int32_t y) {
-  return rgbx_.data() + (static_cast<std::size_t>(y) * size_.width + x) * kBytesPerPixel;
-}
-
 template <class Draw>
 void PixelCanvas::WithPixelOperation(Draw&& draw) {
   switch (mode_) {

@@ -54,7 +54,10 @@ class PixelCanvas final : public DrawingContext {
   }
 
  private:
-  std::uint8_t* PixelBytes(std::int32_t x, std::int32_t y);
+  // Inline: it is reached for every pixel drawn.
+  std::uint8_t* PixelBytes(std::int32_t x, std::int32_t y) {
+    return rgbx_.data() + (static_cast<std::size_t>(y) * size_.width + x) * kBytesPerPixel;
+  }
   // Calls draw with the operation that combines a colour with a pixel's
   // bytes in the current mode (not at all in the Nop mode): the mode is
   // looked at once for a whole line or rectangle, not at every pixel.
