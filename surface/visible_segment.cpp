@@ -66,14 +66,12 @@ void VisibleSegmentDrawer::DrawVisibleScreenSegment(const ScreenPoint& a, const 
     return;
   }
   if (IsSide(side)) {
-    DrawScreenPiece(RealScreenPoint::From(a), RealScreenPoint::From(b), side);
+    DrawScreenPiece(RealScreenPoint::From(a), Visible(a, side), RealScreenPoint::From(b), Visible(b, side), side);
   }
 }
 
-void VisibleSegmentDrawer::DrawScreenPiece(const RealScreenPoint& a, const RealScreenPoint& b,
+void VisibleSegmentDrawer::DrawScreenPiece(const RealScreenPoint& a, bool va, const RealScreenPoint& b, bool vb,
                                            std::int16_t side) {
-  const bool va = Visible(a, side);
-  const bool vb = Visible(b, side);
   if (va && vb) {
     DrawLine(a, b);
     return;
@@ -82,8 +80,9 @@ void VisibleSegmentDrawer::DrawScreenPiece(const RealScreenPoint& a, const RealS
   // Halving a screen segment always shortens it, so this rule alone ends the recursion.
   if (std::fabs(b.x - a.x) + std::fabs(b.y - a.y) <= kShortestHalvedPiece) return;
   const RealScreenPoint m{(a.x + b.x) / 2, (a.y + b.y) / 2, (a.depth + b.depth) / 2};
-  DrawScreenPiece(a, m, side);
-  DrawScreenPiece(m, b, side);
+  const bool vm = Visible(m, side);
+  DrawScreenPiece(a, va, m, vm, side);
+  DrawScreenPiece(m, vm, b, vb, side);
 }
 
 bool VisibleSegmentDrawer::Visible(const RealScreenPoint& p, std::int16_t side) const {

@@ -59,7 +59,8 @@ class VisibleSegmentDrawer {
   };
 
   void DrawSurfacePiece(const SurfaceJoint& a, const SurfaceJoint& b, std::int16_t side, int halvings);
-  void DrawScreenPiece(const RealScreenPoint& a, const RealScreenPoint& b, std::int16_t side);
+  // va and vb: whether a and b are seen, tested once for the pieces that share them.
+  void DrawScreenPiece(const RealScreenPoint& a, bool va, const RealScreenPoint& b, bool vb, std::int16_t side);
   bool Visible(const RealScreenPoint& p, std::int16_t side) const;
   bool Visible(const ScreenPoint& p, std::int16_t side) const;
   void DrawLine(const ScreenPoint& a, const ScreenPoint& b);
