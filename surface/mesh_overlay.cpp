@@ -22,7 +22,8 @@ void DrawMesh(Formula& formula, const DomainSample& sample, VisibleSegmentDrawer
     for (int i = 1; i <= kPiecesPerLine; ++i) {
       const Real bx = a.point.x + dx;
       const Real by = a.point.y + dy;
-      const VisibleSegmentDrawer::SurfaceJoint b = drawer.Joint({bx, by, formula.EvalSurface(bx, by)}, side, hideHidden);
+      const VisibleSegmentDrawer::SurfaceJoint b =
+          drawer.Joint({bx, by, formula.EvalSurface(bx, by)}, side, hideHidden);
       drawer.DrawVisibleSegment(a, b, side, hideHidden);
       a = b;
     }
