@@ -179,6 +179,35 @@ TEST(PixelCanvas, RectangleHasPenBorderWhiteInsideAndExcludesRightAndBottom) {
   EXPECT_EQ(canvas.PixelAt(12, 16), Scribbled().PixelAt(12, 16));
 }
 
+TEST(PixelCanvas, RectangleCombinesBorderAndInsideByTheModeAsALineDoes) {
+  struct Case {
+    DrawMode mode;
+    Colour (*combined)(Colour under, Colour colour);
+  };
+  const Case cases[] = {
+      {DrawMode::CopyPen, [](Colour, Colour colour) { return colour; }},
+      {DrawMode::Not, [](Colour under, Colour) { return under ^ kWhite; }},
+      {DrawMode::XorPen, [](Colour under, Colour colour) { return under ^ colour; }},
+      {DrawMode::Nop, [](Colour under, Colour) { return under; }},
+  };
+  const PixelCanvas under = Scribbled();
+  for (const Case& c : cases) {
+    PixelCanvas canvas = Scribbled();
+    canvas.SelectPen(kOlive);
+    canvas.SetMode(c.mode);
+    canvas.Rectangle(4, 6, 20, 16);
+    for (int y = 0; y < kSize.height; ++y) {
+      for (int x = 0; x < kSize.width; ++x) {
+        const bool inside = x >= 4 && x < 20 && y >= 6 && y < 16;
+        const bool border = inside && (x == 4 || x == 19 || y == 6 || y == 15);
+        const Colour expected =
+            !inside ? under.PixelAt(x, y) : c.combined(under.PixelAt(x, y), border ? kOlive : kWhite);
+        ASSERT_EQ(canvas.PixelAt(x, y), expected) << static_cast<int>(c.mode) << " at " << x << "," << y;
+      }
+    }
+  }
+}
+
 TEST(PixelCanvas, ClearingRectangleBeyondTheCanvasWhitensIt) {
   PixelCanvas canvas = Scribbled();
   canvas.SelectPen(kWhite);
