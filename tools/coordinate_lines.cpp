@@ -1,6 +1,6 @@
 #include "tools/coordinate_lines.h"
 
-#include "tools/surface_point_pick.h"
+#include "tools/tool_start.h"
 
 namespace tremolas {
 namespace {
@@ -12,16 +12,11 @@ constexpr Colour kCoordinateColour = Rgb(200, 200, 200);
 
 void CoordinateLinesTool(ToolSurface& surface, CurvePen& pen, ToolHost& host, std::int16_t col, std::int16_t row,
                          std::int16_t layer) {
-  host.ShowCursor(CursorRole::Wait);
-  const PickOutcome pick = PickSurfacePoint(surface, col, row, layer);
-  if (pick.result == PickResult::kMiss) host.FlashMissNotice();
-  if (pick.result != PickResult::kHit) {
-    host.ShowCursor(CursorRole::Default);
-    return;
-  }
+  const std::optional<Vector2> picked = PickToolStart(surface, host, col, row, layer);
+  if (!picked) return;
   Formula& formula = surface.formula;
   const DomainSample& sample = surface.picture.sample;
-  const Vector2 p0 = pick.point;
+  const Vector2 p0 = *picked;
   pen.SetColour(kCoordinateColour);
 
   // A line from `from` in 50 steps of `step`, the ends summed up step by step.

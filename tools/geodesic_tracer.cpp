@@ -5,7 +5,7 @@
 
 #include "tools/geodesic_field.h"
 #include "tools/step_drawing.h"
-#include "tools/surface_point_pick.h"
+#include "tools/tool_start.h"
 
 namespace tremolas {
 namespace {
@@ -121,25 +121,20 @@ bool AdaptiveGeodesicStep(Formula& formula, const TracingParameters& tracing, Ge
 
 void TraceGeodesic(ToolSurface& surface, CurvePen& pen, ToolHost& host, std::int16_t col, std::int16_t row,
                    std::int16_t dcol, std::int16_t drow, std::int16_t layer) {
-  host.ShowCursor(CursorRole::Wait);
-  const PickOutcome pick = PickSurfacePoint(surface, col, row, layer);
-  if (pick.result == PickResult::kMiss) host.FlashMissNotice();
-  if (pick.result != PickResult::kHit) {
-    host.ShowCursor(CursorRole::Default);
-    return;
-  }
+  const std::optional<Vector2> picked = PickToolStart(surface, host, col, row, layer);
+  if (!picked) return;
   Formula& formula = surface.formula;
   const TracingParameters& tracing = surface.picture.tracing;
   const DomainSample& sample = surface.picture.sample;
   pen.SetColour(kGeodesicColour);
-  const GeodesicStart start = GeodesicStartVelocity(surface, pick.point, col, row, dcol, drow);
+  const GeodesicStart start = GeodesicStartVelocity(surface, *picked, col, row, dcol, drow);
   if (!start.ok) host.ShowToolNotice(ToolNotice::kOnContour);
 
   GeodesicTraceState state;
   state.sumSides = sample.sumSides;
-  state.p = pick.point;
+  state.p = *picked;
   state.w = start.w0;
-  pen.BeginPass(CurveTool::kGeodesic, pick.point);
+  pen.BeginPass(CurveTool::kGeodesic, *picked);
   Real edge = DomainEdgeDistance(sample, state.p);
   bool inside = true;
   for (int steps = 0; inside && state.dist <= kLengthLimit * state.sumSides && steps < kMostSteps; ++steps) {

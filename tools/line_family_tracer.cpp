@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "tools/step_drawing.h"
-#include "tools/surface_point_pick.h"
+#include "tools/tool_start.h"
 
 namespace tremolas {
 namespace {
@@ -103,16 +103,11 @@ LineStepOutcome AdaptiveLineStep(Formula& formula, const TracingParameters& trac
 
 void TraceLineFamily(ToolSurface& surface, CurvePen& pen, ToolHost& host, LineKind kind, std::int16_t col,
                      std::int16_t row, std::int16_t layer) {
-  host.ShowCursor(CursorRole::Wait);
-  const PickOutcome pick = PickSurfacePoint(surface, col, row, layer);
-  if (pick.result == PickResult::kMiss) host.FlashMissNotice();
-  if (pick.result != PickResult::kHit) {
-    host.ShowCursor(CursorRole::Default);
-    return;
-  }
+  const std::optional<Vector2> picked = PickToolStart(surface, host, col, row, layer);
+  if (!picked) return;
   Formula& formula = surface.formula;
   const TracingParameters& tracing = surface.picture.tracing;
-  const Vector2 p0 = pick.point;
+  const Vector2 p0 = *picked;
   pen.SetColour(kind == LineKind::kAsymptotic ? kAsymptoticColour : kCurvatureColour);
   // Only orients the first direction of each line: which half is drawn first
   // depends on the clock, the finished picture does not.
