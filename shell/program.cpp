@@ -1,8 +1,6 @@
 #include "shell/program.h"
 
 #include "shell/show_error.h"
-#include "surface/contour_extraction.h"
-#include "surface/corner_points.h"
 #include "surface/surface_drawing.h"
 #include "surface/visible_segment.h"
 
@@ -79,11 +77,7 @@ ErrorCode Program::RunPipeline() {
     ShowError(messages_, refusal);
     return refusal;
   }
-  surface_.corners = ComputeCornerPoints(formula, surface_.sample, surface_.view);
-  surface_.tracing = ExtractContour(formula, surface_.sample, surface_.view, state_.metrics, surface_.map,
-                                    surface_.contour);
-  AddBorderSegments(formula, surface_.sample, surface_.view, surface_.tracing, surface_.contour);
-  BuildVisibilityMap(surface_.contour, surface_.map);
+  ComputeOutline(formula, state_.metrics, surface_);
   DrawSurfaceInto(canvas_.Pictures().opaqueBase, true);
   return error::kNone;
 }

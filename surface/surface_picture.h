@@ -1,5 +1,7 @@
 #pragma once
 
+#include "formula/formula.h"
+#include "surface/client_metrics.h"
 #include "surface/contour_list.h"
 #include "surface/corner_points.h"
 #include "surface/domain_sample.h"
@@ -12,10 +14,7 @@ namespace tremolas {
 // Everything one computation of the picture produces, stage by stage:
 //   sample   = SampleDomain(formula, inputs);
 //   view     = ComputeViewSetup(formula, sample, metrics);   // stop unless view.proportionOk
-//   corners  = ComputeCornerPoints(formula, sample, view);
-//   tracing  = ExtractContour(formula, sample, view, metrics, map, contour);
-//   AddBorderSegments(formula, sample, view, tracing, contour);
-//   BuildVisibilityMap(contour, map);
+//   ComputeOutline(formula, metrics, picture);               // corners, contour, map
 // then DrawSurface through a VisibleSegmentDrawer. The map keeps its storage
 // from one computation to the next.
 struct SurfacePicture {
@@ -26,5 +25,9 @@ struct SurfacePicture {
   ContourList contour;
   VisibilityMap map;
 };
+
+// The stages after an accepted view set-up: the corner points, the contour
+// with its border pieces, and the visibility map built from them.
+void ComputeOutline(Formula& formula, const ClientMetrics& metrics, SurfacePicture& picture);
 
 }  // namespace tremolas

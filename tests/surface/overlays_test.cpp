@@ -7,10 +7,9 @@
 #include "platform/line_raster.h"
 #include "platform/pixel_canvas.h"
 #include "recording_canvas.h"
-#include "surface/contour_extraction.h"
-#include "surface/corner_points.h"
 #include "surface/mesh_overlay.h"
 #include "surface/scaffold_overlay.h"
+#include "surface/surface_picture.h"
 #include "surface/view_setup.h"
 #include "surface_fixture.h"
 
@@ -25,22 +24,14 @@ constexpr Colour kGrey = Rgb(100, 100, 100);
 // The default surface computed at 640 x 452 as the program computes it.
 struct Computed {
   Computed() {
-    sample = SampleDomain(formula, testing::AutoInputs(0, 0, 1.5L, 1.5L));
-    view = ComputeViewSetup(formula, sample, metrics);
-    corners = ComputeCornerPoints(formula, sample, view);
-    tracing = ExtractContour(formula, sample, view, metrics, map, contour);
-    AddBorderSegments(formula, sample, view, tracing, contour);
-    BuildVisibilityMap(contour, map);
+    picture.sample = SampleDomain(formula, testing::AutoInputs(0, 0, 1.5L, 1.5L));
+    picture.view = ComputeViewSetup(formula, picture.sample, metrics);
+    ComputeOutline(formula, metrics, picture);
   }
 
   Formula formula = testing::MakeFormula("x*y*(x*y+0.7)");
   ClientMetrics metrics = ClientMetrics::FromClientRect(testing::kDefaultClient);
-  DomainSample sample;
-  ViewSetup view;
-  CornerPoints corners;
-  TracingParameters tracing;
-  ContourList contour;
-  VisibilityMap map;
+  SurfacePicture picture;
 };
 
 // Draws onto a white pixel canvas and keeps every line with the pen and
@@ -90,8 +81,8 @@ class WatchedCanvas final : public DrawingContext {
 TEST(DrawMesh, GreyInExclusiveOrACrossingShowsWhatWasThereBefore) {
   Computed c;
   WatchedCanvas canvas;
-  VisibleSegmentDrawer drawer(c.formula, c.view, c.map, canvas);
-  DrawMesh(c.formula, c.sample, drawer, canvas, 3, lines_side::kAbove, false);
+  VisibleSegmentDrawer drawer(c.formula, c.picture.view, c.picture.map, canvas);
+  DrawMesh(c.formula, c.picture.sample, drawer, canvas, 3, lines_side::kAbove, false);
   ASSERT_FALSE(canvas.lines.empty());
   std::map<std::pair<int, int>, int> covered;
   for (const WatchedCanvas::Line& line : canvas.lines) {
@@ -110,20 +101,20 @@ TEST(DrawMesh, GreyInExclusiveOrACrossingShowsWhatWasThereBefore) {
   EXPECT_GE(twice, 9) << "three lines of each family cross nine times";
 
   // Drawn again with the same choices, the mesh is gone.
-  DrawMesh(c.formula, c.sample, drawer, canvas, 3, lines_side::kAbove, false);
+  DrawMesh(c.formula, c.picture.sample, drawer, canvas, 3, lines_side::kAbove, false);
   EXPECT_EQ(canvas.pixels, PixelCanvas({640, 452}));
 }
 
 TEST(DrawMesh, NLinesOfEachFamilySplitTheSidesIntoNPlusOneIntervals) {
   Computed c;
   RecordingCanvas canvas;
-  VisibleSegmentDrawer drawer(c.formula, c.view, c.map, canvas);
+  VisibleSegmentDrawer drawer(c.formula, c.picture.view, c.picture.map, canvas);
   const std::uint64_t before = c.formula.evaluationCount();
-  DrawMesh(c.formula, c.sample, drawer, canvas, 1, lines_side::kAbove, false);
+  DrawMesh(c.formula, c.picture.sample, drawer, canvas, 1, lines_side::kAbove, false);
   EXPECT_EQ(c.formula.evaluationCount() - before, 2u * 51u);
   ASSERT_EQ(canvas.lines.size(), 100u);
   // The one line of constant y runs through the middle from xmin to xmin + sx.
-  const auto pixelOf = [&](Real x, Real y) { return *c.view.ProjectPoint({x, y, c.formula.EvalSurface(x, y)}); };
+  const auto pixelOf = [&](Real x, Real y) { return *c.picture.view.ProjectPoint({x, y, c.formula.EvalSurface(x, y)}); };
   EXPECT_EQ(canvas.lines.front().x1, pixelOf(-0.75L, 0).x);
   EXPECT_EQ(canvas.lines.front().y1, pixelOf(-0.75L, 0).y);
   EXPECT_EQ(canvas.lines[49].x2, pixelOf(0.75L, 0).x);
@@ -149,27 +140,27 @@ TEST(DrawScaffoldEdge, PiecesOfAFiftiethOfTheFrameWidth) {
 TEST(DrawScaffold, FloorThenPostsEachInPiecesWholeWhenTransparent) {
   Computed c;
   RecordingCanvas canvas;
-  VisibleSegmentDrawer drawer(c.formula, c.view, c.map, canvas);
+  VisibleSegmentDrawer drawer(c.formula, c.picture.view, c.picture.map, canvas);
   const std::int32_t w = c.metrics.frameWidth();
-  DrawScaffold(c.corners, drawer, w, false);
+  DrawScaffold(c.picture.corners, drawer, w, false);
   std::size_t expected = 0;
-  const auto& floor = c.corners.floorCorners;
+  const auto& floor = c.picture.corners.floorCorners;
   const auto piecesOf = [&](const ScreenPoint& a, const ScreenPoint& b) {
     return static_cast<std::size_t>((std::abs(b.x - a.x) + std::abs(b.y - a.y)) * 50 / w);
   };
   for (std::size_t k = 0; k < 4; ++k) expected += piecesOf(*floor[k], *floor[(k + 1) % 4]);
   const std::size_t floorPieces = expected;
-  for (std::size_t k = 0; k < 4; ++k) expected += piecesOf(*floor[k], *c.corners.surfaceCorners[k]);
+  for (std::size_t k = 0; k < 4; ++k) expected += piecesOf(*floor[k], *c.picture.corners.surfaceCorners[k]);
   ASSERT_EQ(canvas.lines.size(), expected);
   EXPECT_EQ(canvas.lines.front().x1, floor[0]->x);
   EXPECT_EQ(canvas.lines[floorPieces].x1, floor[0]->x) << "the first post starts at the first corner";
-  EXPECT_EQ(canvas.lines.back().x2, c.corners.surfaceCorners[3]->x);
-  EXPECT_EQ(canvas.lines.back().y2, c.corners.surfaceCorners[3]->y);
+  EXPECT_EQ(canvas.lines.back().x2, c.picture.corners.surfaceCorners[3]->x);
+  EXPECT_EQ(canvas.lines.back().y2, c.picture.corners.surfaceCorners[3]->y);
 
   // Opaque: the lower edges hide parts of the posts behind the surface.
   RecordingCanvas opaque;
-  VisibleSegmentDrawer hiding(c.formula, c.view, c.map, opaque);
-  DrawScaffold(c.corners, hiding, w, true);
+  VisibleSegmentDrawer hiding(c.formula, c.picture.view, c.picture.map, opaque);
+  DrawScaffold(c.picture.corners, hiding, w, true);
   EXPECT_LT(opaque.lines.size(), canvas.lines.size());
 }
 

@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include "recording_canvas.h"
-#include "surface/contour_extraction.h"
 #include "surface/surface_drawing.h"
 #include "surface/surface_picture.h"
 #include "surface_fixture.h"
@@ -62,10 +61,7 @@ TEST(RandomDataTest, EveryComputationEndsWithAPictureOrARefusal) {
     p.view = ComputeViewSetup(formula, p.sample, metrics);
     if (!p.view.proportionOk) continue;
     ASSERT_TRUE(std::isfinite(p.view.offU) && std::isfinite(p.view.offV) && std::isfinite(p.view.depthScale)) << text;
-    p.corners = ComputeCornerPoints(formula, p.sample, p.view);
-    p.tracing = ExtractContour(formula, p.sample, p.view, metrics, p.map, p.contour);
-    AddBorderSegments(formula, p.sample, p.view, p.tracing, p.contour);
-    BuildVisibilityMap(p.contour, p.map);
+    ComputeOutline(formula, metrics, p);
     testing::RecordingCanvas canvas;
     VisibleSegmentDrawer drawer(formula, p.view, p.map, canvas);
     DrawSurface(p.contour, drawer, true);

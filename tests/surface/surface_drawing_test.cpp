@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "recording_canvas.h"
-#include "surface/contour_extraction.h"
 #include "surface/surface_picture.h"
 #include "surface_fixture.h"
 
@@ -67,10 +66,7 @@ TEST(SurfacePipelineTest, DefaultSurfaceIsDrawnInsideTheClientWithHiddenPartsLef
     p.sample = SampleDomain(formula, AutoInputs(0, 0, 1.5, 1.5));
     p.view = ComputeViewSetup(formula, p.sample, metrics);
     ASSERT_TRUE(p.view.proportionOk);
-    p.corners = ComputeCornerPoints(formula, p.sample, p.view);
-    p.tracing = ExtractContour(formula, p.sample, p.view, metrics, p.map, p.contour);
-    AddBorderSegments(formula, p.sample, p.view, p.tracing, p.contour);
-    BuildVisibilityMap(p.contour, p.map);
+    ComputeOutline(formula, metrics, p);
     EXPECT_GT(p.contour.contourSegmentCount(), 0u);
 
     RecordingCanvas opaque;

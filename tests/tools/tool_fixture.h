@@ -9,8 +9,6 @@
 
 #include "formula/formula.h"
 #include "platform/pixel_canvas.h"
-#include "surface/contour_extraction.h"
-#include "surface/corner_points.h"
 #include "surface/surface_picture.h"
 #include "surface/visible_segment.h"
 #include "tools/curve_pen.h"
@@ -39,10 +37,7 @@ class ComputedSurface {
     picture.sample = SampleDomain(formula, inputs);
     picture.view = ComputeViewSetup(formula, picture.sample, metrics);
     EXPECT_TRUE(picture.view.proportionOk) << text;
-    picture.corners = ComputeCornerPoints(formula, picture.sample, picture.view);
-    picture.tracing = ExtractContour(formula, picture.sample, picture.view, metrics, picture.map, picture.contour);
-    AddBorderSegments(formula, picture.sample, picture.view, picture.tracing, picture.contour);
-    BuildVisibilityMap(picture.contour, picture.map);
+    ComputeOutline(formula, metrics, picture);
   }
 
   ToolSurface tools() { return {formula, picture, metrics.clientW}; }
