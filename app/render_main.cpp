@@ -8,7 +8,7 @@
 #include "app/print_module_loader.h"
 #include "app/render_curves.h"
 #include "app/render_options.h"
-#include "platform/atomic_file.h"
+#include "picture/atomic_file.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/print_support.h"
 #include "shell/domain_entries.h"

@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "formula/real.h"
-#include "platform/client_size.h"
-#include "platform/picture_file.h"
-#include "platform/pixel_point.h"
+#include "picture/client_size.h"
+#include "picture/picture_file.h"
+#include "picture/pixel_point.h"
 
 namespace tremolas {
 

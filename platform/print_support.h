@@ -4,8 +4,8 @@
 #include <memory>
 #include <string_view>
 
-#include "platform/client_size.h"
-#include "platform/picture.h"
+#include "picture/client_size.h"
+#include "picture/picture.h"
 
 namespace tremolas {
 

@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <string_view>
 
-#include "platform/client_size.h"
-#include "platform/pixel_point.h"
+#include "picture/client_size.h"
+#include "picture/pixel_point.h"
 
 namespace tremolas {
 

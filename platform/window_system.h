@@ -4,13 +4,13 @@
 #include <optional>
 #include <string>
 
-#include "platform/client_size.h"
+#include "picture/client_size.h"
 #include "platform/cursor_display.h"
 #include "platform/dialog_logic.h"
 #include "platform/menu_display.h"
 #include "platform/message_display.h"
-#include "platform/pixel_canvas.h"
-#include "platform/pixel_point.h"
+#include "picture/pixel_canvas.h"
+#include "picture/pixel_point.h"
 #include "platform/print_support.h"
 #include "platform/readout_window.h"
 #include "platform/window_message.h"

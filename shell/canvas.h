@@ -5,12 +5,12 @@
 #include <optional>
 #include <string_view>
 
-#include "platform/client_size.h"
+#include "picture/client_size.h"
 #include "platform/cursor_display.h"
-#include "platform/drawing_context.h"
-#include "platform/picture.h"
-#include "platform/pixel_canvas.h"
-#include "platform/recording.h"
+#include "picture/drawing_context.h"
+#include "picture/picture.h"
+#include "picture/pixel_canvas.h"
+#include "picture/recording.h"
 #include "shell/caption.h"
 #include "shell/picture_state.h"
 #include "surface/client_metrics.h"

@@ -1,7 +1,7 @@
 #include "shell/caption.h"
 
 #include "formula/fixed_point_text.h"
-#include "platform/text_encoding.h"
+#include "picture/text_encoding.h"
 
 namespace tremolas {
 namespace {

@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "formula/real.h"
-#include "platform/drawing_context.h"
+#include "picture/drawing_context.h"
 
 namespace tremolas {
 

@@ -3,7 +3,7 @@
 #include <array>
 #include <cstdint>
 
-#include "platform/picture.h"
+#include "picture/picture.h"
 
 namespace tremolas {
 

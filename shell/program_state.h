@@ -5,7 +5,7 @@
 #include <string>
 
 #include "formula/formula.h"
-#include "platform/pixel_point.h"
+#include "picture/pixel_point.h"
 #include "surface/client_metrics.h"
 #include "surface/point3.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/pixel_canvas.h"
-#include "platform/pixel_point.h"
+#include "picture/pixel_canvas.h"
+#include "picture/pixel_point.h"
 #include "tools/held_button_input.h"
 
 namespace tremolas {

@@ -4,7 +4,7 @@
 #include <cctype>
 #include <filesystem>
 
-#include "platform/picture_file.h"
+#include "picture/picture_file.h"
 #include "shell/show_error.h"
 
 namespace tremolas {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/pixel_point.h"
+#include "picture/pixel_point.h"
 #include "platform/window_system.h"
 #include "shell/program.h"
 #include "tools/curve_log.h"

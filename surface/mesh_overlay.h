@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "formula/formula.h"
-#include "platform/drawing_context.h"
+#include "picture/drawing_context.h"
 #include "surface/domain_sample.h"
 #include "surface/visible_segment.h"
 

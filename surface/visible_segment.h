@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "formula/formula.h"
-#include "platform/drawing_context.h"
+#include "picture/drawing_context.h"
 #include "surface/point3.h"
 #include "surface/screen_point.h"
 #include "surface/view_setup.h"

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/pixel_point.h"
+#include "picture/pixel_point.h"
 #include "tools/curvatures.h"
 #include "platform/readout_window.h"
 #include "tools/held_button_input.h"

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "platform/drawing_context.h"
+#include "picture/drawing_context.h"
 #include "surface/point3.h"
 #include "surface/visible_segment.h"
 #include "tools/curve_log.h"

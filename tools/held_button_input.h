@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/pixel_point.h"
+#include "picture/pixel_point.h"
 
 namespace tremolas {
 

@@ -10,7 +10,7 @@
 
 #include "platform/headless/headless_readout.h"
 #include "platform/message_queue.h"
-#include "platform/pixel_canvas.h"
+#include "picture/pixel_canvas.h"
 #include "platform/window_system.h"
 
 namespace tremolas {

@@ -3,7 +3,7 @@
 #include <QWidget>
 #include <functional>
 
-#include "platform/pixel_canvas.h"
+#include "picture/pixel_canvas.h"
 #include "platform/window_message.h"
 
 namespace tremolas {

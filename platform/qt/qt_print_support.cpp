@@ -10,8 +10,8 @@
 #include <QScreen>
 #include <algorithm>
 
-#include "platform/atomic_file.h"
-#include "platform/png_writer.h"
+#include "picture/atomic_file.h"
+#include "picture/png_writer.h"
 #include "platform/qt/qt_text.h"
 
 namespace tremolas {

@@ -11,7 +11,7 @@
 #include <QPushButton>
 #include <QTimer>
 
-#include "platform/recording.h"
+#include "picture/recording.h"
 #include "shell/domain_entries.h"
 #include "shell/main_window.h"
 #include "shell/read_formula.h"

@@ -4,8 +4,8 @@
 
 #include <vector>
 
-#include "platform/pixel_canvas.h"
-#include "platform/recording.h"
+#include "picture/pixel_canvas.h"
+#include "picture/recording.h"
 
 namespace tremolas {
 namespace {

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "formula/fixed_point_text.h"
-#include "platform/recording.h"
-#include "platform/text_encoding.h"
+#include "picture/recording.h"
+#include "picture/text_encoding.h"
 
 namespace tremolas {
 namespace {

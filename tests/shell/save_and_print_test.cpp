@@ -6,7 +6,7 @@
 #include <iterator>
 
 #include "platform/headless/headless_backend.h"
-#include "platform/wmf_writer.h"
+#include "picture/wmf_writer.h"
 #include "shell/file_name_dialog.h"
 #include "shell/main_window.h"
 #include "shell/message_catalogue.h"

@@ -5,7 +5,7 @@
 #include <map>
 
 #include "platform/headless/headless_backend.h"
-#include "platform/png_writer.h"
+#include "picture/png_writer.h"
 #include "shell/main_window.h"
 #include "shell/message_catalogue.h"
 

@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/line_raster.h"
-#include "platform/pixel_canvas.h"
+#include "picture/line_raster.h"
+#include "picture/pixel_canvas.h"
 #include "recording_canvas.h"
 #include "surface/mesh_overlay.h"
 #include "surface/scaffold_overlay.h"

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/drawing_context.h"
+#include "picture/drawing_context.h"
 
 namespace tremolas::testing {
 

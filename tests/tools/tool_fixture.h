@@ -8,7 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "formula/formula.h"
-#include "platform/pixel_canvas.h"
+#include "picture/pixel_canvas.h"
 #include "surface/surface_picture.h"
 #include "surface/visible_segment.h"
 #include "tools/curve_pen.h"

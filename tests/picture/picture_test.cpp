@@ -1,11 +1,11 @@
-#include "platform/picture.h"
+#include "picture/picture.h"
 
 #include <gtest/gtest.h>
 
 #include <vector>
 
-#include "platform/pixel_canvas.h"
-#include "platform/recording.h"
+#include "picture/pixel_canvas.h"
+#include "picture/recording.h"
 
 namespace tremolas {
 namespace {

@@ -1,11 +1,11 @@
-#include "platform/wmf_writer.h"
+#include "picture/wmf_writer.h"
 
 #include <algorithm>
 #include <optional>
 #include <string>
 
-#include "platform/atomic_file.h"
-#include "platform/text_encoding.h"
+#include "picture/atomic_file.h"
+#include "picture/text_encoding.h"
 
 namespace tremolas {
 namespace {

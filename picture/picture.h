@@ -6,8 +6,8 @@
 #include <span>
 #include <vector>
 
-#include "platform/drawing_context.h"
-#include "platform/picture_record.h"
+#include "picture/drawing_context.h"
+#include "picture/picture_record.h"
 
 namespace tremolas {
 

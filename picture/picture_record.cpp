@@ -1,4 +1,4 @@
-#include "platform/picture_record.h"
+#include "picture/picture_record.h"
 
 namespace tremolas {
 namespace {

@@ -1,10 +1,10 @@
-#include "platform/svg_writer.h"
+#include "picture/svg_writer.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "platform/recording.h"
+#include "picture/recording.h"
 
 namespace tremolas {
 namespace {

@@ -1,11 +1,11 @@
-#include "platform/wmf_writer.h"
+#include "picture/wmf_writer.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <vector>
 
-#include "platform/recording.h"
+#include "picture/recording.h"
 
 namespace tremolas {
 namespace {

@@ -1,12 +1,12 @@
-#include "platform/svg_writer.h"
+#include "picture/svg_writer.h"
 
 #include <cstdint>
 #include <cstdio>
 #include <span>
 
-#include "platform/atomic_file.h"
-#include "platform/bitmap_font.h"
-#include "platform/text_encoding.h"
+#include "picture/atomic_file.h"
+#include "picture/bitmap_font.h"
+#include "picture/text_encoding.h"
 
 namespace tremolas {
 namespace {

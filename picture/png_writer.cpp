@@ -1,11 +1,11 @@
-#include "platform/png_writer.h"
+#include "picture/png_writer.h"
 
 #include <zlib.h>
 
 #include <array>
 #include <string_view>
 
-#include "platform/atomic_file.h"
+#include "picture/atomic_file.h"
 
 namespace tremolas {
 namespace {

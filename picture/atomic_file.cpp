@@ -1,4 +1,4 @@
-#include "platform/atomic_file.h"
+#include "picture/atomic_file.h"
 
 #include <stdlib.h>
 #include <sys/stat.h>

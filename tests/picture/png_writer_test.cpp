@@ -1,4 +1,4 @@
-#include "platform/png_writer.h"
+#include "picture/png_writer.h"
 
 #include <gtest/gtest.h>
 #include <zlib.h>
@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/recording.h"
+#include "picture/recording.h"
 
 namespace tremolas {
 namespace {

@@ -1,4 +1,4 @@
-#include "platform/atomic_file.h"
+#include "picture/atomic_file.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>

@@ -1,11 +1,11 @@
-#include "platform/picture_file.h"
+#include "picture/picture_file.h"
 
 #include <cctype>
 #include <string>
 
-#include "platform/png_writer.h"
-#include "platform/svg_writer.h"
-#include "platform/wmf_writer.h"
+#include "picture/png_writer.h"
+#include "picture/svg_writer.h"
+#include "picture/wmf_writer.h"
 
 namespace tremolas {
 

@@ -1,11 +1,11 @@
-#include "platform/pixel_canvas.h"
+#include "picture/pixel_canvas.h"
 
 #include <algorithm>
 #include <string>
 
-#include "platform/bitmap_font.h"
-#include "platform/line_raster.h"
-#include "platform/text_encoding.h"
+#include "picture/bitmap_font.h"
+#include "picture/line_raster.h"
+#include "picture/text_encoding.h"
 
 namespace tremolas {
 namespace {

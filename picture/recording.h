@@ -2,9 +2,9 @@
 
 #include <vector>
 
-#include "platform/drawing_context.h"
-#include "platform/picture.h"
-#include "platform/picture_record.h"
+#include "picture/drawing_context.h"
+#include "picture/picture.h"
+#include "picture/picture_record.h"
 
 namespace tremolas {
 

@@ -1,4 +1,4 @@
-#include "platform/pixel_canvas.h"
+#include "picture/pixel_canvas.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/bitmap_font.h"
+#include "picture/bitmap_font.h"
 
 namespace tremolas {
 namespace {

@@ -4,9 +4,9 @@
 #include <filesystem>
 #include <vector>
 
-#include "platform/client_size.h"
-#include "platform/picture.h"
-#include "platform/pixel_canvas.h"
+#include "picture/client_size.h"
+#include "picture/picture.h"
+#include "picture/pixel_canvas.h"
 
 namespace tremolas {
 

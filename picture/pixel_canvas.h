@@ -5,8 +5,8 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/client_size.h"
-#include "platform/drawing_context.h"
+#include "picture/client_size.h"
+#include "picture/drawing_context.h"
 
 namespace tremolas {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <variant>
 
-#include "platform/drawing_context.h"
+#include "picture/drawing_context.h"
 
 namespace tremolas {
 

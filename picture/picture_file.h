@@ -3,8 +3,8 @@
 #include <filesystem>
 #include <optional>
 
-#include "platform/client_size.h"
-#include "platform/picture.h"
+#include "picture/client_size.h"
+#include "picture/picture.h"
 
 namespace tremolas {
 
