@@ -1,0 +1,154 @@
+#include "app/render_options.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "shell/command_ids.h"
+#include "shell/program_state.h"
+
+namespace tremolas {
+namespace {
+
+struct Refusal {
+  std::vector<std::string> arguments;
+  std::string reason;
+};
+
+TEST(ParseRenderCommandLine, RefusesWithTheReason) {
+  const Refusal cases[] = {
+      {{"--bogus"}, "opción desconocida: --bogus"},
+      {{"--stats", "formula"}, "opción desconocida: formula"},
+      {{"--formula"}, "--formula necesita un valor"},
+      {{"-o"}, "-o necesita un valor"},
+      {{"--curves"}, "--curves necesita un valor"},
+      {{"--depth"}, "--depth necesita un valor"},
+      {{"--geodesic"}, "--geodesic necesita un valor"},
+      {{"--eval", "1"}, "--eval espera X,Y y no «1»"},
+      {{"--eval", "1,2,3"}, "--eval espera X,Y y no «1,2,3»"},
+      {{"--eval", "1,a"}, "--eval espera X,Y y no «1,a»"},
+      {{"--centre", "1"}, "--centre espera dos números separados por una coma"},
+      {{"--sides", "1,2,3"}, "--sides espera dos números separados por una coma"},
+      {{"--viewpoint", "1,2"}, "--viewpoint espera tres números separados por comas"},
+      {{"--size", "0x10"}, "--size espera ANCHOxALTO en píxeles y no «0x10»"},
+      {{"--size", "16385x10"}, "--size espera ANCHOxALTO en píxeles y no «16385x10»"},
+      {{"--size", "640"}, "--size espera ANCHOxALTO en píxeles y no «640»"},
+      {{"-o", "a.bmp"}, "-o: el nombre ha de acabar en .wmf, .svg o .png: «a.bmp»"},
+      {{"--depth", "0"}, "--depth espera 1, 2, 3 o 4 y no «0»"},
+      {{"--depth", "x"}, "--depth espera 1, 2, 3 o 4 y no «x»"},
+      {{"--mesh", "7"}, "--mesh espera 1, 2, 3, 4, 6, 8, 10, 12, 15, 20, 30 o 50 y no «7»"},
+      {{"--readout", "px:1.5,2"}, "--readout espera X,Y o px:COL,FILA y no «px:1.5,2»"},
+      {{"--asymptotic", "1,2,3"}, "--asymptotic espera X,Y o px:COL,FILA y no «1,2,3»"},
+      {{"--geodesic", "0.3,0.2"}, "--geodesic espera X,Y,DX,DY o px:COL,FILA,DX,DY y no «0.3,0.2»"},
+      {{"--geodesic", "0,0,1.5,2"}, "--geodesic espera X,Y,DX,DY o px:COL,FILA,DX,DY y no «0,0,1.5,2»"},
+      // The first fault is the one told.
+      {{"--depth", "9", "--bogus"}, "--depth espera 1, 2, 3 o 4 y no «9»"},
+  };
+  for (const Refusal& c : cases) {
+    const ParsedCommandLine parsed = ParseRenderCommandLine(c.arguments);
+    EXPECT_FALSE(parsed.options) << c.reason;
+    EXPECT_EQ(parsed.usageError, c.reason);
+  }
+}
+
+TEST(ParseRenderCommandLine, NoArgumentsKeepTheDefaults) {
+  const ParsedCommandLine parsed = ParseRenderCommandLine({});
+  ASSERT_TRUE(parsed.options);
+  const RenderOptions& options = *parsed.options;
+  EXPECT_EQ(options.formula, "x*y*(x*y+0.7)");
+  EXPECT_EQ(options.sideX, "1.5");
+  EXPECT_EQ(options.centreY, "0");
+  EXPECT_FALSE(options.viewpoint);
+  EXPECT_EQ(options.size, (ClientSize{640, 452}));
+  EXPECT_FALSE(options.needsPicture());
+}
+
+TEST(ParseRenderCommandLine, DataOptionsSetTheirFields) {
+  const ParsedCommandLine parsed = ParseRenderCommandLine(
+      {"--formula", "x-y", "--tokens", "--eval", "1,-2.5", "--eval", "0,0", "--centre", "1,abc", "--sides", "2,3",
+       "--viewpoint", "4,5,6", "--size", "800x600", "--stats", "--curves", "c.json", "--formula", "x+y"});
+  ASSERT_TRUE(parsed.options) << parsed.usageError;
+  const RenderOptions& options = *parsed.options;
+  EXPECT_EQ(options.formula, "x+y");  // the last one counts
+  EXPECT_TRUE(options.tokens);
+  ASSERT_EQ(options.evalPoints.size(), 2u);
+  EXPECT_EQ(options.evalPoints[0].x, 1);
+  EXPECT_EQ(options.evalPoints[0].y, -2.5L);
+  // The domain stays text, checked later as the dialog checks it.
+  EXPECT_EQ(options.centreX, "1");
+  EXPECT_EQ(options.centreY, "abc");
+  EXPECT_EQ(options.sideX, "2");
+  EXPECT_EQ(options.sideY, "3");
+  EXPECT_EQ(options.viewpoint, (std::vector<std::string>{"4", "5", "6"}));
+  EXPECT_EQ(options.size, (ClientSize{800, 600}));
+  EXPECT_TRUE(options.stats);
+  EXPECT_EQ(options.curvesPath, "c.json");
+  EXPECT_TRUE(options.actions.empty());
+}
+
+TEST(ParseRenderCommandLine, ActionsKeepTheirOrder) {
+  using Kind = RenderAction::Kind;
+  const ParsedCommandLine parsed = ParseRenderCommandLine(
+      {"--transparent", "-o", "a.SVG", "--below", "--depth", "3", "--mesh", "15", "--scaffold", "--geodesic",
+       "0.5,-1,40,-10", "--readout", "px:300,250", "--above", "--opaque", "--restore", "--print"});
+  ASSERT_TRUE(parsed.options) << parsed.usageError;
+  const std::vector<RenderAction>& actions = parsed.options->actions;
+  ASSERT_EQ(actions.size(), 12u);
+  EXPECT_EQ(actions[0].kind, Kind::kTransparent);
+  EXPECT_EQ(actions[1].kind, Kind::kWrite);
+  EXPECT_EQ(actions[1].path, "a.SVG");
+  EXPECT_EQ(actions[1].format, PictureFileFormat::Svg);
+  const std::vector<std::int16_t> commands[] = {
+      {menu_id::kLinesBelow},
+      {static_cast<std::int16_t>(menu_id::kFirstDepth + 2)},
+      {static_cast<std::int16_t>(menu_id::kFirstMesh + 8), command_id::kPaintMesh},
+      {command_id::kScaffold},
+  };
+  for (std::size_t i = 0; i < 4; ++i) {
+    EXPECT_EQ(actions[2 + i].kind, Kind::kCommands);
+    EXPECT_EQ(actions[2 + i].commands, commands[i]);
+  }
+  const RenderAction& geodesic = actions[6];
+  EXPECT_EQ(geodesic.kind, Kind::kTool);
+  EXPECT_EQ(geodesic.commands,
+            std::vector<std::int16_t>{static_cast<std::int16_t>(menu_id::kFirstTool +
+                                                                static_cast<int>(ToolMode::kGeodesic))});
+  EXPECT_FALSE(geodesic.point.isPixel);
+  EXPECT_EQ(geodesic.point.x, 0.5L);
+  EXPECT_EQ(geodesic.point.y, -1);
+  EXPECT_EQ(geodesic.drag, (PixelPoint{40, -10}));
+  const RenderAction& readout = actions[7];
+  EXPECT_EQ(readout.commands,
+            std::vector<std::int16_t>{static_cast<std::int16_t>(
+                menu_id::kFirstTool + static_cast<int>(ToolMode::kCurvatureReadout))});
+  EXPECT_TRUE(readout.point.isPixel);
+  EXPECT_EQ(readout.point.pixel, (PixelPoint{300, 250}));
+  EXPECT_EQ(actions[8].commands, std::vector<std::int16_t>{menu_id::kLinesAbove});
+  EXPECT_EQ(actions[9].kind, Kind::kOpaque);
+  EXPECT_EQ(actions[10].kind, Kind::kRestore);
+  EXPECT_EQ(actions[11].kind, Kind::kPrint);
+  EXPECT_TRUE(parsed.options->needsPicture());
+}
+
+TEST(ParseRenderCommandLine, EveryToolSelectsItsMenuItem) {
+  const std::pair<const char*, ToolMode> tools[] = {
+      {"--asymptotic", ToolMode::kAsymptoticLines},   {"--curvature-lines", ToolMode::kCurvatureLines},
+      {"--coordinate-lines", ToolMode::kCoordinateLines}, {"--readout", ToolMode::kCurvatureReadout},
+  };
+  for (const auto& [name, tool] : tools) {
+    const ParsedCommandLine parsed = ParseRenderCommandLine({name, "0.25,-0.75"});
+    ASSERT_TRUE(parsed.options) << name;
+    ASSERT_EQ(parsed.options->actions.size(), 1u);
+    const RenderAction& action = parsed.options->actions[0];
+    EXPECT_EQ(action.commands,
+              std::vector<std::int16_t>{static_cast<std::int16_t>(menu_id::kFirstTool + static_cast<int>(tool))})
+        << name;
+    EXPECT_EQ(action.point.x, 0.25L) << name;
+    EXPECT_EQ(action.point.y, -0.75L) << name;
+    EXPECT_EQ(action.drag, PixelPoint{}) << name;
+  }
+}
+
+}  // namespace
+}  // namespace tremolas
