@@ -93,114 +93,173 @@ std::optional<RenderAction> ParseToolPoint(std::string_view text, std::size_t ex
   return action;
 }
 
-// The menu items of the tools, by option.
-struct ToolOption {
+constexpr std::int16_t kDeepest = 4;
+
+// Why a value is refused; nothing when it is taken.
+using Refusal = std::optional<std::string>;
+
+// What an option does to the options, given its name and its value (empty
+// for an option that takes none).
+using OptionEffect = Refusal (*)(RenderOptions& options, std::string_view name, const std::string& value);
+
+struct OptionRow {
   std::string_view name;
-  ToolMode tool;
-  std::size_t extra;  // whole numbers after the point
-};
-constexpr ToolOption kToolOptions[] = {
-    {"--asymptotic", ToolMode::kAsymptoticLines, 0}, {"--curvature-lines", ToolMode::kCurvatureLines, 0},
-    {"--geodesic", ToolMode::kGeodesic, 2},          {"--coordinate-lines", ToolMode::kCoordinateLines, 0},
-    {"--readout", ToolMode::kCurvatureReadout, 0},
+  std::string_view value;    // the shape of its value, as the usage shows it; empty for none
+  std::string_view summary;  // what it does, in a line of the usage
+  OptionEffect effect;
 };
 
-constexpr std::int16_t kDeepest = 4;
+template <bool RenderOptions::*flag>
+Refusal SetFlag(RenderOptions& options, std::string_view /*name*/, const std::string& /*value*/) {
+  options.*flag = true;
+  return std::nullopt;
+}
+
+template <RenderAction::Kind kind>
+Refusal AddAction(RenderOptions& options, std::string_view /*name*/, const std::string& /*value*/) {
+  options.actions.push_back({.kind = kind});
+  return std::nullopt;
+}
 
 RenderAction Commands(std::vector<std::int16_t> ids) {
   return {.kind = RenderAction::Kind::kCommands, .commands = std::move(ids)};
 }
 
-const ToolOption* ToolOptionNamed(std::string_view name) {
-  for (const ToolOption& option : kToolOptions) {
-    if (option.name == name) return &option;
+template <std::int16_t command>
+Refusal AddCommand(RenderOptions& options, std::string_view /*name*/, const std::string& /*value*/) {
+  options.actions.push_back(Commands({command}));
+  return std::nullopt;
+}
+
+Refusal AddDepth(RenderOptions& options, std::string_view /*name*/, const std::string& value) {
+  const std::optional<std::int16_t> n = ParseInt16(value);
+  if (!n || *n < 1 || *n > kDeepest) return "--depth espera 1, 2, 3 o 4 y no «" + value + "»";
+  options.actions.push_back(Commands({static_cast<std::int16_t>(menu_id::kFirstDepth + *n - 1)}));
+  return std::nullopt;
+}
+
+Refusal AddMesh(RenderOptions& options, std::string_view /*name*/, const std::string& value) {
+  const std::optional<std::int16_t> n = ParseInt16(value);
+  const auto* count = n ? std::find(meshLineCounts.begin(), meshLineCounts.end(), *n) : meshLineCounts.end();
+  if (count == meshLineCounts.end()) {
+    return "--mesh espera 1, 2, 3, 4, 6, 8, 10, 12, 15, 20, 30 o 50 y no «" + value + "»";
   }
-  return nullptr;
+  const auto item = static_cast<std::int16_t>(menu_id::kFirstMesh + (count - meshLineCounts.begin()));
+  options.actions.push_back(Commands({item, command_id::kPaintMesh}));
+  return std::nullopt;
+}
+
+// A press of `tool` at the point of the value; the geodesic's value also
+// carries its drag.
+template <ToolMode tool>
+Refusal AddTool(RenderOptions& options, std::string_view name, const std::string& value) {
+  constexpr bool kDragged = tool == ToolMode::kGeodesic;
+  std::optional<RenderAction> action = ParseToolPoint(value, kDragged ? 2 : 0);
+  if (!action) {
+    return std::string(name) + (kDragged ? " espera X,Y,DX,DY o px:COL,FILA,DX,DY" : " espera X,Y o px:COL,FILA") +
+           " y no «" + value + "»";
+  }
+  action->commands = {static_cast<std::int16_t>(menu_id::kFirstTool + static_cast<int>(tool))};
+  options.actions.push_back(*action);
+  return std::nullopt;
+}
+
+Refusal SetCurves(RenderOptions& options, std::string_view /*name*/, const std::string& value) {
+  options.curvesPath = value;
+  return std::nullopt;
+}
+
+Refusal SetFormula(RenderOptions& options, std::string_view /*name*/, const std::string& value) {
+  options.formula = value;
+  return std::nullopt;
+}
+
+Refusal AddEvalPoint(RenderOptions& options, std::string_view /*name*/, const std::string& value) {
+  const std::optional<EvalPoint> point = ParsePoint(value);
+  if (!point) return "--eval espera X,Y y no «" + value + "»";
+  options.evalPoints.push_back(*point);
+  return std::nullopt;
+}
+
+// Two texts separated by a comma, into two fields of the domain.
+template <std::string RenderOptions::*first, std::string RenderOptions::*second>
+Refusal SetPair(RenderOptions& options, std::string_view name, const std::string& value) {
+  const std::vector<std::string> parts = Split(value, ',');
+  if (parts.size() != 2) return std::string(name) + " espera dos números separados por una coma";
+  options.*first = parts[0];
+  options.*second = parts[1];
+  return std::nullopt;
+}
+
+Refusal SetViewpoint(RenderOptions& options, std::string_view /*name*/, const std::string& value) {
+  std::vector<std::string> parts = Split(value, ',');
+  if (parts.size() != 3) return "--viewpoint espera tres números separados por comas";
+  options.viewpoint = std::move(parts);
+  return std::nullopt;
+}
+
+Refusal SetSize(RenderOptions& options, std::string_view /*name*/, const std::string& value) {
+  const std::optional<ClientSize> size = ParseSize(value);
+  if (!size) return "--size espera ANCHOxALTO en píxeles y no «" + value + "»";
+  options.size = *size;
+  return std::nullopt;
+}
+
+Refusal AddWrite(RenderOptions& options, std::string_view /*name*/, const std::string& value) {
+  const std::optional<PictureFileFormat> format = PictureFileFormatOf(value);
+  if (!format) return "-o: el nombre ha de acabar en .wmf, .svg o .png: «" + value + "»";
+  options.actions.push_back({.kind = RenderAction::Kind::kWrite, .path = value, .format = *format});
+  return std::nullopt;
+}
+
+// Every option, in the order the usage lists them.
+constexpr OptionRow kOptions[] = {
+    {"--formula", "TEXTO", "la función z = f(x,y) que se dibuja", SetFormula},
+    {"--centre", "CX,CY", "el centro del rectángulo", SetPair<&RenderOptions::centreX, &RenderOptions::centreY>},
+    {"--sides", "SX,SY", "los lados del rectángulo", SetPair<&RenderOptions::sideX, &RenderOptions::sideY>},
+    {"--viewpoint", "VX,VY,VZ", "el punto de vista; sin él, el automático", SetViewpoint},
+    {"--size", "ANCHOxALTO", "el tamaño del dibujo en píxeles", SetSize},
+    {"--tokens", "", "escribe la función normalizada y sus constantes", SetFlag<&RenderOptions::tokens>},
+    {"--eval", "X,Y", "escribe el valor de la función en el punto", AddEvalPoint},
+    {"--stats", "", "escribe las cifras del dibujo", SetFlag<&RenderOptions::stats>},
+    {"--curves", "ARCHIVO", "escribe las curvas trazadas en JSON", SetCurves},
+    {"--transparent", "", "dibuja la superficie transparente", AddAction<RenderAction::Kind::kTransparent>},
+    {"--opaque", "", "dibuja la superficie opaca", AddAction<RenderAction::Kind::kOpaque>},
+    {"--restore", "", "vuelve al dibujo guardado", AddAction<RenderAction::Kind::kRestore>},
+    {"-o", "ARCHIVO", "escribe la foto actual en WMF, SVG o PNG según la extensión", AddWrite},
+    {"--print", "", "imprime la foto actual en la impresora predeterminada", AddAction<RenderAction::Kind::kPrint>},
+    {"--above", "", "las líneas se trazan por encima", AddCommand<menu_id::kLinesAbove>},
+    {"--below", "", "las líneas se trazan por debajo", AddCommand<menu_id::kLinesBelow>},
+    {"--depth", "N", "la profundidad de la búsqueda de puntos, de 1 a 4", AddDepth},
+    {"--mesh", "N", "pinta una malla de N líneas", AddMesh},
+    {"--scaffold", "", "pone el andamio", AddCommand<command_id::kScaffold>},
+    {"--asymptotic", "P", "traza las líneas asintóticas por P", AddTool<ToolMode::kAsymptoticLines>},
+    {"--curvature-lines", "P", "traza las líneas de curvatura por P", AddTool<ToolMode::kCurvatureLines>},
+    {"--coordinate-lines", "P", "traza las líneas coordenadas por P", AddTool<ToolMode::kCoordinateLines>},
+    {"--geodesic", "P,DX,DY", "traza la geodésica por P en la dirección del arrastre",
+     AddTool<ToolMode::kGeodesic>},
+    {"--readout", "P", "escribe las curvaturas en P", AddTool<ToolMode::kCurvatureReadout>},
+};
+
+const OptionRow* OptionNamed(std::string_view name) {
+  const auto* row = std::find_if(std::begin(kOptions), std::end(kOptions),
+                                 [name](const OptionRow& option) { return option.name == name; });
+  return row == std::end(kOptions) ? nullptr : row;
 }
 
 }  // namespace
 
 ParsedCommandLine ParseRenderCommandLine(const std::vector<std::string>& arguments) {
   RenderOptions options;
-  auto refuse = [](std::string reason) { return ParsedCommandLine{std::nullopt, std::move(reason)}; };
   for (std::size_t i = 0; i < arguments.size(); ++i) {
-    const std::string& option = arguments[i];
-    if (option == "--tokens") {
-      options.tokens = true;
-    } else if (option == "--stats") {
-      options.stats = true;
-    } else if (option == "--transparent") {
-      options.actions.push_back({.kind = RenderAction::Kind::kTransparent});
-    } else if (option == "--opaque") {
-      options.actions.push_back({.kind = RenderAction::Kind::kOpaque});
-    } else if (option == "--restore") {
-      options.actions.push_back({.kind = RenderAction::Kind::kRestore});
-    } else if (option == "--print") {
-      options.actions.push_back({.kind = RenderAction::Kind::kPrint});
-    } else if (option == "--above" || option == "--below") {
-      options.actions.push_back(Commands({option == "--above" ? menu_id::kLinesAbove : menu_id::kLinesBelow}));
-    } else if (option == "--scaffold") {
-      options.actions.push_back(Commands({command_id::kScaffold}));
-    } else if (option == "--depth" || option == "--mesh" || option == "--curves" || ToolOptionNamed(option)) {
-      if (i + 1 >= arguments.size()) return refuse(option + " necesita un valor");
-      const std::string& value = arguments[++i];
-      if (option == "--curves") {
-        options.curvesPath = value;
-      } else if (const ToolOption* tool = ToolOptionNamed(option)) {
-        std::optional<RenderAction> action = ParseToolPoint(value, tool->extra);
-        if (!action) {
-          return refuse(option + (tool->extra ? " espera X,Y,DX,DY o px:COL,FILA,DX,DY" : " espera X,Y o px:COL,FILA") +
-                        " y no «" + value + "»");
-        }
-        action->commands = {static_cast<std::int16_t>(menu_id::kFirstTool + static_cast<int>(tool->tool))};
-        options.actions.push_back(*action);
-      } else {
-        const std::optional<std::int16_t> n = ParseInt16(value);
-        if (option == "--depth") {
-          if (!n || *n < 1 || *n > kDeepest) return refuse("--depth espera 1, 2, 3 o 4 y no «" + value + "»");
-          options.actions.push_back(Commands({static_cast<std::int16_t>(menu_id::kFirstDepth + *n - 1)}));
-        } else {
-          const auto* count = n ? std::find(meshLineCounts.begin(), meshLineCounts.end(), *n) : meshLineCounts.end();
-          if (count == meshLineCounts.end()) {
-            return refuse("--mesh espera 1, 2, 3, 4, 6, 8, 10, 12, 15, 20, 30 o 50 y no «" + value + "»");
-          }
-          const auto item = static_cast<std::int16_t>(menu_id::kFirstMesh + (count - meshLineCounts.begin()));
-          options.actions.push_back(Commands({item, command_id::kPaintMesh}));
-        }
-      }
-    } else if (option == "--formula" || option == "--eval" || option == "--centre" || option == "--sides" ||
-               option == "--viewpoint" || option == "--size" || option == "-o") {
-      if (i + 1 >= arguments.size()) return refuse(option + " necesita un valor");
-      const std::string& value = arguments[++i];
-      if (option == "--formula") {
-        options.formula = value;
-      } else if (option == "--eval") {
-        const std::optional<EvalPoint> point = ParsePoint(value);
-        if (!point) return refuse("--eval espera X,Y y no «" + value + "»");
-        options.evalPoints.push_back(*point);
-      } else if (option == "--centre" || option == "--sides") {
-        const std::vector<std::string> parts = Split(value, ',');
-        if (parts.size() != 2) return refuse(option + " espera dos números separados por una coma");
-        std::string& first = option == "--centre" ? options.centreX : options.sideX;
-        std::string& second = option == "--centre" ? options.centreY : options.sideY;
-        first = parts[0];
-        second = parts[1];
-      } else if (option == "--viewpoint") {
-        std::vector<std::string> parts = Split(value, ',');
-        if (parts.size() != 3) return refuse("--viewpoint espera tres números separados por comas");
-        options.viewpoint = std::move(parts);
-      } else if (option == "--size") {
-        const std::optional<ClientSize> size = ParseSize(value);
-        if (!size) return refuse("--size espera ANCHOxALTO en píxeles y no «" + value + "»");
-        options.size = *size;
-      } else {
-        const std::optional<PictureFileFormat> format = PictureFileFormatOf(value);
-        if (!format) return refuse("-o: el nombre ha de acabar en .wmf, .svg o .png: «" + value + "»");
-        options.actions.push_back({.kind = RenderAction::Kind::kWrite, .path = value, .format = *format});
-      }
-    } else {
-      return refuse("opción desconocida: " + option);
-    }
+    const std::string& name = arguments[i];
+    const OptionRow* row = OptionNamed(name);
+    if (!row) return {std::nullopt, "opción desconocida: " + name};
+    const bool takesValue = !row->value.empty();
+    if (takesValue && i + 1 >= arguments.size()) return {std::nullopt, name + " necesita un valor"};
+    const std::string noValue;
+    const std::string& value = takesValue ? arguments[++i] : noValue;
+    if (Refusal refusal = row->effect(options, name, value)) return {std::nullopt, std::move(*refusal)};
   }
   return {options, {}};
 }
