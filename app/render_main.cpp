@@ -37,8 +37,8 @@ constexpr const char* kUsage =
     "                     [--asymptotic P | --curvature-lines P | --coordinate-lines P |\n"
     "                      --geodesic P,DX,DY | --readout P]...\n"
     "Las acciones se hacen en el orden dado tras el primer dibujo; -o escribe la foto\n"
-    "actual en WMF, SVG o PNG según la extensión; --print la imprime en la impresora\n"
-    "predeterminada. P es X,Y (un punto del plano de parámetros) o px:COL,FILA (un\n"
+    "actual en WMF, SVG, PNG o PDF según la extensión; --print la imprime en la\n"
+    "impresora predeterminada. P es X,Y (un punto del plano de parámetros) o px:COL,FILA (un\n"
     "píxel); --curves escribe las curvas en JSON.\n";
 
 constexpr const char* kMissText = "Ese punto no está sobre la superficie.";

@@ -207,7 +207,7 @@ Refusal SetSize(RenderOptions& options, std::string_view /*name*/, const std::st
 
 Refusal AddWrite(RenderOptions& options, std::string_view /*name*/, const std::string& value) {
   const std::optional<PictureFileFormat> format = PictureFileFormatOf(value);
-  if (!format) return "-o: el nombre ha de acabar en .wmf, .svg o .png: «" + value + "»";
+  if (!format) return "-o: el nombre ha de acabar en .wmf, .svg, .png o .pdf: «" + value + "»";
   options.actions.push_back({.kind = RenderAction::Kind::kWrite, .path = value, .format = *format});
   return std::nullopt;
 }
@@ -226,7 +226,7 @@ constexpr OptionRow kOptions[] = {
     {"--transparent", "", "dibuja la superficie transparente", AddAction<RenderAction::Kind::kTransparent>},
     {"--opaque", "", "dibuja la superficie opaca", AddAction<RenderAction::Kind::kOpaque>},
     {"--restore", "", "vuelve al dibujo guardado", AddAction<RenderAction::Kind::kRestore>},
-    {"-o", "ARCHIVO", "escribe la foto actual en WMF, SVG o PNG según la extensión", AddWrite},
+    {"-o", "ARCHIVO", "escribe la foto actual en WMF, SVG, PNG o PDF según la extensión", AddWrite},
     {"--print", "", "imprime la foto actual en la impresora predeterminada", AddAction<RenderAction::Kind::kPrint>},
     {"--above", "", "las líneas se trazan por encima", AddCommand<menu_id::kLinesAbove>},
     {"--below", "", "las líneas se trazan por debajo", AddCommand<menu_id::kLinesBelow>},

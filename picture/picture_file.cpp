@@ -3,6 +3,7 @@
 #include <cctype>
 #include <string>
 
+#include "picture/pdf_writer.h"
 #include "picture/png_writer.h"
 #include "picture/svg_writer.h"
 #include "picture/wmf_writer.h"
@@ -15,6 +16,7 @@ std::optional<PictureFileFormat> PictureFileFormatOf(const std::filesystem::path
   if (extension == ".wmf") return PictureFileFormat::Wmf;
   if (extension == ".svg") return PictureFileFormat::Svg;
   if (extension == ".png") return PictureFileFormat::Png;
+  if (extension == ".pdf") return PictureFileFormat::Pdf;
   return std::nullopt;
 }
 
@@ -24,6 +26,7 @@ bool WritePictureFile(const Picture& picture, ClientSize size, const std::filesy
     case PictureFileFormat::Wmf: return WriteWmfFile(picture, size, path);
     case PictureFileFormat::Svg: return WriteSvgFile(picture, size, path);
     case PictureFileFormat::Png: return WritePngFile(picture, size, path);
+    case PictureFileFormat::Pdf: return WritePdfFile(picture, size, path);
   }
   return false;
 }

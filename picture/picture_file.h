@@ -8,9 +8,9 @@
 
 namespace tremolas {
 
-enum class PictureFileFormat { Wmf, Svg, Png };
+enum class PictureFileFormat { Wmf, Svg, Png, Pdf };
 
-// The format named by the file's extension (".wmf", ".svg", ".png", in any
+// The format named by the file's extension (".wmf", ".svg", ".png", ".pdf", in any
 // letter case); none for another extension.
 [[nodiscard]] std::optional<PictureFileFormat> PictureFileFormatOf(const std::filesystem::path& path);
 

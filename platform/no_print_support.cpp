@@ -3,11 +3,10 @@
 namespace tremolas {
 namespace {
 
-// A system without print support: no printer, no PDF writer.
+// A system without print support: no printer.
 class NullPrintSupport final : public PrintSupport {
  public:
   std::unique_ptr<PrintJob> StartDefaultPrinterJob(std::string_view) override { return nullptr; }
-  bool WritePdfFile(const Picture&, ClientSize, const std::filesystem::path&) override { return false; }
 };
 
 }  // namespace

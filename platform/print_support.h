@@ -22,7 +22,7 @@ class PrintJob {
 };
 
 // What a window system offers for pictures on paper: the system's default
-// printer, and the PDF file, which comes from the same print support.
+// printer.
 class PrintSupport {
  public:
   virtual ~PrintSupport() = default;
@@ -30,14 +30,9 @@ class PrintSupport {
   // `documentName`; none when there is no default printer. A printer that
   // cannot be opened fails the job.
   [[nodiscard]] virtual std::unique_ptr<PrintJob> StartDefaultPrinterJob(std::string_view documentName) = 0;
-  // The picture as a one-page PDF at the screen's resolution, written through
-  // a temporary file beside `path`; false where there is no PDF writer or the
-  // file cannot be written.
-  [[nodiscard]] virtual bool WritePdfFile(const Picture& picture, ClientSize size,
-                                          const std::filesystem::path& path) = 0;
 };
 
-// A print support with no printer and no PDF writer, for where the
+// A print support with no printer, for where the
 // system's cannot be had.
 [[nodiscard]] std::unique_ptr<PrintSupport> NoPrintSupport();
 

@@ -101,7 +101,7 @@ void MainWindow::OnCommand(std::int16_t id) {
     AboutDialog about;
     window_.RunDialog(DialogKind::kAbout, about);
   } else if (id == kSavePhoto) {
-    if (FileSave(window_, state.photoFileName)) SavePicture(program_, window_, window_);
+    if (FileSave(window_, state.photoFileName)) SavePicture(program_, window_);
   } else if (id == kPrint) {
     PrintPicture(program_, window_, window_, PrinterQuestion::kAsk);
   } else if (id == kRestore) {

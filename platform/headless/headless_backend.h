@@ -132,11 +132,8 @@ class HeadlessBackend final : public WindowSystem {
   [[nodiscard]] PixelPoint CursorClientPosition() const override { return cursorPosition_; }
   // Each reading advances the clock by a millisecond.
   [[nodiscard]] std::uint32_t TickCount() const override { return ++clock_; }
-  // PrintSupport: the printer attached, if any; there is no PDF writer.
+  // PrintSupport: the printer attached, if any.
   [[nodiscard]] std::unique_ptr<PrintJob> StartDefaultPrinterJob(std::string_view documentName) override;
-  [[nodiscard]] bool WritePdfFile(const Picture&, ClientSize, const std::filesystem::path&) override {
-    return false;
-  }
 
   void MoveCursor(PixelPoint client) { cursorPosition_ = client; }
 

@@ -243,8 +243,4 @@ std::unique_ptr<PrintJob> QtBackend::StartDefaultPrinterJob(std::string_view doc
   return impl_->printing.StartDefaultPrinterJob(documentName);
 }
 
-bool QtBackend::WritePdfFile(const Picture& picture, ClientSize size, const std::filesystem::path& path) {
-  return impl_->printing.WritePdfFile(picture, size, path);
-}
-
 }  // namespace tremolas

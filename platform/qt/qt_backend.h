@@ -46,8 +46,6 @@ class QtBackend final : public WindowSystem {
   [[nodiscard]] PixelPoint CursorClientPosition() const override;
   [[nodiscard]] std::uint32_t TickCount() const override;
   [[nodiscard]] std::unique_ptr<PrintJob> StartDefaultPrinterJob(std::string_view documentName) override;
-  [[nodiscard]] bool WritePdfFile(const Picture& picture, ClientSize size,
-                                  const std::filesystem::path& path) override;
 
   // The widgets carry the object names "tremolas-main-window" and
   // "tremolas-canvas", and each action of the menu its command id as "id".

@@ -1,16 +1,13 @@
 #include "platform/qt/qt_print_support.h"
 
-#include <QBuffer>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
-#include <QPdfWriter>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QScreen>
 #include <algorithm>
 
-#include "picture/atomic_file.h"
 #include "picture/png_writer.h"
 #include "platform/qt/qt_text.h"
 
@@ -19,7 +16,6 @@ namespace {
 
 // The resolution assumed where no screen tells its own.
 constexpr qreal kDefaultScreenDotsPerInch = 96;
-constexpr qreal kPointsPerInch = 72;
 
 // Device pixels per inch of the screen the picture was drawn for.
 qreal ScreenDotsPerInch() {
@@ -81,29 +77,6 @@ std::unique_ptr<PrintJob> QtPrintSupport::StartDefaultPrinterJob(std::string_vie
   const QPrinterInfo printer = QPrinterInfo::defaultPrinter();
   if (printer.isNull()) return nullptr;
   return std::make_unique<QtPrintJob>(printer, documentName);
-}
-
-bool QtPrintSupport::WritePdfFile(const Picture& picture, ClientSize size, const std::filesystem::path& path) {
-  const QImage image = ScreenImage(picture, size);
-  if (image.isNull()) return false;
-  QByteArray bytes;
-  QBuffer buffer(&bytes);
-  buffer.open(QIODevice::WriteOnly);
-  {
-    QPdfWriter writer(&buffer);
-    const qreal dotsPerInch = ScreenDotsPerInch();
-    writer.setResolution(qRound(dotsPerInch));
-    writer.setCreator("Tremolas");
-    writer.setPageMargins(QMarginsF(0, 0, 0, 0));
-    const QSizeF points(image.width() * kPointsPerInch / dotsPerInch, image.height() * kPointsPerInch / dotsPerInch);
-    writer.setPageSize(QPageSize(points, QPageSize::Point, QString(), QPageSize::ExactMatch));
-    QPainter painter;
-    if (!painter.begin(&writer)) return false;
-    painter.drawImage(QPointF(0, 0), image);
-    if (!painter.end()) return false;
-  }
-  const auto* data = reinterpret_cast<const std::uint8_t*>(bytes.constData());
-  return WriteFileReplacing(path, {data, static_cast<std::size_t>(bytes.size())});
 }
 
 }  // namespace tremolas

@@ -4,14 +4,12 @@
 
 namespace tremolas {
 
-// Printing and PDF files through Qt's print support, for a process that has
+// Printing through Qt's print support, for a process that has
 // a QGuiApplication. A page is the picture as the screen shows it (drawn by
 // the program's own rasteriser) at the screen's resolution.
 class QtPrintSupport final : public PrintSupport {
  public:
   [[nodiscard]] std::unique_ptr<PrintJob> StartDefaultPrinterJob(std::string_view documentName) override;
-  [[nodiscard]] bool WritePdfFile(const Picture& picture, ClientSize size,
-                                  const std::filesystem::path& path) override;
 };
 
 }  // namespace tremolas

@@ -18,9 +18,6 @@ class StandalonePrintSupport final : public PrintSupport {
   std::unique_ptr<PrintJob> StartDefaultPrinterJob(std::string_view documentName) override {
     return support_.StartDefaultPrinterJob(documentName);
   }
-  bool WritePdfFile(const Picture& picture, ClientSize size, const std::filesystem::path& path) override {
-    return support_.WritePdfFile(picture, size, path);
-  }
 
  private:
   char name_[16] = "tremolas-render";

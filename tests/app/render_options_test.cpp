@@ -34,7 +34,7 @@ TEST(ParseRenderCommandLine, RefusesWithTheReason) {
       {{"--size", "0x10"}, "--size espera ANCHOxALTO en píxeles y no «0x10»"},
       {{"--size", "16385x10"}, "--size espera ANCHOxALTO en píxeles y no «16385x10»"},
       {{"--size", "640"}, "--size espera ANCHOxALTO en píxeles y no «640»"},
-      {{"-o", "a.bmp"}, "-o: el nombre ha de acabar en .wmf, .svg o .png: «a.bmp»"},
+      {{"-o", "a.bmp"}, "-o: el nombre ha de acabar en .wmf, .svg, .png o .pdf: «a.bmp»"},
       {{"--depth", "0"}, "--depth espera 1, 2, 3 o 4 y no «0»"},
       {{"--depth", "x"}, "--depth espera 1, 2, 3 o 4 y no «x»"},
       {{"--mesh", "7"}, "--mesh espera 1, 2, 3, 4, 6, 8, 10, 12, 15, 20, 30 o 50 y no «7»"},

@@ -114,7 +114,8 @@ TEST_F(SaveAndPrintTest, TheNameChoosesTheFormat) {
     const char* name;
     std::string start;
   };
-  for (const Case& c : {Case{"a.svg", "<?xml"}, Case{"a.PNG", "\x89PNG"}, Case{"a.wmf", std::string("\1\0\x09\0", 4)}}) {
+  for (const Case& c : {Case{"a.svg", "<?xml"}, Case{"a.PNG", "\x89PNG"}, Case{"a.Pdf", "%PDF-"},
+                        Case{"a.wmf", std::string("\1\0\x09\0", 4)}}) {
     SaveAs((folder_ / c.name).string());
     const std::vector<std::uint8_t> bytes = FileBytes(folder_ / c.name);
     ASSERT_GE(bytes.size(), c.start.size()) << c.name;
@@ -128,13 +129,12 @@ TEST_F(SaveAndPrintTest, AFileThatCannotBeWrittenIsReportedWithItsPath) {
   const std::string path = (folder_ / "ocupado" / "foto.wmf").string();
   backend_.AnswerDialog({Action::Type(file_dialog_id::kName, path), Action::Press(file_dialog_id::kAccept)});
   Command(kSave);
-  // Without a PDF writer (as here) a PDF cannot be written either.
-  SaveAs((folder_ / "foto.pdf").string());
+  const std::string pdf = (folder_ / "ocupado" / "foto.pdf").string();
+  SaveAs(pdf);
   ASSERT_EQ(backend_.messages().size(), 2u);
   EXPECT_EQ(backend_.messages()[0].title, kErrorTitle);
   EXPECT_EQ(backend_.messages()[0].text, "No he podido guardar la foto en el fichero " + path);
-  EXPECT_EQ(backend_.messages()[1].text, MessageText(error::kPictureNotWritten) + (folder_ / "foto.pdf").string());
-  EXPECT_FALSE(fs::exists(folder_ / "foto.pdf"));
+  EXPECT_EQ(backend_.messages()[1].text, MessageText(error::kPictureNotWritten) + pdf);
 }
 
 TEST_F(SaveAndPrintTest, CancellingTheDialogNeitherSavesNorReplays) {

@@ -1,0 +1,73 @@
+#include "picture/cairo_device.h"
+
+#include <string>
+
+#include "picture/bitmap_font.h"
+
+namespace tremolas {
+namespace {
+
+constexpr char kCaptionFontFamily[] = "DejaVu Sans Mono";
+
+void SetSourceColour(cairo_t* context, Colour colour) {
+  cairo_set_source_rgb(context, (colour & 0xFF) / 255.0, ((colour >> 8) & 0xFF) / 255.0,
+                       ((colour >> 16) & 0xFF) / 255.0);
+}
+
+// The text with control characters, which no font shows, as "?".
+std::string Printable(std::string_view text) {
+  std::string shown(text);
+  for (char& c : shown) {
+    if (static_cast<unsigned char>(c) < 0x20) c = '?';
+  }
+  return shown;
+}
+
+}  // namespace
+
+CairoDevice::CairoDevice(cairo_t* context, CairoPlacement placement)
+    : context_(context), placement_(placement) {}
+
+void CairoDevice::Begin(ClientSize size) {
+  cairo_identity_matrix(context_);
+  cairo_translate(context_, static_cast<double>(placement_.left), static_cast<double>(placement_.top));
+  cairo_scale(context_, static_cast<double>(placement_.scale), static_cast<double>(placement_.scale));
+  SetSourceColour(context_, kWhite);
+  cairo_rectangle(context_, 0, 0, size.width, size.height);
+  cairo_fill(context_);
+  cairo_set_line_width(context_, static_cast<double>(placement_.lineWidth / placement_.scale));
+  cairo_set_line_cap(context_, CAIRO_LINE_CAP_BUTT);
+  cairo_set_line_join(context_, CAIRO_LINE_JOIN_ROUND);
+  cairo_select_font_face(context_, kCaptionFontFamily, CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
+}
+
+void CairoDevice::Draw(const Stroke& stroke) {
+  cairo_new_path(context_);
+  for (const PixelPoint& p : stroke.points) cairo_line_to(context_, p.x + 0.5, p.y + 0.5);
+  SetSourceColour(context_, ColourOnWhite(stroke));
+  cairo_stroke(context_);
+}
+
+void CairoDevice::Draw(const TextLine& line) {
+  const double width = line.cells * kGlyphWidth;
+  const double left = line.topLeft.x;
+  const double top = line.topLeft.y;
+  SetSourceColour(context_, kWhite);
+  cairo_rectangle(context_, left, top, width, kGlyphHeight);
+  cairo_fill(context_);
+  const std::string text = Printable(line.text);
+  if (text.empty()) return;
+
+  cairo_save(context_);
+  cairo_set_font_size(context_, kGlyphHeight);
+  cairo_text_extents_t extents;
+  cairo_text_extents(context_, text.c_str(), &extents);
+  cairo_translate(context_, left, top + kGlyphAscent);
+  if (extents.x_advance > 0) cairo_scale(context_, width / extents.x_advance, 1);
+  cairo_move_to(context_, 0, 0);
+  SetSourceColour(context_, kBlack);
+  cairo_show_text(context_, text.c_str());
+  cairo_restore(context_);
+}
+
+}  // namespace tremolas

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <cairo.h>
+
+#include "picture/vector_device.h"
+
+namespace tremolas {
+
+// Where the client area lands on a cairo surface: client pixel (x, y) goes to
+// (left + x * scale, top + y * scale) in the surface's units, and lines are
+// `lineWidth` units wide.
+struct CairoPlacement {
+  long double left = 0;
+  long double top = 0;
+  long double scale = 1;
+  long double lineWidth = 1;
+};
+
+// Draws a picture's strokes and caption onto a cairo context: lines through
+// the middle of their pixels, each in the colour it shows on white; each
+// caption line in a monospaced outline font on a white box of the cells it
+// covers on the screen, stretched to fill them exactly.
+class CairoDevice final : public VectorDevice {
+ public:
+  CairoDevice(cairo_t* context, CairoPlacement placement);
+
+  void Begin(ClientSize size) override;
+  void Draw(const Stroke& stroke) override;
+  void Draw(const TextLine& line) override;
+
+ private:
+  cairo_t* context_;
+  CairoPlacement placement_;
+};
+
+}  // namespace tremolas

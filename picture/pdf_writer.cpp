@@ -1,0 +1,82 @@
+#include "picture/pdf_writer.h"
+
+#include <cairo-pdf.h>
+
+#include <algorithm>
+#include <memory>
+#include <utility>
+
+#include "picture/atomic_file.h"
+#include "picture/cairo_device.h"
+#include "picture/vector_replay.h"
+
+namespace tremolas {
+namespace {
+
+constexpr long double kPointsPerPixel = 72.0L / 96.0L;
+// Thin at any printer's resolution, and still seen: a fifth of a millimetre.
+constexpr long double kPrintedLineWidth = 0.57L;
+
+struct PdfPage {
+  long double width;
+  long double height;
+  CairoPlacement placement;
+};
+
+cairo_status_t AppendBytes(void* closure, const unsigned char* data, unsigned int length) {
+  auto& bytes = *static_cast<std::vector<std::uint8_t>*>(closure);
+  bytes.insert(bytes.end(), data, data + length);
+  return CAIRO_STATUS_SUCCESS;
+}
+
+// The bytes of the document, empty where cairo fails.
+std::vector<std::uint8_t> RenderPage(const Picture& picture, ClientSize size, const PdfPage& page) {
+  std::vector<std::uint8_t> bytes;
+  const std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)> surface(
+      cairo_pdf_surface_create_for_stream(AppendBytes, &bytes, static_cast<double>(page.width),
+                                          static_cast<double>(page.height)),
+      cairo_surface_destroy);
+  cairo_pdf_surface_set_metadata(surface.get(), CAIRO_PDF_METADATA_CREATOR, "Tremolas");
+  {
+    const std::unique_ptr<cairo_t, decltype(&cairo_destroy)> context(cairo_create(surface.get()), cairo_destroy);
+    CairoDevice device(context.get(), page.placement);
+    ReplayOnto(picture, size, device);
+    cairo_show_page(context.get());
+    if (cairo_status(context.get()) != CAIRO_STATUS_SUCCESS) return {};
+  }
+  cairo_surface_finish(surface.get());
+  if (cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS) return {};
+  return bytes;
+}
+
+// The sheet turned a quarter so that its long side runs across.
+PaperSheet Across(const PaperSheet& sheet) {
+  return {sheet.height, sheet.width, sheet.bottom, sheet.left, sheet.top, sheet.right};
+}
+
+}  // namespace
+
+std::vector<std::uint8_t> EncodePdf(const Picture& picture, ClientSize size) {
+  return RenderPage(picture, size,
+                    {size.width * kPointsPerPixel, size.height * kPointsPerPixel,
+                     {0, 0, kPointsPerPixel, kPointsPerPixel}});
+}
+
+std::vector<std::uint8_t> EncodePrintPdf(const Picture& picture, ClientSize size, const PaperSheet& portrait) {
+  if (size.width <= 0 || size.height <= 0) return {};
+  const bool wide = size.width > size.height;
+  const PaperSheet sheet = wide == (portrait.width > portrait.height) ? portrait : Across(portrait);
+  const long double areaWidth = std::max(sheet.width - sheet.left - sheet.right, 1.0L);
+  const long double areaHeight = std::max(sheet.height - sheet.top - sheet.bottom, 1.0L);
+  const long double scale = std::min(areaWidth / size.width, areaHeight / size.height);
+  const long double left = sheet.left + (areaWidth - size.width * scale) / 2;
+  const long double top = sheet.top + (areaHeight - size.height * scale) / 2;
+  return RenderPage(picture, size, {sheet.width, sheet.height, {left, top, scale, kPrintedLineWidth}});
+}
+
+bool WritePdfFile(const Picture& picture, ClientSize size, const std::filesystem::path& path) {
+  const std::vector<std::uint8_t> bytes = EncodePdf(picture, size);
+  return !bytes.empty() && WriteFileReplacing(path, bytes);
+}
+
+}  // namespace tremolas

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <vector>
+
+#include "picture/client_size.h"
+#include "picture/picture.h"
+
+namespace tremolas {
+
+// A sheet of paper in points: its size, and the margins at its edges that
+// the printer cannot print on.
+struct PaperSheet {
+  long double width = 0;
+  long double height = 0;
+  long double left = 0;
+  long double top = 0;
+  long double right = 0;
+  long double bottom = 0;
+};
+
+// The picture as a one-page PDF of vector lines and real text (the caption in
+// an embedded font), its page the client area at 96 pixels per inch with
+// lines one pixel wide.
+[[nodiscard]] std::vector<std::uint8_t> EncodePdf(const Picture& picture, ClientSize size);
+
+// The picture as a one-page PDF for printing on `sheet`: the page is the
+// sheet, turned across when the picture is wider than tall, and the picture
+// fills its printable area with its proportions kept, in thin lines.
+[[nodiscard]] std::vector<std::uint8_t> EncodePrintPdf(const Picture& picture, ClientSize size,
+                                                       const PaperSheet& sheet);
+
+[[nodiscard]] bool WritePdfFile(const Picture& picture, ClientSize size, const std::filesystem::path& path);
+
+}  // namespace tremolas

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <span>
+#include <string_view>
+
+#include "picture/client_size.h"
+#include "picture/drawing_context.h"
+#include "picture/pixel_point.h"
+
+namespace tremolas {
+
+// How a stroke meets what is under it on the screen: its pen replaces the
+// pixels, or is combined with them by exclusive-or, or the pixels are
+// inverted whatever the pen.
+enum class StrokeBlend : std::uint8_t { Copy, ExclusiveOr, Invert };
+
+// One polyline of the picture: at least two points, in client pixels, all in
+// one pen and blend.
+struct Stroke {
+  std::span<const PixelPoint> points;
+  Colour pen;
+  StrokeBlend blend;
+};
+
+// The colour a stroke shows on the white page: the pen itself, the pen
+// combined with white, or white inverted.
+[[nodiscard]] Colour ColourOnWhite(const Stroke& stroke);
+
+// A line of the caption: its top-left corner in client pixels, the text as
+// the screen shows it (UTF-8, only characters of the canvas font) and the
+// number of the font's cells it fills.
+struct TextLine {
+  PixelPoint topLeft;
+  std::string_view text;
+  int cells;
+};
+
+// Where a recorded picture goes as lines and text rather than pixels: a PDF
+// page, a TikZ picture, an anti-aliased image. The device gets the picture's
+// client size first, then its strokes and texts in drawing order.
+class VectorDevice {
+ public:
+  virtual ~VectorDevice() = default;
+  virtual void Begin(ClientSize size) = 0;
+  virtual void Draw(const Stroke& stroke) = 0;
+  virtual void Draw(const TextLine& line) = 0;
+};
+
+}  // namespace tremolas

@@ -1,0 +1,93 @@
+#include "picture/vector_replay.h"
+
+#include <span>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "picture/text_encoding.h"
+
+namespace tremolas {
+
+Colour ColourOnWhite(const Stroke& stroke) {
+  switch (stroke.blend) {
+    case StrokeBlend::Copy: return stroke.pen;
+    case StrokeBlend::ExclusiveOr: return stroke.pen ^ kWhite;
+    case StrokeBlend::Invert: return kBlack;
+  }
+  return stroke.pen;
+}
+
+namespace {
+
+// Follows the pen, the mode and the position through the records, gathering
+// the points of the stroke being drawn.
+class StrokeGatherer {
+ public:
+  explicit StrokeGatherer(VectorDevice& device) : device_(device) {}
+
+  void Add(const PenRecord& r) {
+    EndStroke();
+    pen_ = r.colour;
+  }
+  void Add(const ModeRecord& r) {
+    EndStroke();
+    mode_ = r.mode;
+  }
+  void Add(const MoveRecord& r) { position_ = {r.x, r.y}; }
+  void Add(const LineRecord& r) {
+    const PixelPoint to{r.x, r.y};
+    if (mode_ != DrawMode::Nop) {
+      if (points_.empty() || points_.back() != position_) {
+        EndStroke();
+        points_.push_back(position_);
+      }
+      points_.push_back(to);
+    }
+    position_ = to;
+  }
+  void Add(const TextRecord& r) {
+    EndStroke();
+    // What the canvas font can show, as the screen shows it.
+    const std::string codes = Utf8ToWindows1252(r.text);
+    const std::string shown = Windows1252ToUtf8(codes);
+    device_.Draw(TextLine{{r.x, r.y}, shown, static_cast<int>(codes.size())});
+  }
+
+  void EndStroke() {
+    if (points_.size() >= 2) device_.Draw(Stroke{points_, pen_, BlendOf(mode_)});
+    points_.clear();
+  }
+
+ private:
+  static StrokeBlend BlendOf(DrawMode mode) {
+    switch (mode) {
+      case DrawMode::XorPen: return StrokeBlend::ExclusiveOr;
+      case DrawMode::Not: return StrokeBlend::Invert;
+      case DrawMode::CopyPen:
+      case DrawMode::Nop: break;
+    }
+    return StrokeBlend::Copy;
+  }
+
+  VectorDevice& device_;
+  std::vector<PixelPoint> points_;
+  Colour pen_ = kBlack;
+  DrawMode mode_ = DrawMode::CopyPen;
+  PixelPoint position_;
+};
+
+}  // namespace
+
+void ReplayOnto(const Picture& picture, ClientSize size, VectorDevice& device) {
+  device.Begin(size);
+  StrokeGatherer gatherer(device);
+  picture.ForEachRun([&gatherer](std::span<const PictureRecord> run) {
+    for (const PictureRecord& record : run) {
+      std::visit([&gatherer](const auto& r) { gatherer.Add(r); }, record);
+    }
+  });
+  gatherer.EndStroke();
+}
+
+}  // namespace tremolas

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "picture/client_size.h"
+#include "picture/picture.h"
+#include "picture/vector_device.h"
+
+namespace tremolas {
+
+// Plays the picture onto a vector device: consecutive lines of one pen and
+// mode that join end to start become one stroke; lines in the Nop mode are
+// left out, as the screen leaves them.
+void ReplayOnto(const Picture& picture, ClientSize size, VectorDevice& device);
+
+}  // namespace tremolas

@@ -1,0 +1,25 @@
+# Draws a picture as PDF and reads it back with poppler: the caption's three
+# lines are text, the page holds no image, and its font is embedded.
+file(MAKE_DIRECTORY ${WORK})
+execute_process(COMMAND ${RENDER} --formula "x^2-y^2" -o picture.pdf WORKING_DIRECTORY ${WORK}
+                RESULT_VARIABLE exit ERROR_VARIABLE err)
+if(NOT exit EQUAL 0)
+  message(FATAL_ERROR "tremolas-render exited ${exit}: ${err}")
+endif()
+execute_process(COMMAND ${POPPLER}/pdftotext -layout picture.pdf - WORKING_DIRECTORY ${WORK} OUTPUT_VARIABLE text)
+foreach(line IN ITEMS "Gráfica de la función +z= x\\^2-y\\^2," "en el rectángulo +-0\\.75 < x < +0\\.75,"
+                      "vista desde el punto \\( *5\\.6 , -3\\.0 , 2\\.1\\)")
+  if(NOT text MATCHES "${line}")
+    message(FATAL_ERROR "pdftotext does not find «${line}» in:\n${text}")
+  endif()
+endforeach()
+execute_process(COMMAND ${POPPLER}/pdfimages -list picture.pdf WORKING_DIRECTORY ${WORK} OUTPUT_VARIABLE images)
+string(REGEX MATCHALL "\n" image_lines "${images}")
+list(LENGTH image_lines image_line_count)
+if(NOT image_line_count EQUAL 2)
+  message(FATAL_ERROR "the PDF holds images:\n${images}")
+endif()
+execute_process(COMMAND ${POPPLER}/pdffonts picture.pdf WORKING_DIRECTORY ${WORK} OUTPUT_VARIABLE fonts)
+if(NOT fonts MATCHES "TrueType +WinAnsi +yes")
+  message(FATAL_ERROR "the caption's font is not embedded:\n${fonts}")
+endif()
