@@ -1,6 +1,7 @@
 #include "picture/pixel_canvas.h"
 
 #include <algorithm>
+#include <cstring>
 #include <string>
 
 #include "picture/bitmap_font.h"
@@ -14,17 +15,45 @@ std::uint8_t Red(Colour c) { return static_cast<std::uint8_t>(c); }
 std::uint8_t Green(Colour c) { return static_cast<std::uint8_t>(c >> 8); }
 std::uint8_t Blue(Colour c) { return static_cast<std::uint8_t>(c >> 16); }
 
-// The drawing modes as operations on the red, green and blue bytes of a pixel.
+// A pixel's four bytes as one word, for spans combined a word at a time.
+std::uint32_t PixelWord(std::uint8_t red, std::uint8_t green, std::uint8_t blue, std::uint8_t fourth) {
+  const std::uint8_t bytes[PixelCanvas::kBytesPerPixel] = {red, green, blue, fourth};
+  std::uint32_t word;
+  std::memcpy(&word, bytes, sizeof word);
+  return word;
+}
+
+void StoreWords(std::uint8_t* p, std::size_t count, std::uint32_t word) {
+  for (std::size_t i = 0; i < count; ++i) std::memcpy(p + i * sizeof word, &word, sizeof word);
+}
+
+void XorWords(std::uint8_t* p, std::size_t count, std::uint32_t mask) {
+  for (std::size_t i = 0; i < count; ++i) {
+    std::uint32_t word;
+    std::memcpy(&word, p + i * sizeof word, sizeof word);
+    word ^= mask;
+    std::memcpy(p + i * sizeof word, &word, sizeof word);
+  }
+}
+
+// The drawing modes as operations on the red, green and blue bytes of a
+// pixel, and on a span of `count` pixels at once (the fourth byte stays 255).
 struct CopyPenPixel {
   void operator()(std::uint8_t* p, Colour colour) const {
     p[0] = Red(colour);
     p[1] = Green(colour);
     p[2] = Blue(colour);
   }
+  void Span(std::uint8_t* p, std::size_t count, Colour colour) const {
+    StoreWords(p, count, PixelWord(Red(colour), Green(colour), Blue(colour), 0xFF));
+  }
 };
 struct NotPixel {
   void operator()(std::uint8_t* p, Colour /*colour*/) const {
     for (int i = 0; i < 3; ++i) p[i] = static_cast<std::uint8_t>(~p[i]);
+  }
+  void Span(std::uint8_t* p, std::size_t count, Colour /*colour*/) const {
+    XorWords(p, count, PixelWord(0xFF, 0xFF, 0xFF, 0));
   }
 };
 struct XorPenPixel {
@@ -32,6 +61,9 @@ struct XorPenPixel {
     p[0] ^= Red(colour);
     p[1] ^= Green(colour);
     p[2] ^= Blue(colour);
+  }
+  void Span(std::uint8_t* p, std::size_t count, Colour colour) const {
+    XorWords(p, count, PixelWord(Red(colour), Green(colour), Blue(colour), 0));
   }
 };
 
@@ -99,13 +131,19 @@ void PixelCanvas::Rectangle(std::int16_t cornerX, std::int16_t cornerY, std::int
   const std::int32_t x1 = std::min(right, size_.width);
   const std::int32_t y0 = std::max(top, 0);
   const std::int32_t y1 = std::min(bottom, size_.height);
+  if (x0 >= x1) return;
+  // The inside of each row is one span of white; the border's pixels take the pen.
+  const std::int32_t insideX0 = std::max(left + 1, x0);
+  const std::int32_t insideX1 = std::min(right - 1, x1);
   WithPixelOperation([&](auto combine) {
     for (std::int32_t y = y0; y < y1; ++y) {
-      const bool borderRow = y == top || y == bottom - 1;
-      for (std::int32_t x = x0; x < x1; ++x) {
-        const bool border = borderRow || x == left || x == right - 1;
-        combine(PixelBytes(x, y), border ? pen_ : kWhite);
+      if (y == top || y == bottom - 1) {
+        combine.Span(PixelBytes(x0, y), static_cast<std::size_t>(x1 - x0), pen_);
+        continue;
       }
+      if (x0 == left) combine(PixelBytes(left, y), pen_);
+      if (insideX0 < insideX1) combine.Span(PixelBytes(insideX0, y), static_cast<std::size_t>(insideX1 - insideX0), kWhite);
+      if (x1 == right && right - 1 > left) combine(PixelBytes(right - 1, y), pen_);
     }
   });
 }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <random>
@@ -190,19 +191,37 @@ TEST(PixelCanvas, RectangleCombinesBorderAndInsideByTheModeAsALineDoes) {
       {DrawMode::XorPen, [](Colour under, Colour colour) { return under ^ colour; }},
       {DrawMode::Nop, [](Colour under, Colour) { return under; }},
   };
+  struct Box {
+    std::int16_t left, top, right, bottom;
+  };
+  // Inside the canvas, across each of its edges, one and two pixels wide or
+  // high, and given by the opposite corners.
+  const Box boxes[] = {{4, 6, 20, 16},   {-3, -2, 10, 9}, {50, 40, 70, 60}, {-5, 10, 80, 20},
+                       {10, 10, 11, 20}, {10, 10, 12, 12}, {10, 10, 30, 11}, {20, 16, 4, 6}};
   const PixelCanvas under = Scribbled();
   for (const Case& c : cases) {
-    PixelCanvas canvas = Scribbled();
-    canvas.SelectPen(kOlive);
-    canvas.SetMode(c.mode);
-    canvas.Rectangle(4, 6, 20, 16);
-    for (int y = 0; y < kSize.height; ++y) {
-      for (int x = 0; x < kSize.width; ++x) {
-        const bool inside = x >= 4 && x < 20 && y >= 6 && y < 16;
-        const bool border = inside && (x == 4 || x == 19 || y == 6 || y == 15);
-        const Colour expected =
-            !inside ? under.PixelAt(x, y) : c.combined(under.PixelAt(x, y), border ? kOlive : kWhite);
-        ASSERT_EQ(canvas.PixelAt(x, y), expected) << static_cast<int>(c.mode) << " at " << x << "," << y;
+    for (const Box& box : boxes) {
+      PixelCanvas canvas = Scribbled();
+      canvas.SelectPen(kOlive);
+      canvas.SetMode(c.mode);
+      canvas.Rectangle(box.left, box.top, box.right, box.bottom);
+      const int left = std::min(box.left, box.right);
+      const int right = std::max(box.left, box.right);
+      const int top = std::min(box.top, box.bottom);
+      const int bottom = std::max(box.top, box.bottom);
+      for (int y = 0; y < kSize.height; ++y) {
+        for (int x = 0; x < kSize.width; ++x) {
+          const bool inside = x >= left && x < right && y >= top && y < bottom;
+          const bool border = inside && (x == left || x == right - 1 || y == top || y == bottom - 1);
+          const Colour expected =
+              !inside ? under.PixelAt(x, y) : c.combined(under.PixelAt(x, y), border ? kOlive : kWhite);
+          ASSERT_EQ(canvas.PixelAt(x, y), expected)
+              << static_cast<int>(c.mode) << " box " << box.left << "," << box.top << " at " << x << "," << y;
+        }
+      }
+      const std::span<const std::uint8_t> bytes = canvas.Rgbx();
+      for (std::size_t i = PixelCanvas::kBytesPerPixel - 1; i < bytes.size(); i += PixelCanvas::kBytesPerPixel) {
+        ASSERT_EQ(bytes[i], 0xFF) << "fourth byte of pixel " << i / PixelCanvas::kBytesPerPixel;
       }
     }
   }
