@@ -8,11 +8,15 @@ namespace {
 constexpr ItemMark kChecked = ItemMark::kChecked;
 
 constexpr MenuEntry Item(std::string_view label, std::int16_t id, ItemMark mark = ItemMark::kPlain) {
-  return {label, id, mark, {}};
+  return {label, id, mark, {}, {}};
+}
+
+constexpr MenuEntry ItemWithShortcut(std::string_view label, std::int16_t id, std::string_view shortcut) {
+  return {label, id, ItemMark::kPlain, {}, shortcut};
 }
 
 constexpr MenuEntry Popup(std::string_view label, std::span<const MenuEntry> entries) {
-  return {label, 0, ItemMark::kPlain, entries};
+  return {label, 0, ItemMark::kPlain, entries, {}};
 }
 
 constexpr std::array kGeneral{
@@ -21,6 +25,7 @@ constexpr std::array kGeneral{
     Item("Guardar foto...", 12, ItemMark::kGreyed),
     Item("Imprimir Tremola", 15),
     Item("Restaurar", 13),
+    ItemWithShortcut("Deshacer", 10, "Ctrl+Z"),
     Item("Salir", 16),
 };
 

@@ -16,6 +16,7 @@ struct MenuEntry {
   std::int16_t id = 0;
   ItemMark mark = ItemMark::kPlain;
   std::span<const MenuEntry> entries;
+  std::string_view shortcut;  // a key sequence such as "Ctrl+Z", or none
 
   [[nodiscard]] bool IsPopup() const { return id == 0; }
 };

@@ -6,6 +6,7 @@ namespace tremolas::command_id {
 
 // The menu commands of the main window. The option items (17..52) are
 // named in program_state.h.
+constexpr std::int16_t kUndo = 10;       // "Deshacer"
 constexpr std::int16_t kAbout = 11;      // "Sobre tremolas..."
 constexpr std::int16_t kSavePhoto = 12;  // "Guardar foto..."
 constexpr std::int16_t kRestore = 13;    // "Restaurar"

@@ -15,9 +15,7 @@ using namespace data_entry_id;
 
 constexpr std::array kViewpointFields{kViewpointX, kViewpointY, kViewpointZ};
 
-// The characters of a field kept for the next opening of the dialog...
-constexpr std::size_t kKeptFieldLength = 9;
-// ...and those of a viewpoint text written by the dialog.
+// The characters of a viewpoint text written by the dialog.
 constexpr std::size_t kViewpointTextLength = 10;
 
 std::string Kept(const DialogControls& dialog, std::int16_t id) {

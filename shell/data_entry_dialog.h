@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 #include "platform/dialog_logic.h"
@@ -23,6 +24,9 @@ constexpr std::int16_t kViewpointZ = 22;
 constexpr std::int16_t kAutomatic = 112;  // "Automático"
 constexpr std::int16_t kManual = 113;     // "Lo fijo yo"
 }  // namespace data_entry_id
+
+// The characters of a numeric field kept for the next opening of the dialog.
+constexpr std::size_t kKeptFieldLength = 9;
 
 // The logic of the data-entry dialog: shows the inputs in force, keeps the
 // viewpoint fields in step with the viewpoint choice, and on "Dibujar" reads

@@ -4,16 +4,10 @@
 #include <optional>
 
 #include "formula/decimal_text.h"
-#include "formula/guarded_functions.h"
+#include "surface/viewpoint_foot.h"
 
 namespace tremolas {
 namespace {
-
-// The viewpoint's foot must lie outside the rectangle enlarged by this
-// factor on each side...
-constexpr Real kForbiddenHalfSide = 0.55L;
-// ...and is close when nearer than this fraction of the sides' sum.
-constexpr Real kCloseFraction = 0.5L;
 
 // Converts the texts in order; none at the first that is not a number.
 template <std::size_t N>
@@ -42,10 +36,9 @@ ErrorCode CheckEntries(ProgramState& state, const DomainFieldTexts& fields) {
     const auto typed = ConvertAll<3>({&fields.viewpointX, &fields.viewpointY, &fields.viewpointZ});
     if (!typed) return error::kBadFieldNumber;
     viewpoint = {(*typed)[0], (*typed)[1], (*typed)[2]};
-    const Real gx = AbsOf(viewpoint.x - cx) - kForbiddenHalfSide * sx;
-    const Real gy = AbsOf(viewpoint.y - cy) - kForbiddenHalfSide * sy;
-    if (gx < 0 && gy < 0) return error::kViewpointFootInside;
-    if (kCloseFraction * (sx + sy) > gx + gy) {
+    const FootPlace foot = ViewpointFootPlace(cx, cy, sx, sy, viewpoint);
+    if (foot == FootPlace::kInside) return error::kViewpointFootInside;
+    if (foot == FootPlace::kClose) {
       dialog.warnedClose = true;
       code = error::kViewpointFootClose;
     } else {

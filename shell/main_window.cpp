@@ -1,7 +1,9 @@
 #include "shell/main_window.h"
 
 #include <algorithm>
+#include <array>
 #include <limits>
+#include <string>
 
 #include "shell/about_dialog.h"
 #include "shell/command_ids.h"
@@ -106,6 +108,8 @@ void MainWindow::OnCommand(std::int16_t id) {
     PrintPicture(program_, window_, window_, PrinterQuestion::kAsk);
   } else if (id == kRestore) {
     program_.Restore();
+  } else if (id == kUndo) {
+    program_.UndoMark();
   } else if (id == kNewData) {
     NewData();
   } else if (id == kExit) {
@@ -134,12 +138,17 @@ void MainWindow::OnCommand(std::int16_t id) {
 
 void MainWindow::NewData() {
   ProgramState& state = program_.state();
+  const std::string formulaBefore = state.formulaText;
+  const std::array<Real, 4> rectangleBefore{state.centreX, state.centreY, state.sideX, state.sideY};
   state.dataEntry = {};
   RunDataEntryDialog();
   Canvas& canvas = program_.canvas();
   canvas.EndRecording();
   canvas.ClearPictureArea(state.metrics.clientRect);
   if (state.formulaChanged || state.dataAccepted) {
+    // Another surface starts afresh; another viewpoint keeps what was drawn on it.
+    const std::array<Real, 4> rectangle{state.centreX, state.centreY, state.sideX, state.sideY};
+    if (state.formulaText != formulaBefore || rectangle != rectangleBefore) state.marks.clear();
     DiscardPictures();
     program_.Recompute();
   } else {

@@ -13,8 +13,9 @@ void PaintMesh(Program& program, CursorDisplay& cursors) {
   if (picture.contour.empty()) return;  // no surface after a refused computation
   cursors.ShowCursor(CursorRole::Wait);
   VisibleSegmentDrawer drawer(state.formula, picture.view, picture.map, program.canvas());
-  DrawMesh(state.formula, picture.sample, drawer, program.canvas(), state.meshLines(), state.linesSide,
-           state.surfaceMode == 1);
+  const MeshMark mesh{state.meshLines(), state.linesSide, state.surfaceMode == 1};
+  DrawMesh(state.formula, picture.sample, drawer, program.canvas(), mesh.lines, mesh.side, mesh.hideHidden);
+  program.KeepMark(mesh);
   cursors.ShowCursor(CursorRole::Default);
 }
 
@@ -25,7 +26,9 @@ void PutScaffold(Program& program, WindowSystem& window) {
   if (picture.contour.empty()) return;
   window.ShowCursor(CursorRole::Wait);
   VisibleSegmentDrawer drawer(state.formula, picture.view, picture.map, program.canvas());
-  DrawScaffold(picture.corners, drawer, state.metrics.frameWidth(), state.surfaceMode == 1);
+  const ScaffoldMark scaffold{state.surfaceMode == 1};
+  DrawScaffold(picture.corners, drawer, state.metrics.frameWidth(), scaffold.hideHidden);
+  program.KeepMark(scaffold);
   window.ShowCursor(CursorRole::Default);
 }
 

@@ -1,7 +1,13 @@
 #include "shell/program.h"
 
+#include <optional>
+#include <utility>
+#include <variant>
+
+#include "shell/command_ids.h"
 #include "shell/show_error.h"
 #include "surface/surface_drawing.h"
+#include "surface/viewpoint_foot.h"
 #include "surface/visible_segment.h"
 
 namespace tremolas {
@@ -54,30 +60,30 @@ CaptionInputs Program::Caption() const {
           state_.metrics.clientH};
 }
 
-ErrorCode Program::RunPipeline() {
+ErrorCode Program::ComputeSurface() {
   Formula& formula = state_.formula;
   formula.MarkConstantPowers();
   formula.ResetOverflowCount();
-  state_.formulaChanged = false;
-  state_.dataAccepted = false;
-  state_.transparentRecorded = false;
-  cursors_.ShowCursor(CursorRole::Wait);
-
   surface_.sample = SampleDomain(formula, Inputs());
   if (state_.autoViewpoint) state_.viewpoint = surface_.sample.viewpoint;
   surface_.view = ComputeViewSetup(formula, surface_.sample, state_.metrics);
   state_.proportionOk = surface_.view.proportionOk;
-  ErrorCode refusal = error::kNone;
-  if (!state_.proportionOk) {
-    refusal = error::kFigureTooTall;
-  } else if (formula.overflowCount() > kMostOverflows) {
-    refusal = error::kTooManyOverflows;
-  }
+  if (!state_.proportionOk) return error::kFigureTooTall;
+  if (formula.overflowCount() > kMostOverflows) return error::kTooManyOverflows;
+  ComputeOutline(formula, state_.metrics, surface_);
+  return error::kNone;
+}
+
+ErrorCode Program::RunPipeline() {
+  state_.formulaChanged = false;
+  state_.dataAccepted = false;
+  state_.transparentRecorded = false;
+  cursors_.ShowCursor(CursorRole::Wait);
+  const ErrorCode refusal = ComputeSurface();
   if (refusal != error::kNone) {
     ShowError(messages_, refusal);
     return refusal;
   }
-  ComputeOutline(formula, state_.metrics, surface_);
   DrawSurfaceInto(canvas_.Pictures().opaqueBase, true);
   return error::kNone;
 }
@@ -95,10 +101,99 @@ ErrorCode Program::Recompute() {
   FreeContourList(surface_.contour);
   const ErrorCode code = RunPipeline();
   canvas_.ReplayBasePicture();
+  if (code == error::kNone) DrawMarks();
   ResetOptions();
   state_.formulaChanged = false;
   state_.dataAccepted = false;
   return code;
+}
+
+ErrorCode Program::ShowFromViewpoint(const TypedViewpoint& viewpoint) {
+  PictureState& pictures = canvas_.Pictures();
+  canvas_.EndRecording();
+  pictures.opaqueBase = Picture();
+  pictures.transparentBase = Picture();
+  pictures.pictureSlot[pictures.slotToggle] = Picture();
+  state_.autoViewpoint = false;
+  state_.viewpoint = viewpoint.point;
+  state_.viewpointXText = viewpoint.texts[0];
+  state_.viewpointYText = viewpoint.texts[1];
+  state_.viewpointZText = viewpoint.texts[2];
+  state_.transparentRecorded = false;
+  FreeContourList(surface_.contour);
+  const ErrorCode refusal = ComputeSurface();
+  canvas_.ClearPictureArea(state_.metrics.clientRect);
+  if (refusal != error::kNone) {
+    ShowError(messages_, refusal);
+    canvas_.BeginRecording(pictures.pictureSlot[pictures.slotToggle]);
+    return refusal;
+  }
+  // The bases are recorded without being drawn; the screen gets the picture once.
+  canvas_.SuspendScreen();
+  DrawSurfaceInto(pictures.opaqueBase, true);
+  if (state_.surfaceMode == 0) {
+    DrawSurfaceInto(pictures.transparentBase, false);
+    state_.transparentRecorded = true;
+  }
+  canvas_.ResumeScreen();
+  canvas_.BeginRecording(pictures.pictureSlot[pictures.slotToggle]);
+  canvas_.PlayPicture(pictures.Base(state_.surfaceMode));
+  DrawMarks();
+  return error::kNone;
+}
+
+bool Program::ViewpointAllowed(const Point3& viewpoint) {
+  if (ViewpointFootPlace(state_.centreX, state_.centreY, state_.sideX, state_.sideY, viewpoint) ==
+      FootPlace::kInside) {
+    return false;
+  }
+  Formula& formula = state_.formula;
+  formula.ResetOverflowCount();
+  SurfaceInputs inputs = Inputs();
+  inputs.viewpoint = viewpoint;
+  inputs.autoViewpoint = false;
+  const DomainSample sample = SampleDomain(formula, inputs);
+  const ViewSetup view = ComputeViewSetup(formula, sample, state_.metrics);
+  return view.proportionOk && formula.overflowCount() <= kMostOverflows;
+}
+
+bool Program::TurnView(const ViewTurn& turn) {
+  if (surface_.contour.empty()) return false;
+  const auto allowed = [this](const Point3& p) {
+    const std::optional<TypedViewpoint> typed = TypeViewpoint(p);
+    return typed && ViewpointAllowed(typed->point);
+  };
+  const Point3 to = TurnViewpointWithin(state_.viewpoint, surface_.sample.target, turn, allowed);
+  const std::optional<TypedViewpoint> typed = TypeViewpoint(to);
+  if (!typed || (!state_.autoViewpoint && typed->point == state_.viewpoint)) return false;
+  ShowFromViewpoint(*typed);
+  return true;
+}
+
+void Program::DrawMarks() {
+  if (surface_.contour.empty()) return;
+  DrawSurfaceMarks(state_.marks, state_.formula, surface_, state_.metrics.frameWidth(), canvas_);
+}
+
+void Program::ReplayWithMarks() {
+  PictureState& pictures = canvas_.Pictures();
+  canvas_.EndRecording();
+  pictures.pictureSlot[pictures.slotToggle] = Picture();
+  canvas_.ClearPictureArea(state_.metrics.clientRect);
+  cursors_.ShowCursor(CursorRole::Wait);
+  canvas_.BeginRecording(pictures.pictureSlot[pictures.slotToggle]);
+  canvas_.PlayPicture(pictures.Base(state_.surfaceMode));
+  DrawMarks();
+  cursors_.ShowCursor(CursorRole::Default);
+}
+
+void Program::KeepMark(SurfaceMark mark) { state_.marks.push_back(std::move(mark)); }
+
+void Program::UndoMark() {
+  if (state_.marks.empty()) return;
+  if (std::holds_alternative<ScaffoldMark>(state_.marks.back())) menu_.EnableMenuItem(command_id::kScaffold, true);
+  state_.marks.pop_back();
+  ReplayWithMarks();
 }
 
 void Program::DisableMenus() {
@@ -133,14 +228,8 @@ void Program::MoveCheckMark(std::int16_t& item, std::int16_t id) {
 }
 
 void Program::Restore() {
-  PictureState& pictures = canvas_.Pictures();
-  canvas_.EndRecording();
-  pictures.pictureSlot[pictures.slotToggle] = Picture();
-  canvas_.ClearPictureArea(state_.metrics.clientRect);
-  cursors_.ShowCursor(CursorRole::Wait);
-  canvas_.BeginRecording(pictures.pictureSlot[pictures.slotToggle]);
-  canvas_.PlayPicture(pictures.Base(state_.surfaceMode));
-  cursors_.ShowCursor(CursorRole::Default);
+  state_.marks.clear();
+  ReplayWithMarks();
 }
 
 void Program::ShowOpaque() {
@@ -152,6 +241,7 @@ void Program::ShowOpaque() {
     canvas_.ClearPictureArea(state_.metrics.clientRect);
     canvas_.BeginRecording(pictures.pictureSlot[pictures.slotToggle]);
     canvas_.PlayPicture(pictures.opaqueBase);
+    DrawMarks();
     ResetOptions();
     cursors_.ShowCursor(CursorRole::Default);
   }
@@ -173,6 +263,7 @@ void Program::ShowTransparent() {
     canvas_.ClearPictureArea(state_.metrics.clientRect);
     canvas_.BeginRecording(pictures.pictureSlot[pictures.slotToggle]);
     canvas_.PlayPicture(pictures.transparentBase);
+    DrawMarks();
     state_.transparentRecorded = true;
     ResetOptions();
     state_.surfaceMode = 0;

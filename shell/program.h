@@ -7,8 +7,10 @@
 #include "platform/window_system.h"
 #include "shell/canvas.h"
 #include "shell/program_state.h"
+#include "shell/typed_viewpoint.h"
 #include "surface/client_metrics.h"
 #include "surface/surface_picture.h"
+#include "surface/view_turn.h"
 
 namespace tremolas {
 
@@ -36,9 +38,23 @@ class Program {
   // A figure too tall (128) or too many overflows (129) stop it with the
   // message shown; the code is returned as well.
   ErrorCode RunPipeline();
-  // Frees the last computation and computes again ("Nuevos datos", resize).
-  // The caller has ended the recording and discarded the pictures.
+  // Frees the last computation and computes again ("Nuevos datos", resize),
+  // with the marks on the surface drawn again for the new picture. The caller
+  // has ended the recording and discarded the pictures.
   ErrorCode Recompute();
+
+  // The picture from a typed viewpoint: the outline computed for it, the
+  // base picture of the surface mode and the marks drawn on it; the options
+  // stay. The state holds the viewpoint as typed. A refusal of the
+  // computation is shown and leaves an empty picture; its code is returned.
+  ErrorCode ShowFromViewpoint(const TypedViewpoint& viewpoint);
+  // Whether a typed viewpoint gives a picture: its foot away from the
+  // rectangle and a view set-up the computation accepts.
+  [[nodiscard]] bool ViewpointAllowed(const Point3& viewpoint);
+  // Turns the viewpoint in force by `turn`, each step stopped at the last
+  // allowed position, and shows the picture from there. False when there
+  // is no surface to turn or the viewpoint stays where it was.
+  bool TurnView(const ViewTurn& turn);
   // Disables the menu items while a computation runs.
   void DisableMenus();
   // Enables every menu item and sets every option and check mark back to
@@ -51,11 +67,23 @@ class Program {
   void Restore();
   void ShowOpaque();
   void ShowTransparent();
+  // "Deshacer": the picture without the last mark drawn on the surface.
+  void UndoMark();
+  // Keeps a mark drawn on the current picture.
+  void KeepMark(SurfaceMark mark);
 
  private:
   SurfaceInputs Inputs() const;
   CaptionInputs Caption() const;
   void DrawSurfaceInto(Picture& base, bool hideHidden);
+  // Samples, sets up the view and, unless that is refused, computes the
+  // outline for the inputs in force; the refusal's code, not shown.
+  ErrorCode ComputeSurface();
+  // Draws the marks over the current picture for the view in force.
+  void DrawMarks();
+  // Starts the current picture again from the base of the surface mode
+  // with the marks on it.
+  void ReplayWithMarks();
 
   ProgramState state_;
   SurfacePicture surface_;

@@ -8,6 +8,7 @@
 #include "picture/pixel_point.h"
 #include "surface/client_metrics.h"
 #include "surface/point3.h"
+#include "surface/surface_marks.h"
 
 namespace tremolas {
 
@@ -89,6 +90,9 @@ struct ProgramState {
   bool paintEnabled = false;
 
   DataEntryState dataEntry;
+
+  // What the tools, the mesh and the scaffold drew on the surface, in order.
+  SurfaceMarks marks;
 
   ClientMetrics metrics;
   PixelPoint lastMessagePoint;  // screen position carried by the last message taken

@@ -73,6 +73,7 @@ void ToolClicks::OnButtonDown(PixelPoint messagePoint) {
       CurvatureReadout(surface, window_.Readout(), held, click.x, click.y, state.depth);
       break;
   }
+  if (!pen.Drawn().runs.empty()) program_.KeepMark(pen.TakeDrawn());
   window_.ShowCursor(CursorRole::Default);
 }
 

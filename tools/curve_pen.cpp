@@ -6,11 +6,17 @@ void CurvePen::BeginPass(CurveTool tool, Vector2 start) {
   if (log_ != nullptr) log_->push_back({tool, start, {}});
 }
 
-void CurvePen::MoveTo(const Point3& p) { last_ = drawer_.Joint(p, side_, hideHidden_); }
+void CurvePen::MoveTo(const Point3& p) {
+  last_ = drawer_.Joint(p, side_, hideHidden_);
+  drawn_.colour = colour_;
+  drawn_.runs.push_back({p});
+}
 
 void CurvePen::LineTo(const Point3& p) {
   const VisibleSegmentDrawer::SurfaceJoint end = drawer_.Joint(p, side_, hideHidden_);
   drawer_.DrawVisibleSegment(last_, end, side_, hideHidden_);
+  if (drawn_.runs.empty()) drawn_.runs.push_back({last_.point});
+  drawn_.runs.back().push_back(p);
   if (log_ != nullptr && !log_->empty()) {
     std::vector<Point3>& points = log_->back().points;
     if (points.empty()) points.push_back(last_.point);

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <cstdint>
+#include <utility>
 
 #include "picture/drawing_context.h"
 #include "surface/point3.h"
+#include "surface/surface_marks.h"
 #include "surface/visible_segment.h"
 #include "tools/curve_log.h"
 
@@ -11,21 +13,32 @@ namespace tremolas {
 
 // Where the curve tools draw: pieces on the surface through the hidden-line
 // drawing, with the lines side and the surface mode of the menu, in a pen
-// colour on the canvas; and, when a log is given, into the log.
+// colour on the canvas; and, when a log is given, into the log. What it drew
+// is kept as a mark on the surface.
 class CurvePen {
  public:
   // `log` may be null; otherwise it must outlive the pen.
   CurvePen(VisibleSegmentDrawer& drawer, DrawingContext& canvas, std::int16_t side, bool hideHidden,
            CurveLog* log = nullptr)
-      : drawer_(drawer), canvas_(canvas), side_(side), hideHidden_(hideHidden), log_(log) {}
+      : drawer_(drawer), canvas_(canvas), side_(side), hideHidden_(hideHidden), log_(log) {
+    drawn_.side = side;
+    drawn_.hideHidden = hideHidden;
+  }
 
-  void SetColour(Colour colour) { canvas_.SelectPen(colour); }
+  void SetColour(Colour colour) {
+    colour_ = colour;
+    canvas_.SelectPen(colour);
+  }
   // A new pass of `tool` from the picked point `start`.
   void BeginPass(CurveTool tool, Vector2 start);
   // Where the curve's next piece starts.
   void MoveTo(const Point3& p);
   // The piece from where the last one ended (or from the MoveTo point) to p.
   void LineTo(const Point3& p);
+
+  // Everything drawn so far, as a mark; no runs when nothing was drawn.
+  [[nodiscard]] const CurveMark& Drawn() const { return drawn_; }
+  [[nodiscard]] CurveMark TakeDrawn() { return std::move(drawn_); }
 
  private:
   VisibleSegmentDrawer& drawer_;
@@ -34,6 +47,8 @@ class CurvePen {
   bool hideHidden_;
   CurveLog* log_;
   VisibleSegmentDrawer::SurfaceJoint last_;
+  Colour colour_ = kBlack;
+  CurveMark drawn_;
 };
 
 }  // namespace tremolas

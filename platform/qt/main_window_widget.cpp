@@ -1,6 +1,7 @@
 #include "platform/qt/main_window_widget.h"
 
 #include <QCloseEvent>
+#include <QKeySequence>
 #include <QMenuBar>
 #include <QWindowStateChangeEvent>
 
@@ -32,6 +33,7 @@ void MainWindowWidget::AddEntries(QMenu& menu, std::span<const MenuEntry> entrie
     const std::int16_t id = entry.id;
     action->setProperty("id", static_cast<int>(id));
     action->setEnabled(entry.mark != ItemMark::kGreyed);
+    if (!entry.shortcut.empty()) action->setShortcut(QKeySequence(ToQString(entry.shortcut)));
     actions_[id] = action;
     CheckItem(id, entry.mark == ItemMark::kChecked);
     // Choosing an item leaves its check mark to the program.

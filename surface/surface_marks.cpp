@@ -1,0 +1,43 @@
+#include "surface/surface_marks.h"
+
+#include "surface/mesh_overlay.h"
+#include "surface/scaffold_overlay.h"
+#include "surface/visible_segment.h"
+
+namespace tremolas {
+namespace {
+
+void DrawCurve(const CurveMark& curve, VisibleSegmentDrawer& drawer, DrawingContext& canvas) {
+  canvas.SelectPen(curve.colour);
+  for (const std::vector<Point3>& run : curve.runs) {
+    if (run.empty()) continue;
+    VisibleSegmentDrawer::SurfaceJoint last = drawer.Joint(run.front(), curve.side, curve.hideHidden);
+    for (std::size_t i = 1; i < run.size(); ++i) {
+      const VisibleSegmentDrawer::SurfaceJoint next = drawer.Joint(run[i], curve.side, curve.hideHidden);
+      drawer.DrawVisibleSegment(last, next, curve.side, curve.hideHidden);
+      last = next;
+    }
+  }
+  canvas.SelectPen(kBlack);
+}
+
+}  // namespace
+
+void DrawSurfaceMark(const SurfaceMark& mark, Formula& formula, const SurfacePicture& picture,
+                     std::int32_t frameWidth, DrawingContext& canvas) {
+  VisibleSegmentDrawer drawer(formula, picture.view, picture.map, canvas);
+  if (const auto* curve = std::get_if<CurveMark>(&mark)) {
+    DrawCurve(*curve, drawer, canvas);
+  } else if (const auto* mesh = std::get_if<MeshMark>(&mark)) {
+    DrawMesh(formula, picture.sample, drawer, canvas, mesh->lines, mesh->side, mesh->hideHidden);
+  } else if (const auto* scaffold = std::get_if<ScaffoldMark>(&mark)) {
+    DrawScaffold(picture.corners, drawer, frameWidth, scaffold->hideHidden);
+  }
+}
+
+void DrawSurfaceMarks(const SurfaceMarks& marks, Formula& formula, const SurfacePicture& picture,
+                      std::int32_t frameWidth, DrawingContext& canvas) {
+  for (const SurfaceMark& mark : marks) DrawSurfaceMark(mark, formula, picture, frameWidth, canvas);
+}
+
+}  // namespace tremolas

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <cstdint>
+#include <variant>
+#include <vector>
+
+#include "formula/formula.h"
+#include "picture/drawing_context.h"
+#include "surface/point3.h"
+#include "surface/surface_picture.h"
+
+namespace tremolas {
+
+// What the user drew on the surface, kept as points of the parameter plane
+// with their heights (not as pixels), with the rules each was drawn by: so
+// a picture from any viewpoint draws it again with its hidden parts left out
+// as when it was first drawn.
+
+// The lines of one run of a curve tool, in one colour: each run is the point
+// the pen moved to and the ends of the pieces drawn from there.
+struct CurveMark {
+  Colour colour = kBlack;
+  std::int16_t side = 0;
+  bool hideHidden = false;
+  std::vector<std::vector<Point3>> runs;
+};
+
+// The mesh of `lines` lines of each family; drawn in exclusive-or.
+struct MeshMark {
+  std::int16_t lines = 0;
+  std::int16_t side = 0;
+  bool hideHidden = false;
+};
+
+// The scaffold, in the pen the drawing has when it comes.
+struct ScaffoldMark {
+  bool hideHidden = false;
+};
+
+using SurfaceMark = std::variant<CurveMark, MeshMark, ScaffoldMark>;
+
+// The marks in the order they were drawn.
+using SurfaceMarks = std::vector<SurfaceMark>;
+
+// Draws one mark on `canvas` for the view of `picture`, as it was first
+// drawn; the frame width sizes the scaffold's pieces.
+void DrawSurfaceMark(const SurfaceMark& mark, Formula& formula, const SurfacePicture& picture,
+                     std::int32_t frameWidth, DrawingContext& canvas);
+
+// Draws every mark in order.
+void DrawSurfaceMarks(const SurfaceMarks& marks, Formula& formula, const SurfacePicture& picture,
+                      std::int32_t frameWidth, DrawingContext& canvas);
+
+}  // namespace tremolas
