@@ -2,6 +2,7 @@
 // window: the picture of a surface drawn exactly as the window draws it,
 // written to files.
 #include <cstdio>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "platform/print_support.h"
 #include "shell/domain_entries.h"
 #include "shell/main_window.h"
+#include "shell/message_catalogue.h"
 #include "shell/print_picture.h"
 #include "shell/program.h"
 #include "shell/read_formula.h"
@@ -25,21 +27,10 @@ namespace {
 
 using namespace tremolas;
 
-constexpr int kExitUsage = 1;
-constexpr int kExitRefused = 2;
-constexpr int kExitNotWritten = 3;
-
-constexpr const char* kUsage =
-    "uso: tremolas-render [--formula TEXTO] [--centre CX,CY] [--sides SX,SY] [--viewpoint VX,VY,VZ]\n"
-    "                     [--size ANCHOxALTO] [--tokens] [--eval X,Y]... [--stats] [--curves ARCHIVO]\n"
-    "                     [--transparent | --opaque | --restore | -o ARCHIVO | --print]...\n"
-    "                     [--above | --below | --depth N | --mesh N | --scaffold]...\n"
-    "                     [--asymptotic P | --curvature-lines P | --coordinate-lines P |\n"
-    "                      --geodesic P,DX,DY | --readout P]...\n"
-    "Las acciones se hacen en el orden dado tras el primer dibujo; -o escribe la foto\n"
-    "actual en WMF, SVG, PNG o PDF según la extensión; --print la imprime en la\n"
-    "impresora predeterminada. P es X,Y (un punto del plano de parámetros) o px:COL,FILA (un\n"
-    "píxel); --curves escribe las curvas en JSON.\n";
+constexpr int kExitDone = static_cast<int>(RenderExit::kDone);
+constexpr int kExitUsage = static_cast<int>(RenderExit::kUsage);
+constexpr int kExitRefused = static_cast<int>(RenderExit::kRefused);
+constexpr int kExitNotWritten = static_cast<int>(RenderExit::kNotWritten);
 
 constexpr const char* kMissText = "Ese punto no está sobre la superficie.";
 
@@ -174,7 +165,7 @@ int Render(const RenderOptions& options) {
   for (const EvalPoint& point : options.evalPoints) {
     std::printf("%.21Lg\n", state.formula.EvalSurface(point.x, point.y));
   }
-  if (!options.needsPicture()) return 0;
+  if (!options.needsPicture()) return kExitDone;
 
   if (AcceptDomain(program, backend, options) != error::kNone) return kExitRefused;
   program.ComputeClientMetrics({0, 0, static_cast<std::int16_t>(options.size.width),
@@ -218,7 +209,23 @@ int Render(const RenderOptions& options) {
     }
   }
   if (options.stats) PrintStats(program);
-  return 0;
+  return kExitDone;
+}
+
+// Runs what was asked; running out of memory anywhere ends the run with the
+// program's message instead of an abort.
+int Run(const RenderOptions& options) {
+  switch (options.request) {
+    case RenderRequest::kHelp: std::fputs(RenderUsage().c_str(), stdout); return kExitDone;
+    case RenderRequest::kVersion: std::puts("tremolas-render " TREMOLAS_VERSION); return kExitDone;
+    case RenderRequest::kRender: break;
+  }
+  try {
+    return Render(options);
+  } catch (const std::bad_alloc&) {
+    std::fprintf(stderr, "%s\n", MessageText(error::kOutOfMemory).c_str());
+    return kExitRefused;
+  }
 }
 
 }  // namespace
@@ -226,8 +233,9 @@ int Render(const RenderOptions& options) {
 int main(int argc, char** argv) {
   const ParsedCommandLine parsed = ParseRenderCommandLine(std::vector<std::string>(argv + 1, argv + argc));
   if (!parsed.options) {
-    std::fprintf(stderr, "tremolas-render: %s\n%s", parsed.usageError.c_str(), kUsage);
+    std::fprintf(stderr, "tremolas-render: %s\nPruebe «tremolas-render --help» para ver las opciones.\n",
+                 parsed.usageError.c_str());
     return kExitUsage;
   }
-  return Render(*parsed.options);
+  return Run(*parsed.options);
 }

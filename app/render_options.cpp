@@ -115,6 +115,12 @@ Refusal SetFlag(RenderOptions& options, std::string_view /*name*/, const std::st
   return std::nullopt;
 }
 
+template <RenderRequest request>
+Refusal SetRequest(RenderOptions& options, std::string_view /*name*/, const std::string& /*value*/) {
+  options.request = request;
+  return std::nullopt;
+}
+
 template <RenderAction::Kind kind>
 Refusal AddAction(RenderOptions& options, std::string_view /*name*/, const std::string& /*value*/) {
   options.actions.push_back({.kind = kind});
@@ -225,12 +231,13 @@ constexpr OptionRow kOptions[] = {
     {"--curves", "ARCHIVO", "escribe las curvas trazadas en JSON", SetCurves},
     {"--transparent", "", "dibuja la superficie transparente", AddAction<RenderAction::Kind::kTransparent>},
     {"--opaque", "", "dibuja la superficie opaca", AddAction<RenderAction::Kind::kOpaque>},
-    {"--restore", "", "vuelve al dibujo guardado", AddAction<RenderAction::Kind::kRestore>},
+    {"--restore", "", "vuelve a la superficie sola, sin las curvas trazadas",
+     AddAction<RenderAction::Kind::kRestore>},
     {"-o", "ARCHIVO", "escribe la foto actual en WMF, SVG, PNG o PDF según la extensión", AddWrite},
     {"--print", "", "imprime la foto actual en la impresora predeterminada", AddAction<RenderAction::Kind::kPrint>},
     {"--above", "", "las líneas se trazan por encima", AddCommand<menu_id::kLinesAbove>},
     {"--below", "", "las líneas se trazan por debajo", AddCommand<menu_id::kLinesBelow>},
-    {"--depth", "N", "la profundidad de la búsqueda de puntos, de 1 a 4", AddDepth},
+    {"--depth", "N", "la hoja que se pica, de la más cercana (1) a la cuarta (4)", AddDepth},
     {"--mesh", "N", "pinta una malla de N líneas", AddMesh},
     {"--scaffold", "", "pone el andamio", AddCommand<command_id::kScaffold>},
     {"--asymptotic", "P", "traza las líneas asintóticas por P", AddTool<ToolMode::kAsymptoticLines>},
@@ -239,7 +246,14 @@ constexpr OptionRow kOptions[] = {
     {"--geodesic", "P,DX,DY", "traza la geodésica por P en la dirección del arrastre",
      AddTool<ToolMode::kGeodesic>},
     {"--readout", "P", "escribe las curvaturas en P", AddTool<ToolMode::kCurvatureReadout>},
+    {"--help", "", "muestra esta ayuda y termina", SetRequest<RenderRequest::kHelp>},
+    {"--version", "", "dice la versión del programa y termina", SetRequest<RenderRequest::kVersion>},
 };
+
+// The width of an option and its value in the usage, before the summary.
+constexpr std::size_t kUsageColumn = 24;
+
+std::string ExitText(RenderExit exit) { return std::to_string(static_cast<int>(exit)); }
 
 const OptionRow* OptionNamed(std::string_view name) {
   const auto* row = std::find_if(std::begin(kOptions), std::end(kOptions),
@@ -262,6 +276,27 @@ ParsedCommandLine ParseRenderCommandLine(const std::vector<std::string>& argumen
     if (Refusal refusal = row->effect(options, name, value)) return {std::nullopt, std::move(*refusal)};
   }
   return {options, {}};
+}
+
+std::string RenderUsage() {
+  std::string usage =
+      "uso: tremolas-render [OPCIÓN]...\n"
+      "Dibuja sin ventana la superficie z = f(x,y), como la dibuja la ventana, y\n"
+      "escribe lo que se le pide.\n\n";
+  for (const OptionRow& option : kOptions) {
+    std::string line = "  " + std::string(option.name);
+    if (!option.value.empty()) line += " " + std::string(option.value);
+    line.resize(std::max(line.size() + 1, kUsageColumn), ' ');
+    usage += line + std::string(option.summary) + "\n";
+  }
+  return usage +
+         "\nLas acciones (de --transparent a --readout) se hacen en el orden dado tras el\n"
+         "primer dibujo. P es X,Y (un punto del plano de parámetros) o px:COL,FILA (un\n"
+         "píxel); DX,DY es el arrastre en píxeles.\n"
+         "Termina con " + ExitText(RenderExit::kDone) + " si ha hecho todo, " + ExitText(RenderExit::kUsage) +
+         " si la orden está mal escrita, " + ExitText(RenderExit::kRefused) +
+         " si rechaza\nlos datos, no puede imprimir o no tiene memoria, y " + ExitText(RenderExit::kNotWritten) +
+         " si no ha podido escribir\nun archivo.\n";
 }
 
 }  // namespace tremolas

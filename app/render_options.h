@@ -39,9 +39,22 @@ struct RenderAction {
   PixelPoint drag{};                     // for kTool: the geodesic's drag, in pixels
 };
 
+// How a run of tremolas-render ends.
+enum class RenderExit : std::uint8_t {
+  kDone = 0,        // everything asked for is done
+  kUsage = 1,       // the command line is not one
+  kRefused = 2,     // the data are refused, a printer fails, memory runs out
+  kNotWritten = 3,  // a file could not be written
+};
+
+// What a run answers: the picture and its outputs, or only the usage or the
+// program's version.
+enum class RenderRequest : std::uint8_t { kRender, kHelp, kVersion };
+
 // What one run of tremolas-render was asked to do. The domain and viewpoint
 // stay texts: they are checked as the data-entry dialog checks its fields.
 struct RenderOptions {
+  RenderRequest request = RenderRequest::kRender;
   std::string formula = "x*y*(x*y+0.7)";
   bool tokens = false;
   std::vector<EvalPoint> evalPoints;
@@ -56,7 +69,7 @@ struct RenderOptions {
   std::optional<std::string> curvesPath;  // the passes of the curve tools, as JSON
 
   // Whether anything asks for the picture itself.
-  bool needsPicture() const { return stats || !actions.empty(); }
+  bool needsPicture() const { return stats || curvesPath || !actions.empty(); }
 };
 
 // The options of a command line, or the reason it is not one.
@@ -66,5 +79,8 @@ struct ParsedCommandLine {
 };
 
 [[nodiscard]] ParsedCommandLine ParseRenderCommandLine(const std::vector<std::string>& arguments);
+
+// What --help prints: the usage with every option.
+[[nodiscard]] std::string RenderUsage();
 
 }  // namespace tremolas

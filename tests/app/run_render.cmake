@@ -3,14 +3,24 @@
 # With CURVES (the file of --curves) it checks the tools of the passes
 # written (CURVES_TOOLS, in order) and, with CURVES_EDGE, that each pass
 # ends on an edge x = ±1 or y = ±1.
+# With STDOUT_ONLY the expression is matched against stdout alone and stderr
+# must be empty; with ABSENT, that file must not exist after the run.
+file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK})
 execute_process(COMMAND ${RENDER} ${ARGS} WORKING_DIRECTORY ${WORK}
                 RESULT_VARIABLE exit OUTPUT_VARIABLE out ERROR_VARIABLE err)
 if(NOT exit EQUAL EXIT)
   message(FATAL_ERROR "exit ${exit}, expected ${EXIT}\nstdout: ${out}\nstderr: ${err}")
 endif()
-if(NOT "${out}${err}" MATCHES "${EXPECT}")
+if(STDOUT_ONLY)
+  if(NOT err STREQUAL "" OR NOT "${out}" MATCHES "${EXPECT}")
+    message(FATAL_ERROR "stdout does not match «${EXPECT}» or stderr is not empty\nstdout: ${out}\nstderr: ${err}")
+  endif()
+elseif(NOT "${out}${err}" MATCHES "${EXPECT}")
   message(FATAL_ERROR "output does not match «${EXPECT}»\nstdout: ${out}\nstderr: ${err}")
+endif()
+if(ABSENT AND EXISTS ${WORK}/${ABSENT})
+  message(FATAL_ERROR "${ABSENT} was written")
 endif()
 if(CURVES)
   file(READ ${WORK}/${CURVES} json)
