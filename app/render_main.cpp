@@ -149,7 +149,8 @@ void RunTool(Program& program, HeadlessBackend& backend, MainWindow& window, Too
 }
 
 int Render(const RenderOptions& options) {
-  HeadlessBackend backend(options.size);
+  // Files are written from the recording: the screen needs no pixels.
+  HeadlessBackend backend(options.size, CanvasStorage::kSizeOnly);
   backend.OnMessage([](const HeadlessBackend::ShownMessage& message) {
     std::fprintf(stderr, "%s\n", message.text.c_str());
   });

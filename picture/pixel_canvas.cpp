@@ -4,9 +4,9 @@
 #include <cstring>
 #include <string>
 
-#include "picture/bitmap_font.h"
 #include "picture/line_raster.h"
 #include "picture/text_encoding.h"
+#include "picture/text_raster.h"
 
 namespace tremolas {
 namespace {
@@ -73,11 +73,12 @@ ClientSize NonNegative(ClientSize size) {
 
 }  // namespace
 
-PixelCanvas::PixelCanvas(ClientSize size) { Resize(size); }
+PixelCanvas::PixelCanvas(ClientSize size, CanvasStorage storage) : storage_(storage) { Resize(size); }
 
 void PixelCanvas::Resize(ClientSize size) {
   size_ = NonNegative(size);
-  rgbx_.assign(static_cast<std::size_t>(size_.width) * size_.height * kBytesPerPixel, 0xFF);
+  const std::size_t pixels = KeepsPixels() ? static_cast<std::size_t>(size_.width) * size_.height : 0;
+  rgbx_.assign(pixels * kBytesPerPixel, 0xFF);
   ResetAttributes();
 }
 
@@ -99,7 +100,7 @@ void PixelCanvas::WithPixelOperation(Draw&& draw) {
 }
 
 Colour PixelCanvas::PixelAt(std::int32_t x, std::int32_t y) const {
-  if (x < 0 || y < 0 || x >= size_.width || y >= size_.height) return kWhite;
+  if (!KeepsPixels() || x < 0 || y < 0 || x >= size_.width || y >= size_.height) return kWhite;
   const std::uint8_t* p =
       rgbx_.data() + (static_cast<std::size_t>(y) * size_.width + x) * kBytesPerPixel;
   return Rgb(p[0], p[1], p[2]);
@@ -114,7 +115,7 @@ void PixelCanvas::LineTo(std::int16_t x, std::int16_t y) {
   const std::int16_t fromX = positionX_;
   const std::int16_t fromY = positionY_;
   MoveTo(x, y);
-  if (mode_ == DrawMode::Nop) return;
+  if (mode_ == DrawMode::Nop || !KeepsPixels()) return;
   WithPixelOperation([&](auto combine) {
     RasteriseLine(fromX, fromY, x, y, size_.width, size_.height,
                   [&](std::int32_t px, std::int32_t py) { combine(PixelBytes(px, py), pen_); });
@@ -123,6 +124,7 @@ void PixelCanvas::LineTo(std::int16_t x, std::int16_t y) {
 
 void PixelCanvas::Rectangle(std::int16_t cornerX, std::int16_t cornerY, std::int16_t oppositeX,
                             std::int16_t oppositeY) {
+  if (!KeepsPixels()) return;
   const std::int32_t left = std::min(cornerX, oppositeX);
   const std::int32_t right = std::max(cornerX, oppositeX);
   const std::int32_t top = std::min(cornerY, oppositeY);
@@ -149,25 +151,13 @@ void PixelCanvas::Rectangle(std::int16_t cornerX, std::int16_t cornerY, std::int
 }
 
 void PixelCanvas::TextOut(std::int16_t x, std::int16_t y, std::string_view text) {
-  const std::string codes = Utf8ToWindows1252(text);
-  const std::int32_t rowFirst = std::max(0, -std::int32_t{y});
-  const std::int32_t rowEnd = std::min(kGlyphHeight, size_.height - y);
-  for (std::size_t i = 0; i < codes.size(); ++i) {
-    const std::int32_t cellX = x + static_cast<std::int32_t>(i) * kGlyphWidth;
-    if (cellX >= size_.width) break;
-    if (cellX + kGlyphWidth <= 0) continue;
-    const BitmapGlyph& glyph = kBitmapFontGlyphs[static_cast<std::uint8_t>(codes[i])];
-    const std::int32_t colFirst = std::max(0, -cellX);
-    const std::int32_t colEnd = std::min(kGlyphWidth, size_.width - cellX);
-    for (std::int32_t row = rowFirst; row < rowEnd; ++row) {
-      for (std::int32_t col = colFirst; col < colEnd; ++col) {
-        const bool ink = (glyph[row] >> (7 - col)) & 1;
-        const std::uint8_t value = ink ? 0x00 : 0xFF;
-        std::uint8_t* p = PixelBytes(cellX + col, y + row);
-        p[0] = p[1] = p[2] = value;
-      }
-    }
-  }
+  if (!KeepsPixels()) return;
+  RasteriseText(x, y, Utf8ToWindows1252(text), 1, size_.width, size_.height,
+                [&](std::int32_t px, std::int32_t py, bool ink) {
+                  const std::uint8_t value = ink ? 0x00 : 0xFF;
+                  std::uint8_t* p = PixelBytes(px, py);
+                  p[0] = p[1] = p[2] = value;
+                });
 }
 
 }  // namespace tremolas

@@ -10,6 +10,10 @@
 
 namespace tremolas {
 
+// Whether a canvas keeps its pixels, or only its size and attributes for a
+// program that draws on it but reads only its recording (nothing is drawn).
+enum class CanvasStorage : std::uint8_t { kPixels, kSizeOnly };
+
 // The client-area pixels, and the one rasteriser of the program: the window
 // shows this canvas and the PNG file is written from it.
 //
@@ -22,15 +26,17 @@ class PixelCanvas final : public DrawingContext {
   static constexpr int kBytesPerPixel = 4;
 
   // A white canvas; a negative side counts as zero.
-  explicit PixelCanvas(ClientSize size);
+  explicit PixelCanvas(ClientSize size, CanvasStorage storage = CanvasStorage::kPixels);
 
   [[nodiscard]] ClientSize Size() const { return size_; }
+  // White everywhere on a canvas of size only.
   [[nodiscard]] Colour PixelAt(std::int32_t x, std::int32_t y) const;
   // Rows from the top, each pixel as the bytes red, green, blue, 255 (the
   // layout of Qt's Format_RGBX8888).
   [[nodiscard]] std::span<const std::uint8_t> Rgbx() const { return rgbx_; }
 
-  // A new white canvas of the given size, with the default attributes.
+  // A new white canvas of the given size, with the default attributes and
+  // the same storage.
   void Resize(ClientSize size);
   // Back to the attributes of a newly acquired context: CopyPen, black pen,
   // position (0, 0). The pixels stay.
@@ -64,7 +70,10 @@ class PixelCanvas final : public DrawingContext {
   template <class Draw>
   void WithPixelOperation(Draw&& draw);
 
+  [[nodiscard]] bool KeepsPixels() const { return storage_ == CanvasStorage::kPixels; }
+
   ClientSize size_;
+  CanvasStorage storage_;
   std::vector<std::uint8_t> rgbx_;
   DrawMode mode_ = DrawMode::CopyPen;
   Colour pen_ = kBlack;

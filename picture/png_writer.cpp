@@ -1,70 +1,145 @@
 #include "picture/png_writer.h"
 
-#include <zlib.h>
+#include <png.h>
 
 #include <array>
-#include <string_view>
+#include <csetjmp>
+#include <functional>
 
 #include "picture/atomic_file.h"
 
 namespace tremolas {
 namespace {
 
-constexpr std::array<std::uint8_t, 8> kSignature = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
-constexpr std::uint8_t kBitDepth = 8;
-constexpr std::uint8_t kColourTypeRgb = 2;
-constexpr std::uint8_t kFilterNone = 0;
+constexpr int kCompressionLevel = 6;
 
-void PutBigEndian(std::vector<std::uint8_t>& out, std::uint32_t value) {
-  for (int shift = 24; shift >= 0; shift -= 8) out.push_back(static_cast<std::uint8_t>(value >> shift));
+// What the encoder is given: the image header's fields, the palette of an
+// indexed image, and a function giving each row's pixels as libpng takes
+// them (one byte per pixel for an indexed image, RGBX for RGB).
+struct PngLayout {
+  ClientSize size;
+  int bitDepth = 8;
+  int colourType = PNG_COLOR_TYPE_PALETTE;
+  std::vector<png_color> palette{};
+  std::int32_t scale = 1;
+  std::function<const std::uint8_t*(std::int32_t)> row{};
+};
+
+// Pixels per metre of the screen's resolution times the scale, rounded.
+png_uint_32 PixelsPerMetre(std::int32_t scale) {
+  constexpr std::int64_t kTenthMillimetresPerInch = 254;
+  constexpr std::int64_t kTenthMillimetresPerMetre = 10000;
+  const std::int64_t dots = std::int64_t{kScreenDotsPerInch} * scale * kTenthMillimetresPerMetre;
+  return static_cast<png_uint_32>((dots + kTenthMillimetresPerInch / 2) / kTenthMillimetresPerInch);
 }
 
-void PutChunk(std::vector<std::uint8_t>& out, std::string_view type,
-              const std::vector<std::uint8_t>& data) {
-  PutBigEndian(out, static_cast<std::uint32_t>(data.size()));
-  const std::size_t typeStart = out.size();
-  out.insert(out.end(), type.begin(), type.end());
-  out.insert(out.end(), data.begin(), data.end());
-  const uLong crc = crc32(0L, out.data() + typeStart, static_cast<uInt>(out.size() - typeStart));
-  PutBigEndian(out, static_cast<std::uint32_t>(crc));
+[[noreturn]] void OnPngError(png_structp png, png_const_charp /*message*/) { png_longjmp(png, 1); }
+void OnPngWarning(png_structp /*png*/, png_const_charp /*message*/) {}
+
+void AppendToVector(png_structp png, png_bytep data, png_size_t length) {
+  auto& out = *static_cast<std::vector<std::uint8_t>*>(png_get_io_ptr(png));
+  bool failed = false;
+  try {
+    out.insert(out.end(), data, data + length);
+  } catch (...) {
+    failed = true;
+  }
+  if (failed) png_error(png, "out of memory");
+}
+
+void FlushNothing(png_structp /*png*/) {}
+
+// The rows streamed into libpng's compressor. No object with a destructor
+// lives between setjmp and the calls that may jump back to it.
+bool Encode(const PngLayout& layout, std::vector<std::uint8_t>& out) {
+  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, OnPngError, OnPngWarning);
+  if (png == nullptr) return false;
+  png_infop info = png_create_info_struct(png);
+  if (info == nullptr) {
+    png_destroy_write_struct(&png, nullptr);
+    return false;
+  }
+  if (setjmp(png_jmpbuf(png))) {
+    png_destroy_write_struct(&png, &info);
+    return false;
+  }
+  png_set_write_fn(png, &out, AppendToVector, FlushNothing);
+  png_set_IHDR(png, info, static_cast<png_uint_32>(layout.size.width), static_cast<png_uint_32>(layout.size.height),
+               layout.bitDepth, layout.colourType, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
+               PNG_FILTER_TYPE_DEFAULT);
+  if (layout.colourType == PNG_COLOR_TYPE_PALETTE) {
+    png_set_PLTE(png, info, layout.palette.data(), static_cast<int>(layout.palette.size()));
+  }
+  const png_uint_32 resolution = PixelsPerMetre(layout.scale);
+  png_set_pHYs(png, info, resolution, resolution, PNG_RESOLUTION_METER);
+  png_set_sRGB(png, info, PNG_sRGB_INTENT_PERCEPTUAL);
+  // Rows of palette indices compress best unfiltered (filter type None, as
+  // the PNG specification advises for indexed images); a filter per row
+  // chosen by libpng gave files 15 % larger. Level 9 saves a fifth more and
+  // takes twice the time.
+  png_set_filter(png, PNG_FILTER_TYPE_BASE, layout.colourType == PNG_COLOR_TYPE_PALETTE ? PNG_FILTER_NONE : PNG_ALL_FILTERS);
+  png_set_compression_level(png, kCompressionLevel);
+  png_write_info(png, info);
+  if (layout.bitDepth < 8) png_set_packing(png);
+  if (layout.colourType == PNG_COLOR_TYPE_RGB) png_set_filler(png, 0, PNG_FILLER_AFTER);
+  for (std::int32_t y = 0; y < layout.size.height; ++y) png_write_row(png, layout.row(y));
+  png_write_end(png, info);
+  png_destroy_write_struct(&png, &info);
+  return true;
+}
+
+std::vector<std::uint8_t> EncodeOrNothing(const PngLayout& layout) {
+  std::vector<std::uint8_t> out;
+  if (!Encode(layout, out)) return {};
+  return out;
+}
+
+int SmallestBitDepth(std::size_t colours) {
+  for (const int depth : {1, 2, 4}) {
+    if (colours <= (std::size_t{1} << depth)) return depth;
+  }
+  return 8;
 }
 
 }  // namespace
 
+std::vector<std::uint8_t> EncodePng(const PaletteCanvas& canvas) {
+  const ClientSize size = canvas.Size();
+  if (size.width <= 0 || size.height <= 0 || canvas.Overflowed()) return {};
+
+  // The palette keeps only the colours on some pixel, renumbered in order.
+  std::array<bool, PaletteCanvas::kMostColours> used{};
+  for (std::int32_t y = 0; y < size.height; ++y) {
+    for (const std::uint8_t index : canvas.Row(y)) used[index] = true;
+  }
+  std::array<std::uint8_t, PaletteCanvas::kMostColours> renumbered{};
+  PngLayout layout{.size = size, .scale = canvas.Scale()};
+  const std::span<const Colour> colours = canvas.Palette();
+  for (std::size_t i = 0; i < colours.size(); ++i) {
+    if (!used[i]) continue;
+    renumbered[i] = static_cast<std::uint8_t>(layout.palette.size());
+    const Colour c = colours[i];
+    layout.palette.push_back({static_cast<png_byte>(c), static_cast<png_byte>(c >> 8), static_cast<png_byte>(c >> 16)});
+  }
+  layout.bitDepth = SmallestBitDepth(layout.palette.size());
+
+  std::vector<std::uint8_t> row(static_cast<std::size_t>(size.width));
+  layout.row = [&](std::int32_t y) {
+    const std::span<const std::uint8_t> indices = canvas.Row(y);
+    for (std::size_t x = 0; x < indices.size(); ++x) row[x] = renumbered[indices[x]];
+    return row.data();
+  };
+  return EncodeOrNothing(layout);
+}
+
 std::vector<std::uint8_t> EncodePng(const PixelCanvas& canvas) {
   const ClientSize size = canvas.Size();
-  if (size.width <= 0 || size.height <= 0) return {};
-
-  // Each row: the filter byte, then red, green, blue per pixel.
-  const std::size_t rowBytes = 1 + static_cast<std::size_t>(size.width) * 3;
-  std::vector<std::uint8_t> raw;
-  raw.reserve(rowBytes * size.height);
-  const std::span<const std::uint8_t> rgbx = canvas.Rgbx();
-  for (std::size_t i = 0; i < rgbx.size(); i += PixelCanvas::kBytesPerPixel) {
-    if (i % (static_cast<std::size_t>(size.width) * PixelCanvas::kBytesPerPixel) == 0) {
-      raw.push_back(kFilterNone);
-    }
-    raw.insert(raw.end(), rgbx.begin() + i, rgbx.begin() + i + 3);
-  }
-
-  uLongf compressedSize = compressBound(static_cast<uLong>(raw.size()));
-  std::vector<std::uint8_t> compressed(compressedSize);
-  if (compress2(compressed.data(), &compressedSize, raw.data(), static_cast<uLong>(raw.size()),
-                Z_BEST_SPEED) != Z_OK) {
-    return {};
-  }
-  compressed.resize(compressedSize);
-
-  std::vector<std::uint8_t> header;
-  PutBigEndian(header, static_cast<std::uint32_t>(size.width));
-  PutBigEndian(header, static_cast<std::uint32_t>(size.height));
-  header.insert(header.end(), {kBitDepth, kColourTypeRgb, 0, 0, 0});
-
-  std::vector<std::uint8_t> png(kSignature.begin(), kSignature.end());
-  PutChunk(png, "IHDR", header);
-  PutChunk(png, "IDAT", compressed);
-  PutChunk(png, "IEND", {});
-  return png;
+  if (size.width <= 0 || size.height <= 0 || canvas.Rgbx().empty()) return {};
+  const std::size_t rowBytes = static_cast<std::size_t>(size.width) * PixelCanvas::kBytesPerPixel;
+  const PngLayout layout{.size = size,
+                         .colourType = PNG_COLOR_TYPE_RGB,
+                         .row = [&](std::int32_t y) { return canvas.Rgbx().data() + y * rowBytes; }};
+  return EncodeOrNothing(layout);
 }
 
 PixelCanvas RenderPicture(const Picture& picture, ClientSize size) {
@@ -73,8 +148,14 @@ PixelCanvas RenderPicture(const Picture& picture, ClientSize size) {
   return canvas;
 }
 
-bool WritePngFile(const Picture& picture, ClientSize size, const std::filesystem::path& path) {
-  const std::vector<std::uint8_t> png = EncodePng(RenderPicture(picture, size));
+bool WritePngFile(const Picture& picture, ClientSize size, const std::filesystem::path& path, std::int32_t scale) {
+  std::vector<std::uint8_t> png;
+  {
+    PaletteCanvas canvas(size, scale);
+    picture.PlayOnto(canvas);
+    if (!canvas.Overflowed()) png = EncodePng(canvas);
+  }
+  if (png.empty() && scale == 1) png = EncodePng(RenderPicture(picture, size));
   return !png.empty() && WriteFileReplacing(path, png);
 }
 

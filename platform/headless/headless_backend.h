@@ -67,7 +67,9 @@ class HeadlessBackend final : public WindowSystem {
     bool finished = false;
   };
 
-  explicit HeadlessBackend(ClientSize size) : size_(size), screen_(size) {}
+  // A screen of size only suits a program that reads only the recordings.
+  explicit HeadlessBackend(ClientSize size, CanvasStorage screenStorage = CanvasStorage::kPixels)
+      : size_(size), screen_(size, screenStorage) {}
 
   PixelCanvas& screen() { return screen_; }
   CursorRole cursor() const { return cursor_; }

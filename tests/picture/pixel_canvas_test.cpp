@@ -266,5 +266,21 @@ TEST(PixelCanvas, ResetAttributesKeepsThePixels) {
   EXPECT_EQ(canvas.Pen(), kBlack);
 }
 
+TEST(PixelCanvas, SizeOnlyCanvasKeepsSizeAndAttributesAndNoPixels) {
+  PixelCanvas canvas({4000, 3000}, CanvasStorage::kSizeOnly);
+  EXPECT_TRUE(canvas.Rgbx().empty());
+  canvas.SetMode(DrawMode::XorPen);
+  canvas.SelectPen(kRed);
+  DrawLine(canvas, -10, 5, 5000, 2000);
+  canvas.Rectangle(0, 0, 4000, 3000);
+  canvas.TextOut(10, 10, "abc");
+  EXPECT_EQ(canvas.PixelAt(0, 5), kWhite);
+  EXPECT_EQ(canvas.Mode(), DrawMode::XorPen);
+  EXPECT_EQ(canvas.Pen(), kRed);
+  canvas.Resize({8000, 10});
+  EXPECT_EQ(canvas.Size(), (ClientSize{8000, 10}));
+  EXPECT_TRUE(canvas.Rgbx().empty());
+}
+
 }  // namespace
 }  // namespace tremolas

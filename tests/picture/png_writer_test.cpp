@@ -1,12 +1,16 @@
 #include "picture/png_writer.h"
 
 #include <gtest/gtest.h>
+#include <png.h>
 #include <zlib.h>
 
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
 #include "picture/recording.h"
+#include "tests/temporary_folder.h"
 
 namespace tremolas {
 namespace {
@@ -35,44 +39,159 @@ std::vector<Chunk> Chunks(const std::vector<std::uint8_t>& png) {
   return chunks;
 }
 
-TEST(PngWriter, ReplayedPictureDecodesToTheCanvasPixels) {
-  Recording recording;
-  recording.SelectPen(Rgb(10, 20, 30));
-  recording.MoveTo(0, 0);
-  recording.LineTo(7, 5);
-  recording.TextOut(1, 1, "é");
-  const ClientSize size{9, 14};
-  const PixelCanvas canvas = RenderPicture(recording.Close(), size);
+const Chunk* Find(const std::vector<Chunk>& chunks, std::string_view type) {
+  for (const Chunk& chunk : chunks) {
+    if (chunk.type == type) return &chunk;
+  }
+  return nullptr;
+}
+
+struct Decoded {
+  ClientSize size;
+  std::vector<std::uint8_t> rgb;
+  Colour At(int x, int y) const {
+    const std::uint8_t* p = &rgb[(static_cast<std::size_t>(y) * size.width + x) * 3];
+    return Rgb(p[0], p[1], p[2]);
+  }
+};
+
+// The PNG read back by libpng as RGB.
+Decoded Decode(const std::vector<std::uint8_t>& png) {
+  png_image image{};
+  image.version = PNG_IMAGE_VERSION;
+  EXPECT_TRUE(png_image_begin_read_from_memory(&image, png.data(), png.size())) << image.message;
+  image.format = PNG_FORMAT_RGB;
+  Decoded decoded{{static_cast<std::int32_t>(image.width), static_cast<std::int32_t>(image.height)},
+                  std::vector<std::uint8_t>(PNG_IMAGE_SIZE(image))};
+  EXPECT_TRUE(png_image_finish_read(&image, nullptr, decoded.rgb.data(), 0, nullptr)) << image.message;
+  return decoded;
+}
+
+// A line in each of `pens` colours, on rows 0 to 15 in turn, then text in
+// black at their left.
+Picture Lines(const std::vector<Colour>& pens) {
+  Recording r;
+  for (std::size_t i = 0; i < pens.size(); ++i) {
+    r.SelectPen(pens[i]);
+    r.MoveTo(10, static_cast<std::int16_t>(i % 16));
+    r.LineTo(40, static_cast<std::int16_t>(i % 16));
+  }
+  r.TextOut(1, 1, "é");
+  return r.Close();
+}
+
+std::vector<Colour> Greys(int count) {
+  std::vector<Colour> pens;
+  for (int i = 1; i <= count; ++i) pens.push_back(Rgb(static_cast<std::uint8_t>(i), static_cast<std::uint8_t>(i >> 8), 60));
+  return pens;
+}
+
+struct DepthCase {
+  const char* name;
+  int pens;           // besides white and black
+  int bitDepth;
+};
+
+class PaletteDepth : public ::testing::TestWithParam<DepthCase> {};
+
+TEST_P(PaletteDepth, IndexedAtTheSmallestDepthAndDecodesToTheCanvas) {
+  const DepthCase& c = GetParam();
+  const Picture picture = Lines(Greys(c.pens));
+  PaletteCanvas canvas({40, 16});
+  picture.PlayOnto(canvas);
   const std::vector<std::uint8_t> png = EncodePng(canvas);
 
-  ASSERT_GE(png.size(), 8u);
-  EXPECT_EQ(std::string(png.begin() + 1, png.begin() + 4), "PNG");
   const std::vector<Chunk> chunks = Chunks(png);
-  ASSERT_EQ(chunks.size(), 3u);
-  EXPECT_EQ(chunks[0].type, "IHDR");
-  EXPECT_EQ(BigEndianAt(chunks[0].data, 0), 9u);
-  EXPECT_EQ(BigEndianAt(chunks[0].data, 4), 14u);
-  EXPECT_EQ(chunks[0].data[8], 8);  // bits per channel
-  EXPECT_EQ(chunks[0].data[9], 2);  // RGB
-  EXPECT_EQ(chunks[2].type, "IEND");
+  ASSERT_FALSE(chunks.empty());
+  ASSERT_EQ(chunks[0].type, "IHDR");
+  EXPECT_EQ(BigEndianAt(chunks[0].data, 0), 40u);
+  EXPECT_EQ(BigEndianAt(chunks[0].data, 4), 16u);
+  EXPECT_EQ(chunks[0].data[8], c.bitDepth);
+  EXPECT_EQ(chunks[0].data[9], 3);  // palette
+  ASSERT_NE(Find(chunks, "PLTE"), nullptr);
+  EXPECT_EQ(Find(chunks, "PLTE")->data.size(), 3u * (c.pens + 2));
 
-  ASSERT_EQ(chunks[1].type, "IDAT");
-  std::vector<std::uint8_t> raw(14 * (1 + 9 * 3));
-  uLongf rawSize = raw.size();
-  ASSERT_EQ(uncompress(raw.data(), &rawSize, chunks[1].data.data(), chunks[1].data.size()), Z_OK);
-  ASSERT_EQ(rawSize, raw.size());
-  for (int y = 0; y < 14; ++y) {
-    EXPECT_EQ(raw[y * 28], 0);
-    for (int x = 0; x < 9; ++x) {
-      const std::uint8_t* p = &raw[y * 28 + 1 + x * 3];
-      EXPECT_EQ(Rgb(p[0], p[1], p[2]), canvas.PixelAt(x, y)) << x << "," << y;
-    }
+  const Decoded decoded = Decode(png);
+  ASSERT_EQ(decoded.size, canvas.Size());
+  for (int y = 0; y < 16; ++y) {
+    for (int x = 0; x < 40; ++x) EXPECT_EQ(decoded.At(x, y), canvas.PixelAt(x, y)) << x << "," << y;
   }
-  EXPECT_EQ(canvas.PixelAt(0, 0), Rgb(10, 20, 30));
+}
+
+INSTANTIATE_TEST_SUITE_P(PngWriter, PaletteDepth,
+                         ::testing::Values(DepthCase{"two_colours", 0, 1}, DepthCase{"four", 2, 2},
+                                           DepthCase{"five", 3, 4}, DepthCase{"sixteen", 14, 4},
+                                           DepthCase{"seventeen", 15, 8}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(PngWriter, PaletteHoldsOnlyColoursLeftOnPixels) {
+  Recording r;
+  r.SelectPen(Rgb(255, 0, 0));
+  r.MoveTo(0, 3);
+  r.LineTo(9, 3);
+  r.SetMode(DrawMode::XorPen);  // red, then the xor colour, then red again
+  r.SelectPen(Rgb(100, 100, 100));
+  r.MoveTo(0, 3);
+  r.LineTo(9, 3);
+  r.MoveTo(0, 3);
+  r.LineTo(9, 3);
+  r.SetMode(DrawMode::CopyPen);
+  r.SelectPen(kBlack);
+  r.MoveTo(0, 3);
+  r.LineTo(9, 3);
+  PaletteCanvas canvas({10, 5});
+  r.Close().PlayOnto(canvas);
+  EXPECT_GT(canvas.Palette().size(), 2u);
+
+  const std::vector<Chunk> chunks = Chunks(EncodePng(canvas));
+  ASSERT_NE(Find(chunks, "PLTE"), nullptr);
+  EXPECT_EQ(Find(chunks, "PLTE")->data, (std::vector<std::uint8_t>{255, 255, 255, 0, 0, 0}));
+  EXPECT_EQ(chunks[0].data[8], 1);
+}
+
+TEST(PngWriter, StatesTheScreenResolutionTimesTheScaleAndSrgb) {
+  for (const auto& [scale, perMetre] : {std::pair{1, 3780u}, std::pair{3, 11339u}}) {
+    PaletteCanvas canvas({6, 4}, scale);
+    const std::vector<Chunk> chunks = Chunks(EncodePng(canvas));
+    ASSERT_FALSE(chunks.empty());
+    EXPECT_EQ(BigEndianAt(chunks[0].data, 0), 6u * scale);
+    const Chunk* phys = Find(chunks, "pHYs");
+    ASSERT_NE(phys, nullptr);
+    EXPECT_EQ(BigEndianAt(phys->data, 0), perMetre);
+    EXPECT_EQ(BigEndianAt(phys->data, 4), perMetre);
+    EXPECT_EQ(phys->data[8], 1);  // unit: the metre
+    ASSERT_NE(Find(chunks, "sRGB"), nullptr);
+    // The colour space comes before the palette and the pixels.
+    EXPECT_LT(Find(chunks, "sRGB"), Find(chunks, "PLTE"));
+    EXPECT_EQ(chunks.back().type, "IEND");
+  }
+}
+
+TEST(PngWriter, PictureOfMoreColoursThanAPaletteIsWrittenInRgb) {
+  const testing::TemporaryFolder folder;
+  const std::filesystem::path path = folder.path() / "many.png";
+  const Picture picture = Lines(Greys(300));
+  const ClientSize size{40, 16};
+  ASSERT_TRUE(WritePngFile(picture, size, path));
+  std::ifstream in(path, std::ios::binary);
+  const std::vector<std::uint8_t> png{std::istreambuf_iterator<char>(in), {}};
+  const std::vector<Chunk> chunks = Chunks(png);
+  ASSERT_FALSE(chunks.empty());
+  EXPECT_EQ(chunks[0].data[9], 2);  // RGB
+  const Decoded decoded = Decode(png);
+  const PixelCanvas screen = RenderPicture(picture, size);
+  for (int y = 0; y < size.height; ++y) {
+    for (int x = 0; x < size.width; ++x) ASSERT_EQ(decoded.At(x, y), screen.PixelAt(x, y)) << x << "," << y;
+  }
+  // Larger than the client size it is refused, and nothing is written.
+  EXPECT_FALSE(WritePngFile(picture, size, folder.path() / "large.png", 2));
+  EXPECT_FALSE(std::filesystem::exists(folder.path() / "large.png"));
 }
 
 TEST(PngWriter, CanvasWithoutPixelsGivesNoFile) {
-  EXPECT_TRUE(EncodePng(PixelCanvas({0, 10})).empty());
+  EXPECT_TRUE(EncodePng(PaletteCanvas({0, 10})).empty());
+  EXPECT_TRUE(EncodePng(PixelCanvas({10, 0})).empty());
+  EXPECT_TRUE(EncodePng(PixelCanvas({10, 10}, CanvasStorage::kSizeOnly)).empty());
 }
 
 }  // namespace

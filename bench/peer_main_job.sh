@@ -1,0 +1,93 @@
+#!/usr/bin/env bash
+# Times tremolas-render's main job against the hidden-line surface picture of
+# gnuplot, the program a user would try instead: the ten formulas of
+# eval_bench.cpp over [-1.5, 1.5]², gnuplot with 40 × 40 samples, both
+# writing a PNG (gnuplot through pngcairo) and an SVG of the same size.
+# Whole processes, timed side by side with hyperfine; prints the median
+# times and their ratio (ours / gnuplot's) per picture, and the geometric
+# mean of the ratios per size and format.
+#
+#   bench/peer_main_job.sh [path/to/tremolas-render]
+#   RUNS=10 SIZES="640x480 3840x2160" FORMATS=png bench/peer_main_job.sh
+set -euo pipefail
+
+render=${1:-build/release/app/tremolas-render}
+runs=${RUNS:-7}
+sizes=(${SIZES:-640x480 1920x1080 3840x2160})
+formats=(${FORMATS:-png svg})
+[ -x "$render" ] || { echo "peer_main_job: no está «$render»; compile primero" >&2; exit 1; }
+render=$(realpath "$render")
+
+for tool in gnuplot hyperfine jq; do
+  command -v "$tool" >/dev/null && continue
+  package=$tool
+  [ "$tool" = gnuplot ] && package=gnuplot-nox
+  sudo=()
+  [ "$(id -u)" -ne 0 ] && sudo=(sudo)
+  "${sudo[@]}" apt-get update -q
+  DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -q --no-install-recommends "$package"
+done
+
+formulas=(
+  "x*y*(x*y+0.7)"
+  "x^2+y^2"
+  "x^2-y^2"
+  "x*y"
+  "sin(3*x)*cos(2*y)"
+  "exp(-(x^2+y^2))*cos(4*x)"
+  "sqrt(1+x^2+y^2)"
+  "(x^2+3*y^2)*exp(1-x^2-y^2)"
+  "ln(1+x^2+y^2)*atan(x-y)"
+  "tanh(3*x*y)+abs(x)^0.5*0.1"
+)
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+# The formula in gnuplot's words: ** for ^, log for ln.
+gnuplot_formula() { sed -e 's/\^/**/g' -e 's/\bln(/log(/g' <<<"$1"; }
+
+# The median time in seconds of the one command timed into the given file.
+median() { jq '.results[0].median' "$1"; }
+
+printf '%-28s %-10s %-4s %12s %12s %8s\n' formula size fmt tremolas_ms gnuplot_ms ratio
+declare -A ratioLogSum ratioCount
+for size in "${sizes[@]}"; do
+  width=${size%x*}
+  height=${size#*x}
+  for format in "${formats[@]}"; do
+    terminal="pngcairo size $width,$height"
+    [ "$format" = svg ] && terminal="svg size $width,$height"
+    for i in "${!formulas[@]}"; do
+      formula=${formulas[$i]}
+      script="$work/plot$i.gp"
+      cat >"$script" <<GP
+set terminal $terminal
+set output '$work/peer.$format'
+set hidden3d
+set isosamples 40,40
+set samples 40,40
+unset key
+splot [-1.5:1.5][-1.5:1.5] $(gnuplot_formula "$formula") with lines
+GP
+      hyperfine -N -w 2 -r "$runs" --export-json "$work/ours.json" \
+        "$render --formula '$formula' --size $size -o $work/ours.$format" >/dev/null
+      hyperfine -N -w 2 -r "$runs" --export-json "$work/peer.json" "gnuplot $script" >/dev/null
+      ours=$(median "$work/ours.json")
+      peer=$(median "$work/peer.json")
+      ratio=$(jq -n "$ours / $peer")
+      printf '%-28s %-10s %-4s %12.2f %12.2f %8.3f\n' "$formula" "$size" "$format" \
+        "$(jq -n "$ours * 1000")" "$(jq -n "$peer * 1000")" "$ratio"
+      key="$size $format"
+      ratioLogSum[$key]=$(jq -n "${ratioLogSum[$key]:-0} + ($ratio | log)")
+      ratioCount[$key]=$(( ${ratioCount[$key]:-0} + 1 ))
+    done
+  done
+done
+echo "ratios (geometric mean over the formulas, ours / gnuplot's):"
+for size in "${sizes[@]}"; do
+  for format in "${formats[@]}"; do
+    key="$size $format"
+    printf '  %-10s %-4s %.3f\n' "$size" "$format" "$(jq -n "${ratioLogSum[$key]} / ${ratioCount[$key]} | exp")"
+  done
+done

@@ -1,0 +1,102 @@
+#include "picture/palette_canvas.h"
+
+#include <algorithm>
+#include <string>
+
+#include "picture/text_encoding.h"
+#include "picture/text_raster.h"
+#include "picture/thick_line_raster.h"
+
+namespace tremolas {
+namespace {
+
+constexpr Colour kColourBits = 0xFFFFFF;
+
+// A pixel's colour after the pen is drawn over it in the mode.
+Colour Combine(DrawMode mode, Colour pixel, Colour pen) {
+  switch (mode) {
+    case DrawMode::CopyPen: return pen;
+    case DrawMode::Not: return ~pixel & kColourBits;
+    case DrawMode::XorPen: return (pixel ^ pen) & kColourBits;
+    case DrawMode::Nop: return pixel;
+  }
+  return pixel;
+}
+
+std::int32_t Scaled(std::int32_t side, std::int32_t scale) { return std::max(side, 0) * scale; }
+
+}  // namespace
+
+PaletteCanvas::PaletteCanvas(ClientSize clientSize, std::int32_t scale)
+    : size_{Scaled(clientSize.width, scale), Scaled(clientSize.height, scale)},
+      scale_(scale),
+      pixels_(static_cast<std::size_t>(size_.width) * size_.height, 0),
+      palette_{kWhite} {}
+
+Colour PaletteCanvas::PixelAt(std::int32_t x, std::int32_t y) const {
+  if (x < 0 || y < 0 || x >= size_.width || y >= size_.height) return kWhite;
+  return palette_[pixels_[static_cast<std::size_t>(y) * size_.width + x]];
+}
+
+std::span<const std::uint8_t> PaletteCanvas::Row(std::int32_t y) const {
+  return {pixels_.data() + static_cast<std::size_t>(y) * size_.width, static_cast<std::size_t>(size_.width)};
+}
+
+std::uint8_t PaletteCanvas::IndexOf(Colour colour) {
+  const auto found = std::find(palette_.begin(), palette_.end(), colour);
+  if (found != palette_.end()) return static_cast<std::uint8_t>(found - palette_.begin());
+  if (palette_.size() == kMostColours) {
+    overflowed_ = true;
+    return 0;
+  }
+  palette_.push_back(colour);
+  combineCurrent_ = false;
+  return static_cast<std::uint8_t>(palette_.size() - 1);
+}
+
+void PaletteCanvas::PrepareCombine() {
+  // The palette may grow while this runs; its new colours are mapped too.
+  for (std::size_t i = 0; i < palette_.size(); ++i) combine_[i] = IndexOf(Combine(mode_, palette_[i], pen_));
+  combineCurrent_ = true;
+}
+
+void PaletteCanvas::SetMode(DrawMode mode) {
+  mode_ = mode;
+  combineCurrent_ = false;
+}
+
+void PaletteCanvas::SelectPen(Colour colour) {
+  pen_ = colour;
+  combineCurrent_ = false;
+}
+
+void PaletteCanvas::MoveTo(std::int16_t x, std::int16_t y) {
+  positionX_ = x;
+  positionY_ = y;
+}
+
+void PaletteCanvas::LineTo(std::int16_t x, std::int16_t y) {
+  const std::int32_t fromX = positionX_;
+  const std::int32_t fromY = positionY_;
+  MoveTo(x, y);
+  if (mode_ == DrawMode::Nop) return;
+  if (!combineCurrent_) PrepareCombine();
+  std::uint8_t* const pixels = pixels_.data();
+  const std::size_t rowLength = static_cast<std::size_t>(size_.width);
+  RasteriseThickLine(fromX * scale_, fromY * scale_, x * scale_, y * scale_, scale_, size_.width, size_.height,
+                     [&](std::int32_t px, std::int32_t py) {
+                       std::uint8_t& pixel = pixels[static_cast<std::size_t>(py) * rowLength + px];
+                       pixel = combine_[pixel];
+                     });
+}
+
+void PaletteCanvas::TextOut(std::int16_t x, std::int16_t y, std::string_view text) {
+  const std::uint8_t ink = IndexOf(kBlack);
+  const std::uint8_t paper = IndexOf(kWhite);
+  RasteriseText(x * scale_, y * scale_, Utf8ToWindows1252(text), scale_, size_.width, size_.height,
+                [&](std::int32_t px, std::int32_t py, bool dark) {
+                  pixels_[static_cast<std::size_t>(py) * size_.width + px] = dark ? ink : paper;
+                });
+}
+
+}  // namespace tremolas

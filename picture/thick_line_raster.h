@@ -1,0 +1,80 @@
+#pragma once
+
+#include <algorithm>
+#include <cstdint>
+
+#include "picture/line_raster.h"
+
+namespace tremolas {
+
+// Calls plot(x, y) once for every pixel inside [0, width) x [0, height) that
+// a square brush of `thickness` x `thickness` pixels covers when its top-left
+// corner follows the pixels of the thin line from (x0, y0) to (x1, y1), less
+// the brush's square at the end point.
+//
+// So the thin line's rule carries over: the end square is not drawn, lines
+// joined end to start touch each pixel once on their way (a drawing mode
+// that inverts pixels stays exact along a path), and a thickness of 1 gives
+// the thin line itself. Horizontal and vertical lines from multiples of the
+// thickness cover exactly the blocks the thin line's pixels become when a
+// picture is magnified by the thickness.
+template <class Plot>
+void RasteriseThickLine(std::int32_t x0, std::int32_t y0, std::int32_t x1, std::int32_t y1,
+                        std::int32_t thickness, std::int32_t width, std::int32_t height, Plot&& plot) {
+  using namespace line_raster_detail;
+  if (thickness <= 1) {
+    RasteriseLine(x0, y0, x1, y1, width, height, plot);
+    return;
+  }
+  const std::int64_t dx = std::int64_t{x1} - x0;
+  const std::int64_t dy = std::int64_t{y1} - y0;
+  const bool xMajor = (dx < 0 ? -dx : dx) >= (dy < 0 ? -dy : dy);
+  const std::int64_t majorDelta = xMajor ? dx : dy;
+  const std::int64_t minorDelta = xMajor ? dy : dx;
+  const std::int64_t n = majorDelta < 0 ? -majorDelta : majorDelta;
+  const std::int64_t m = minorDelta < 0 ? -minorDelta : minorDelta;
+  if (n == 0 || width <= 0 || height <= 0) return;
+  const std::int64_t majorStep = majorDelta < 0 ? -1 : 1;
+  const std::int64_t minorStep = minorDelta < 0 ? -1 : 1;
+  const std::int64_t majorStart = xMajor ? x0 : y0;
+  const std::int64_t minorStart = xMajor ? y0 : x0;
+  const std::int64_t majorEnd = xMajor ? x1 : y1;
+  const std::int64_t minorEnd = xMajor ? y1 : x1;
+  const std::int64_t majorLimit = xMajor ? width : height;
+  const std::int64_t minorLimit = xMajor ? height : width;
+  const std::int64_t t = thickness;
+
+  // The thin line's minor coordinate at step i (0 <= i < n).
+  const auto minorAt = [&](std::int64_t i) { return minorStart + minorStep * FloorDiv(2 * i * m + n, 2 * n); };
+  const auto emit = [&](std::int64_t major, std::int64_t minor) {
+    if (xMajor) {
+      plot(static_cast<std::int32_t>(major), static_cast<std::int32_t>(minor));
+    } else {
+      plot(static_cast<std::int32_t>(minor), static_cast<std::int32_t>(major));
+    }
+  };
+
+  // Each major coordinate c is covered by the squares of the steps whose
+  // major coordinate lies in (c - t, c]; their minor coordinates run
+  // monotonically, so the squares cover one interval across the line.
+  const std::int64_t coveredFirst = majorStep > 0 ? majorStart : majorStart - (n - 1);
+  const std::int64_t coveredEnd = majorStep > 0 ? majorStart + (n - 1) + t : majorStart + t;
+  for (std::int64_t c = std::max<std::int64_t>(coveredFirst, 0); c < std::min(coveredEnd, majorLimit); ++c) {
+    std::int64_t stepLo = majorStep > 0 ? c - t + 1 - majorStart : majorStart - c;
+    std::int64_t stepHi = stepLo + t - 1;
+    stepLo = std::max<std::int64_t>(stepLo, 0);
+    stepHi = std::min(stepHi, n - 1);
+    if (stepLo > stepHi) continue;
+    const std::int64_t a = minorAt(stepLo);
+    const std::int64_t b = minorAt(stepHi);
+    const std::int64_t lo = std::max<std::int64_t>(std::min(a, b), 0);
+    const std::int64_t hi = std::min(std::max(a, b) + t, minorLimit);  // exclusive
+    const bool besideEnd = c >= majorEnd && c < majorEnd + t;
+    for (std::int64_t r = lo; r < hi; ++r) {
+      if (besideEnd && r >= minorEnd && r < minorEnd + t) continue;
+      emit(c, r);
+    }
+  }
+}
+
+}  // namespace tremolas

@@ -1,0 +1,127 @@
+#include "picture/palette_canvas.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+
+#include "picture/pixel_canvas.h"
+#include "picture/recording.h"
+
+namespace tremolas {
+namespace {
+
+constexpr ClientSize kSize{48, 40};
+
+// Lines in every drawing mode, crossing each other, drawn twice, leaving
+// the canvas, and text over them and cut at the edges.
+Picture EveryMode() {
+  Recording r;
+  r.SelectPen(Rgb(0, 0, 255));
+  r.MoveTo(2, 3);
+  r.LineTo(45, 30);
+  r.LineTo(10, 38);
+  r.SetMode(DrawMode::XorPen);
+  r.SelectPen(Rgb(100, 100, 100));
+  for (std::int16_t y = 1; y < 40; y += 6) {
+    r.MoveTo(-5, y);
+    r.LineTo(60, static_cast<std::int16_t>(40 - y));
+  }
+  r.MoveTo(0, 20);
+  r.LineTo(47, 20);
+  r.MoveTo(0, 20);
+  r.LineTo(30, 20);
+  r.SetMode(DrawMode::Not);
+  r.MoveTo(24, -3);
+  r.LineTo(24, 44);
+  r.MoveTo(4, 35);
+  r.LineTo(40, 1);
+  r.SetMode(DrawMode::Nop);
+  r.SelectPen(Rgb(255, 0, 0));
+  r.MoveTo(0, 0);
+  r.LineTo(47, 39);
+  r.SetMode(DrawMode::CopyPen);
+  r.LineTo(20, 5);
+  r.TextOut(30, 12, "Aé");
+  r.TextOut(-3, -4, "z");
+  r.SetMode(DrawMode::XorPen);
+  r.SelectPen(Rgb(0, 150, 0));
+  r.MoveTo(28, 10);
+  r.LineTo(46, 27);
+  return r.Close();
+}
+
+// Horizontal and vertical lines only, which a scale magnifies exactly.
+Picture AxisLines() {
+  Recording r;
+  r.SelectPen(Rgb(200, 200, 200));
+  r.MoveTo(1, 2);
+  r.LineTo(40, 2);
+  r.LineTo(40, 30);
+  r.SetMode(DrawMode::XorPen);
+  r.SelectPen(Rgb(100, 100, 100));
+  r.MoveTo(5, 35);
+  r.LineTo(5, -4);
+  r.MoveTo(50, 2);
+  r.LineTo(0, 2);
+  r.SetMode(DrawMode::Not);
+  r.MoveTo(0, 30);
+  r.LineTo(47, 30);
+  r.TextOut(8, 10, "Ñ!");
+  return r.Close();
+}
+
+TEST(PaletteCanvas, GivesTheScreenCanvasColoursPixelForPixel) {
+  const Picture picture = EveryMode();
+  PixelCanvas screen(kSize);
+  picture.PlayOnto(screen);
+  PaletteCanvas file(kSize);
+  picture.PlayOnto(file);
+
+  ASSERT_EQ(file.Size(), kSize);
+  EXPECT_FALSE(file.Overflowed());
+  int notWhite = 0;
+  for (int y = 0; y < kSize.height; ++y) {
+    for (int x = 0; x < kSize.width; ++x) {
+      ASSERT_EQ(file.PixelAt(x, y), screen.PixelAt(x, y)) << x << "," << y;
+      notWhite += screen.PixelAt(x, y) != kWhite;
+    }
+  }
+  EXPECT_GT(notWhite, 200);
+}
+
+TEST(PaletteCanvas, AtAScaleMagnifiesStraightLinesAndText) {
+  const Picture picture = AxisLines();
+  PixelCanvas screen(kSize);
+  picture.PlayOnto(screen);
+  for (const std::int32_t scale : {2, 3}) {
+    PaletteCanvas file(kSize, scale);
+    picture.PlayOnto(file);
+    ASSERT_EQ(file.Size(), (ClientSize{kSize.width * scale, kSize.height * scale}));
+    for (int y = 0; y < file.Size().height; ++y) {
+      for (int x = 0; x < file.Size().width; ++x) {
+        ASSERT_EQ(file.PixelAt(x, y), screen.PixelAt(x / scale, y / scale)) << scale << ": " << x << "," << y;
+      }
+    }
+  }
+}
+
+TEST(PaletteCanvas, PaletteStartsWithWhiteAndFlagsTooManyColours) {
+  PaletteCanvas canvas({300, 1});
+  ASSERT_EQ(canvas.Palette().size(), 1u);
+  EXPECT_EQ(canvas.Palette()[0], kWhite);
+  for (std::int16_t x = 0; x < 254; ++x) {
+    canvas.SelectPen(Rgb(0, static_cast<std::uint8_t>(x), 1));
+    canvas.MoveTo(x, 0);
+    canvas.LineTo(static_cast<std::int16_t>(x + 1), 0);
+  }
+  EXPECT_EQ(canvas.Palette().size(), 255u);
+  canvas.TextOut(0, 0, "a");  // black is the 256th
+  EXPECT_FALSE(canvas.Overflowed());
+  canvas.SelectPen(Rgb(9, 9, 9));
+  canvas.MoveTo(299, 0);
+  canvas.LineTo(300, 0);
+  EXPECT_TRUE(canvas.Overflowed());
+}
+
+}  // namespace
+}  // namespace tremolas
