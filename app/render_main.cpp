@@ -66,10 +66,10 @@ ErrorCode AcceptDomain(Program& program, MessageDisplay& messages, const RenderO
   return code;
 }
 
-bool WriteCurrentPicture(Canvas& canvas, ClientSize size, const RenderAction& action) {
+bool WriteCurrentPicture(Canvas& canvas, const RenderOptions& options, const RenderAction& action) {
   bool written = false;
   canvas.RefreshPicture(false, [&](const Picture& picture) {
-    written = WritePictureFile(picture, size, action.path, action.format);
+    written = WritePictureFile(picture, options.size, action.path, action.format, options.pixelScale);
   });
   return written;
 }
@@ -190,7 +190,7 @@ int Render(const RenderOptions& options) {
       case RenderAction::Kind::kOpaque: program.ShowOpaque(); break;
       case RenderAction::Kind::kRestore: program.Restore(); break;
       case RenderAction::Kind::kWrite:
-        if (!WriteCurrentPicture(program.canvas(), options.size, action)) {
+        if (!WriteCurrentPicture(program.canvas(), options, action)) {
           std::fprintf(stderr, "No se ha podido escribir el archivo «%s»\n", action.path.c_str());
           return kExitNotWritten;
         }

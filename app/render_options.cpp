@@ -211,6 +211,16 @@ Refusal SetSize(RenderOptions& options, std::string_view /*name*/, const std::st
   return std::nullopt;
 }
 
+// The most times larger than the screen a PNG is drawn.
+constexpr std::int32_t kLargestPixelScale = 8;
+
+Refusal SetPixelScale(RenderOptions& options, std::string_view /*name*/, const std::string& value) {
+  const std::optional<std::int16_t> n = ParseInt16(value);
+  if (!n || *n < 1 || *n > kLargestPixelScale) return "--scale espera un número entero de 1 a " + std::to_string(kLargestPixelScale) + " y no «" + value + "»";
+  options.pixelScale = *n;
+  return std::nullopt;
+}
+
 Refusal AddWrite(RenderOptions& options, std::string_view /*name*/, const std::string& value) {
   const std::optional<PictureFileFormat> format = PictureFileFormatOf(value);
   if (!format) return "-o: el nombre ha de acabar en .wmf, .svg, .png o .pdf: «" + value + "»";
@@ -225,6 +235,7 @@ constexpr OptionRow kOptions[] = {
     {"--sides", "SX,SY", "los lados del rectángulo", SetPair<&RenderOptions::sideX, &RenderOptions::sideY>},
     {"--viewpoint", "VX,VY,VZ", "el punto de vista; sin él, el automático", SetViewpoint},
     {"--size", "ANCHOxALTO", "el tamaño del dibujo en píxeles", SetSize},
+    {"--scale", "N", "los PNG, N veces más grandes, con líneas y letras N veces más gruesas", SetPixelScale},
     {"--tokens", "", "escribe la función normalizada y sus constantes", SetFlag<&RenderOptions::tokens>},
     {"--eval", "X,Y", "escribe el valor de la función en el punto", AddEvalPoint},
     {"--stats", "", "escribe las cifras del dibujo", SetFlag<&RenderOptions::stats>},

@@ -64,6 +64,7 @@ struct RenderOptions {
   std::string sideY = "1.5";
   std::optional<std::vector<std::string>> viewpoint;  // three texts; automatic without it
   ClientSize size{640, 452};
+  std::int32_t pixelScale = 1;  // of the PNG files, to the client size
   std::vector<RenderAction> actions;
   bool stats = false;
   std::optional<std::string> curvesPath;  // the passes of the curve tools, as JSON

@@ -21,11 +21,11 @@ std::optional<PictureFileFormat> PictureFileFormatOf(const std::filesystem::path
 }
 
 bool WritePictureFile(const Picture& picture, ClientSize size, const std::filesystem::path& path,
-                      PictureFileFormat format) {
+                      PictureFileFormat format, std::int32_t pixelScale) {
   switch (format) {
     case PictureFileFormat::Wmf: return WriteWmfFile(picture, size, path);
     case PictureFileFormat::Svg: return WriteSvgFile(picture, size, path);
-    case PictureFileFormat::Png: return WritePngFile(picture, size, path);
+    case PictureFileFormat::Png: return WritePngFile(picture, size, path, pixelScale);
     case PictureFileFormat::Pdf: return WritePdfFile(picture, size, path);
   }
   return false;

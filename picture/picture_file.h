@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 
@@ -14,7 +15,10 @@ enum class PictureFileFormat { Wmf, Svg, Png, Pdf };
 // letter case); none for another extension.
 [[nodiscard]] std::optional<PictureFileFormat> PictureFileFormatOf(const std::filesystem::path& path);
 
+// A PNG is drawn `pixelScale` times larger than the client size, with lines
+// and text as many times thicker; the other formats are not pixels.
 [[nodiscard]] bool WritePictureFile(const Picture& picture, ClientSize size,
-                                    const std::filesystem::path& path, PictureFileFormat format);
+                                    const std::filesystem::path& path, PictureFileFormat format,
+                                    std::int32_t pixelScale = 1);
 
 }  // namespace tremolas

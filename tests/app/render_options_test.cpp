@@ -34,6 +34,9 @@ TEST(ParseRenderCommandLine, RefusesWithTheReason) {
       {{"--size", "0x10"}, "--size espera ANCHOxALTO en píxeles y no «0x10»"},
       {{"--size", "16385x10"}, "--size espera ANCHOxALTO en píxeles y no «16385x10»"},
       {{"--size", "640"}, "--size espera ANCHOxALTO en píxeles y no «640»"},
+      {{"--scale", "0"}, "--scale espera un número entero de 1 a 8 y no «0»"},
+      {{"--scale", "9"}, "--scale espera un número entero de 1 a 8 y no «9»"},
+      {{"--scale", "2.5"}, "--scale espera un número entero de 1 a 8 y no «2.5»"},
       {{"-o", "a.bmp"}, "-o: el nombre ha de acabar en .wmf, .svg, .png o .pdf: «a.bmp»"},
       {{"--depth", "0"}, "--depth espera 1, 2, 3 o 4 y no «0»"},
       {{"--depth", "x"}, "--depth espera 1, 2, 3 o 4 y no «x»"},
@@ -61,13 +64,14 @@ TEST(ParseRenderCommandLine, NoArgumentsKeepTheDefaults) {
   EXPECT_EQ(options.centreY, "0");
   EXPECT_FALSE(options.viewpoint);
   EXPECT_EQ(options.size, (ClientSize{640, 452}));
+  EXPECT_EQ(options.pixelScale, 1);
   EXPECT_FALSE(options.needsPicture());
 }
 
 TEST(ParseRenderCommandLine, DataOptionsSetTheirFields) {
   const ParsedCommandLine parsed = ParseRenderCommandLine(
       {"--formula", "x-y", "--tokens", "--eval", "1,-2.5", "--eval", "0,0", "--centre", "1,abc", "--sides", "2,3",
-       "--viewpoint", "4,5,6", "--size", "800x600", "--stats", "--curves", "c.json", "--formula", "x+y"});
+       "--viewpoint", "4,5,6", "--size", "800x600", "--scale", "8", "--stats", "--curves", "c.json", "--formula", "x+y"});
   ASSERT_TRUE(parsed.options) << parsed.usageError;
   const RenderOptions& options = *parsed.options;
   EXPECT_EQ(options.formula, "x+y");  // the last one counts
@@ -82,6 +86,7 @@ TEST(ParseRenderCommandLine, DataOptionsSetTheirFields) {
   EXPECT_EQ(options.sideY, "3");
   EXPECT_EQ(options.viewpoint, (std::vector<std::string>{"4", "5", "6"}));
   EXPECT_EQ(options.size, (ClientSize{800, 600}));
+  EXPECT_EQ(options.pixelScale, 8);
   EXPECT_TRUE(options.stats);
   EXPECT_EQ(options.curvesPath, "c.json");
   EXPECT_TRUE(options.actions.empty());
