@@ -139,12 +139,12 @@ void RunTool(Program& program, HeadlessBackend& backend, MainWindow& window, Too
   if (tool == ToolMode::kGeodesic) backend.Post(WindowMessage::Of(MessageKind::kMouseMove, end));
   backend.Post(WindowMessage::Of(MessageKind::kButtonUp, end));
   backend.MoveCursor(*at);
-  const std::size_t notices = backend.notices().size();
+  const std::size_t notices = backend.statusNotices().size();
   clicks.OnButtonDown(*at);
   // A press that ran no loop leaves its release behind.
   while (backend.PeekMessage()) {
   }
-  if (backend.notices().size() > notices) std::fprintf(stderr, "%s\n", kMissText);
+  if (backend.statusNotices().size() > notices) std::fprintf(stderr, "%s\n", kMissText);
   if (tool == ToolMode::kCurvatureReadout) PrintReadout(program, backend.readout(), *at);
 }
 

@@ -16,6 +16,7 @@ enum class MessageKind : std::uint8_t {
   kMouseMove,   // the mouse moved over the client area
   kButtonDown,  // the left button was pressed over the client area
   kButtonUp,    // the left button was released
+  kClose,       // the user asked to close the window
   kDestroy,     // the window is being closed
   kQuit,        // the program is to end
 };

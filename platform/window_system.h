@@ -13,6 +13,7 @@
 #include "picture/pixel_point.h"
 #include "platform/print_support.h"
 #include "platform/readout_window.h"
+#include "platform/status_display.h"
 #include "platform/window_message.h"
 
 namespace tremolas {
@@ -21,14 +22,18 @@ namespace tremolas {
 constexpr int kExitNoWindow = 255;
 
 // The notices the program shows while it works.
-enum class NoticeKind : std::uint8_t { kWait, kMiss };
+enum class NoticeKind : std::uint8_t { kWait };
 
 // Everything the program asks of a window system: its one main window with
 // the menu, the screen canvas that the window shows, the modal dialogs and
-// message boxes, cursors and sounds, the message queue, a clock, and the
-// default printer.
+// message boxes, cursors and sounds, the status line, the message queue, a
+// clock, and the default printer.
 // Positions and sizes are in the device pixels of the screen.
-class WindowSystem : public CursorDisplay, public MessageDisplay, public MenuDisplay, public PrintSupport {
+class WindowSystem : public CursorDisplay,
+                     public MessageDisplay,
+                     public MenuDisplay,
+                     public StatusDisplay,
+                     public PrintSupport {
  public:
   // Opens the main window, titled "Tremolas", as large as the screen allows,
   // with the menu. On failure, the reason.

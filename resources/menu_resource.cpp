@@ -1,6 +1,8 @@
 #include "resources/menu_resource.h"
 
+#include <algorithm>
 #include <array>
+#include <optional>
 
 namespace tremolas {
 namespace {
@@ -75,8 +77,24 @@ constexpr std::array kMenuBar{
     Popup("Malla", kMesh),
 };
 
+std::optional<std::string_view> FindLabel(std::span<const MenuEntry> entries, std::int16_t id) {
+  for (const MenuEntry& entry : entries) {
+    if (!entry.IsPopup() && entry.id == id) return entry.label;
+    if (entry.IsPopup()) {
+      if (const std::optional<std::string_view> label = FindLabel(entry.entries, id)) return label;
+    }
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 std::span<const MenuEntry> MainMenu() { return kMenuBar; }
+
+std::string MenuItemText(std::int16_t id) {
+  std::string text(FindLabel(kMenuBar, id).value_or(""));
+  std::erase(text, '&');
+  return text;
+}
 
 }  // namespace tremolas

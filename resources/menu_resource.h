@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <span>
+#include <string>
 #include <string_view>
 
 namespace tremolas {
@@ -23,5 +24,9 @@ struct MenuEntry {
 
 // The main window's menu bar "TREMOLAS": its pop-ups in order.
 [[nodiscard]] std::span<const MenuEntry> MainMenu();
+
+// The label of the item `id` as the user reads it, without the mnemonic
+// mark; empty for an id that names no item.
+[[nodiscard]] std::string MenuItemText(std::int16_t id);
 
 }  // namespace tremolas

@@ -13,6 +13,7 @@
 #include "shell/overlay_commands.h"
 #include "shell/print_picture.h"
 #include "shell/save_picture.h"
+#include "shell/status_line.h"
 
 namespace tremolas {
 namespace {
@@ -45,20 +46,25 @@ void MainWindow::Handle(const WindowMessage& message) {
       break;
     case MessageKind::kPaint:
       if (state.paintEnabled) program_.canvas().RefreshPicture(false);
-      break;
+      return;
     case MessageKind::kSize:
       OnSize(message.size);
       break;
+    case MessageKind::kClose:
+      ConfirmExit();
+      break;
     case MessageKind::kDestroy:
       window_.PostQuit(0);
-      break;
+      return;
     case MessageKind::kButtonDown:
       tools_.OnButtonDown(message.point);
       break;
     case MessageKind::kButtonUp:
-    case MessageKind::kQuit:
       break;
+    case MessageKind::kQuit:
+      return;
   }
+  window_.ShowStatus(StatusOf(program_, window_.CursorClientPosition()));
 }
 
 void MainWindow::ComputeClientMetrics() {

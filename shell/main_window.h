@@ -8,8 +8,8 @@
 namespace tremolas {
 
 // The main window's procedure: keeps the picture on the screen (replayed on
-// paint and move, computed again on resize), carries out the menu commands
-// and ends the program when the window goes.
+// paint and move, computed again on resize), carries out the menu commands,
+// keeps the status line in step and ends the program when the window goes.
 class MainWindow {
  public:
   MainWindow(Program& program, WindowSystem& window) : program_(program), window_(window), tools_(program, window) {}

@@ -17,6 +17,11 @@ constexpr const char* kPrinterQuestion = "¿Tiene preparada la impresora?";
 constexpr const char* kPrintTitle = "Impresión de Tremola";
 constexpr const char* kPrintDocumentName = "JTremola";
 
+// The status line: the depth before its number, and the notice of a tool
+// click off the surface.
+constexpr const char* kDepthStatus = "Profundidad ";
+constexpr const char* kNoSurfaceNotice = "No hay superficie bajo el puntero";
+
 // The text of a catalogue code (UTF-8); empty for a code outside the table.
 std::string MessageText(ErrorCode code);
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 
 #include "platform/message_display.h"
@@ -7,8 +8,10 @@
 
 namespace tremolas {
 
-// The miss notice of a click off the surface: a pause of 200 ms in which no
-// message is handled.
+// How long a notice stays in the status line.
+constexpr std::chrono::milliseconds kStatusNoticeTime{4000};
+
+// The miss notice of a click off the surface, in the status line.
 void FlashMissNotice(WindowSystem& window);
 
 // What a curve tool says about a point where it cannot start: kind 0 the

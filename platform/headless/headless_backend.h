@@ -79,6 +79,13 @@ class HeadlessBackend final : public WindowSystem {
   int beeps() const { return beeps_; }
   const std::vector<ShownDialog>& dialogs() const { return dialogs_; }
   const std::vector<NoticeKind>& notices() const { return notices_; }
+  // The status line as last shown, and every notice shown in it, in order.
+  const StatusFields& status() const { return status_; }
+  struct StatusNotice {
+    std::string text;
+    std::chrono::milliseconds shownFor;
+  };
+  const std::vector<StatusNotice>& statusNotices() const { return statusNotices_; }
   bool noticeOpen() const { return noticeOpen_; }
   // The messages ran out and the window was closed for the program.
   bool ranDry() const { return closed_; }
@@ -124,6 +131,11 @@ class HeadlessBackend final : public WindowSystem {
   int RunDialog(DialogKind kind, DialogLogic& logic) override;
   void ShowNotice(NoticeKind kind) override;
   void HideNotice() override { noticeOpen_ = false; }
+  // StatusDisplay.
+  void ShowStatus(const StatusFields& fields) override { status_ = fields; }
+  void ShowStatusNotice(std::string_view text, std::chrono::milliseconds shownFor) override {
+    statusNotices_.push_back({std::string(text), shownFor});
+  }
   // A mouse message taken puts the cursor where it was made.
   [[nodiscard]] WindowMessage GetMessage() override;
   [[nodiscard]] std::optional<WindowMessage> PeekMessage() override;
@@ -165,6 +177,8 @@ class HeadlessBackend final : public WindowSystem {
   std::vector<ShownDialog> dialogs_;
   std::vector<NoticeKind> notices_;
   bool noticeOpen_ = false;
+  StatusFields status_;
+  std::vector<StatusNotice> statusNotices_;
   std::optional<std::string> refusal_;
   MessageQueue queue_;
   bool closed_ = false;

@@ -2,7 +2,9 @@
 
 #include <QCloseEvent>
 #include <QKeySequence>
+#include <QLabel>
 #include <QMenuBar>
+#include <QStatusBar>
 #include <QWindowStateChangeEvent>
 
 #include "platform/qt/qt_text.h"
@@ -10,9 +12,27 @@
 #include "resources/menu_resource.h"
 
 namespace tremolas {
+namespace {
+
+// Room on both sides of a field, in logical pixels.
+constexpr int kStatusFieldMargin = 8;
+
+QLabel* StatusField(const char* name, QWidget* parent) {
+  QLabel* label = new QLabel(parent);
+  label->setObjectName(name);
+  label->setContentsMargins(kStatusFieldMargin, 0, kStatusFieldMargin, 0);
+  return label;
+}
+
+}  // namespace
 
 MainWindowWidget::MainWindowWidget(const PixelCanvas& screen, CanvasWidget::Poster post)
-    : post_(std::move(post)), canvas_(new CanvasWidget(screen, post_, this)) {
+    : post_(std::move(post)),
+      canvas_(new CanvasWidget(screen, post_, this)),
+      point_(StatusField("tremolas-status-point", this)),
+      tool_(StatusField("tremolas-status-tool", this)),
+      side_(StatusField("tremolas-status-side", this)),
+      depth_(StatusField("tremolas-status-depth", this)) {
   setObjectName("tremolas-main-window");
   setWindowTitle("Tremolas");
   setWindowIcon(QIcon(QPixmap(icono)));
@@ -21,6 +41,9 @@ MainWindowWidget::MainWindowWidget(const PixelCanvas& screen, CanvasWidget::Post
     QMenu* menu = menuBar()->addMenu(ToQString(popup.label));
     AddEntries(*menu, popup.entries);
   }
+  // The point gives way to a notice; the options stay in view.
+  statusBar()->addWidget(point_, 1);
+  for (QLabel* option : {tool_, side_, depth_}) statusBar()->addPermanentWidget(option);
 }
 
 void MainWindowWidget::AddEntries(QMenu& menu, std::span<const MenuEntry> entries) {
@@ -57,6 +80,17 @@ void MainWindowWidget::CheckItem(std::int16_t id, bool checked) {
   }
 }
 
+void MainWindowWidget::ShowStatus(const StatusFields& fields) {
+  point_->setText(ToQString(fields.point));
+  tool_->setText(ToQString(fields.tool));
+  side_->setText(ToQString(fields.side));
+  depth_->setText(ToQString(fields.depth));
+}
+
+void MainWindowWidget::ShowStatusNotice(std::string_view text, std::chrono::milliseconds shownFor) {
+  statusBar()->showMessage(ToQString(text), static_cast<int>(shownFor.count()));
+}
+
 void MainWindowWidget::moveEvent(QMoveEvent*) { post_(WindowMessage::Of(MessageKind::kMove)); }
 
 // Qt does not shrink a minimised window's client area; the program learns of
@@ -70,11 +104,11 @@ void MainWindowWidget::changeEvent(QEvent* event) {
   post_(WindowMessage::Size(minimised ? ClientSize{} : canvas_->DeviceSize()));
 }
 
-// The window stays until the program has ended; closing it is the program's
-// destroy message.
+// The window stays until the program has ended; the program asks before
+// it ends.
 void MainWindowWidget::closeEvent(QCloseEvent* event) {
   event->ignore();
-  post_(WindowMessage::Of(MessageKind::kDestroy));
+  post_(WindowMessage::Of(MessageKind::kClose));
 }
 
 }  // namespace tremolas

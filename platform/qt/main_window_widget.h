@@ -4,8 +4,10 @@
 #include <map>
 
 #include "platform/qt/canvas_widget.h"
+#include "platform/status_display.h"
 
 class QAction;
+class QLabel;
 class QMenu;
 
 namespace tremolas {
@@ -13,8 +15,9 @@ namespace tremolas {
 struct MenuEntry;
 
 // The main window "Tremolas": the menu of the resources, whose check marks
-// and enabled states only the program sets, and the canvas as its client
-// area. Moves, minimising and closing become messages.
+// and enabled states only the program sets, the canvas as its client area
+// and the status line below it. Moves, minimising and closing become
+// messages.
 class MainWindowWidget final : public QMainWindow {
  public:
   MainWindowWidget(const PixelCanvas& screen, CanvasWidget::Poster post);
@@ -23,6 +26,8 @@ class MainWindowWidget final : public QMainWindow {
   [[nodiscard]] const CanvasWidget& Canvas() const { return *canvas_; }
   void EnableItem(std::int16_t id, bool enabled);
   void CheckItem(std::int16_t id, bool checked);
+  void ShowStatus(const StatusFields& fields);
+  void ShowStatusNotice(std::string_view text, std::chrono::milliseconds shownFor);
 
  protected:
   void moveEvent(QMoveEvent* event) override;
@@ -36,6 +41,10 @@ class MainWindowWidget final : public QMainWindow {
   CanvasWidget* canvas_;  // owned by the window
   std::map<std::int16_t, QAction*> actions_;  // owned by their menus
   std::map<std::int16_t, bool> checked_;
+  QLabel* point_;  // the status line's fields, owned by it
+  QLabel* tool_;
+  QLabel* side_;
+  QLabel* depth_;
   bool minimised_ = false;
 };
 

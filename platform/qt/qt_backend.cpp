@@ -193,10 +193,18 @@ int QtBackend::RunDialog(DialogKind kind, DialogLogic& logic) {
   return dialog.Run();
 }
 
-// The notices are placed beyond the screen's edges with no size: what the
-// user sees of them is the wait cursor and, for a miss, the pause.
+// The wait notice is placed beyond the screen's edges with no size: what
+// the user sees of it is the wait cursor.
 void QtBackend::ShowNotice(NoticeKind) {}
 void QtBackend::HideNotice() {}
+
+void QtBackend::ShowStatus(const StatusFields& fields) {
+  if (impl_->window) impl_->window->ShowStatus(fields);
+}
+
+void QtBackend::ShowStatusNotice(std::string_view text, std::chrono::milliseconds shownFor) {
+  if (impl_->window) impl_->window->ShowStatusNotice(text, shownFor);
+}
 
 WindowMessage QtBackend::GetMessage() {
   impl_->ShowDrawing();

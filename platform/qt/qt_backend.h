@@ -36,6 +36,8 @@ class QtBackend final : public WindowSystem {
   int RunDialog(DialogKind kind, DialogLogic& logic) override;
   void ShowNotice(NoticeKind kind) override;
   void HideNotice() override;
+  void ShowStatus(const StatusFields& fields) override;
+  void ShowStatusNotice(std::string_view text, std::chrono::milliseconds shownFor) override;
   [[nodiscard]] WindowMessage GetMessage() override;
   [[nodiscard]] std::optional<WindowMessage> PeekMessage() override;
   [[nodiscard]] const WindowMessage* PendingMessage() override;
@@ -47,8 +49,9 @@ class QtBackend final : public WindowSystem {
   [[nodiscard]] std::uint32_t TickCount() const override;
   [[nodiscard]] std::unique_ptr<PrintJob> StartDefaultPrinterJob(std::string_view documentName) override;
 
-  // The widgets carry the object names "tremolas-main-window" and
-  // "tremolas-canvas", and each action of the menu its command id as "id".
+  // The widgets carry the object names "tremolas-main-window",
+  // "tremolas-canvas" and "tremolas-status-" followed by "point", "tool",
+  // "side" or "depth", and each action of the menu its command id as "id".
 
  private:
   struct Impl;

@@ -9,8 +9,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
+#include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QScreen>
+#include <QStatusBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -63,6 +66,41 @@ TEST(QtBackend, MenuHasTheLabelsIdsAndMarksOfTheResource) {
   std::vector<std::string> popups;
   for (QAction* action : MainWindow()->menuBar()->actions()) popups.push_back(action->text().toStdString());
   EXPECT_EQ(popups, (std::vector<std::string>{"General", "Superficie", "Líneas", "Opciones", "Malla"}));
+}
+
+TEST(QtBackend, TheStatusLineShowsItsFieldsAndANoticeForItsTime) {
+  QtBackend& backend = Backend();
+  QMainWindow* window = MainWindow();
+  const auto field = [&](const char* name) {
+    const QLabel* label = window->findChild<QLabel*>(QString("tremolas-status-") + name);
+    return label ? label->text().toStdString() : std::string("(no field)");
+  };
+  backend.ShowStatus({"Geodésica", "Debajo", "Profundidad 2", "x = 0.3000   y = -0.2000   z = -0.0282"});
+  EXPECT_EQ(field("tool"), "Geodésica");
+  EXPECT_EQ(field("side"), "Debajo");
+  EXPECT_EQ(field("depth"), "Profundidad 2");
+  EXPECT_EQ(field("point"), "x = 0.3000   y = -0.2000   z = -0.0282");
+  const QWidget* canvas = window->findChild<QWidget*>("tremolas-canvas");
+  EXPECT_GE(window->statusBar()->geometry().top(), canvas->geometry().bottom()) << "below the picture";
+
+  backend.ShowStatusNotice("No hay superficie bajo el puntero", std::chrono::milliseconds(300));
+  EXPECT_EQ(window->statusBar()->currentMessage().toStdString(), "No hay superficie bajo el puntero");
+  EXPECT_TRUE(window->findChild<QLabel*>("tremolas-status-tool")->isVisible()) << "the options stay in view";
+  EXPECT_TRUE(QTest::qWaitFor([&] { return window->statusBar()->currentMessage().isEmpty(); }, 3000));
+  EXPECT_EQ(field("point"), "x = 0.3000   y = -0.2000   z = -0.0282");
+}
+
+TEST(QtBackend, ClosingTheWindowAsksTheProgramInsteadOfClosing) {
+  QtBackend& backend = Backend();
+  while (backend.PeekMessage()) {
+  }
+  MainWindow()->close();
+  EXPECT_TRUE(MainWindow()->isVisible());
+  bool asked = false;
+  while (const std::optional<WindowMessage> message = backend.PeekMessage()) {
+    asked = asked || message->kind == MessageKind::kClose;
+  }
+  EXPECT_TRUE(asked);
 }
 
 TEST(QtBackend, CheckMarksFollowTheProgramAndChoosingPostsTheCommand) {

@@ -8,13 +8,16 @@
 namespace tremolas {
 namespace {
 
-TEST(FlashMissNotice, PausesTwoHundredMillisecondsWithTheNoticeUp) {
+TEST(FlashMissNotice, SaysSoInTheStatusLineForAFewSecondsWithoutAPause) {
   HeadlessBackend backend({10, 10});
   const std::uint32_t before = backend.TickCount();
   FlashMissNotice(backend);
-  EXPECT_GE(backend.TickCount() - before, 200u);
-  EXPECT_EQ(backend.notices(), std::vector{NoticeKind::kMiss});
-  EXPECT_FALSE(backend.noticeOpen());
+  EXPECT_LT(backend.TickCount() - before, 10u) << "no wait";
+  ASSERT_EQ(backend.statusNotices().size(), 1u);
+  EXPECT_EQ(backend.statusNotices()[0].text, "No hay superficie bajo el puntero");
+  EXPECT_GE(backend.statusNotices()[0].shownFor, std::chrono::seconds(2));
+  EXPECT_LE(backend.statusNotices()[0].shownFor, std::chrono::seconds(10));
+  EXPECT_TRUE(backend.notices().empty());
 }
 
 TEST(ShowToolNotice, ShowsTheTextOfItsKindAndNothingForOthers) {

@@ -4,11 +4,10 @@
 
 #include "platform/headless/headless_backend.h"
 #include "shell/command_ids.h"
-#include "shell/domain_entries.h"
 #include "shell/held_button_messages.h"
-#include "shell/main_window.h"
-#include "shell/read_formula.h"
+#include "shell/message_catalogue.h"
 #include "shell/rubber_band.h"
+#include "tests/shell/surface_window_fixture.h"
 #include "tools/curvature_readout.h"
 #include "tools/surface_point_pick.h"
 
@@ -19,7 +18,6 @@ constexpr Colour kBlue = Rgb(0, 0, 255);
 constexpr Colour kGreen = Rgb(0, 150, 0);
 constexpr Colour kLightGrey = Rgb(200, 200, 200);
 constexpr Colour kMeshOnWhite = kWhite ^ Rgb(100, 100, 100);
-constexpr PixelPoint kAboveTheSurface{320, 2};
 
 int PixelsOf(const PixelCanvas& canvas, Colour colour) {
   int count = 0;
@@ -29,42 +27,7 @@ int PixelsOf(const PixelCanvas& canvas, Colour colour) {
   return count;
 }
 
-// The default surface computed on the headless window as start-up computes
-// it, with the main window's procedure to send messages to.
-class ToolClickTest : public ::testing::Test {
- protected:
-  ToolClickTest() {
-    (void)backend.CreateMainWindow();
-    while (backend.PeekMessage()) {
-    }
-    EXPECT_EQ(ReadFormula(program.state(), kDefaultFormula), 0);
-    EXPECT_EQ(ReadDomainEntries(program.state(), {"0", "0", "1.5", "1.5", "", "", ""}), 0);
-    program.ComputeClientMetrics({0, 0, 640, 452});
-    EXPECT_EQ(program.RunPipeline(), 0);
-    program.canvas().ReplayBasePicture();
-    program.ResetOptions();
-    surfaceOnly = Repainted();
-  }
-
-  PixelPoint PixelOf(Real x, Real y) {
-    const ScreenPoint p = *program.surface().view.ProjectPoint({x, y, program.state().formula.EvalSurface(x, y)});
-    return {p.x, p.y};
-  }
-  void Command(std::int16_t id) { window.Handle(WindowMessage::Command(id)); }
-  void Press(PixelPoint at) { window.Handle(WindowMessage::Of(MessageKind::kButtonDown, at)); }
-  // Messages that wait in the queue for the modal loop of a press.
-  void Queue(MessageKind kind, PixelPoint at = {}) { backend.Post(WindowMessage::Of(kind, at)); }
-  // What a repaint shows: the recorded picture replayed on a cleared screen.
-  PixelCanvas Repainted() {
-    program.canvas().RefreshPicture(true);
-    return backend.screen();
-  }
-
-  HeadlessBackend backend{{640, 452}};
-  Program program{backend};
-  MainWindow window{program, backend};
-  PixelCanvas surfaceOnly{{0, 0}};
-};
+using ToolClickTest = SurfaceWindowTest;
 
 TEST_F(ToolClickTest, AClickDrawsTheCurvesOnTheScreenAndIntoThePictureThenBlackAgain) {
   struct Case {
@@ -83,22 +46,22 @@ TEST_F(ToolClickTest, AClickDrawsTheCurvesOnTheScreenAndIntoThePictureThenBlackA
     EXPECT_TRUE(Repainted() == drawn) << "the curves are in the recorded picture";
   }
   EXPECT_TRUE(backend.messages().empty());
-  EXPECT_TRUE(backend.notices().empty());
+  EXPECT_TRUE(backend.statusNotices().empty());
 }
 
-TEST_F(ToolClickTest, AMissFlashesTheNoticeExceptForTheReadout) {
+TEST_F(ToolClickTest, AMissShowsTheNoticeExceptForTheReadout) {
   Command(22);
   Press(kAboveTheSurface);
-  EXPECT_EQ(backend.notices(), std::vector<NoticeKind>{NoticeKind::kMiss});
-  EXPECT_FALSE(backend.noticeOpen());
+  ASSERT_EQ(backend.statusNotices().size(), 1u);
+  EXPECT_EQ(backend.statusNotices()[0].text, kNoSurfaceNotice);
   EXPECT_TRUE(backend.screen() == surfaceOnly);
   Press({0, 200});  // a column without visibility data: nothing at all
-  EXPECT_EQ(backend.notices().size(), 1u);
+  EXPECT_EQ(backend.statusNotices().size(), 1u);
 
   Command(26);
   Queue(MessageKind::kButtonUp);
   Press(kAboveTheSurface);
-  EXPECT_EQ(backend.notices().size(), 1u);
+  EXPECT_EQ(backend.statusNotices().size(), 1u);
   EXPECT_EQ(backend.readout().openings(), 1) << "the readout runs on every press";
   EXPECT_EQ(backend.readout().Text(100), "");
   EXPECT_EQ(backend.readout().Text(117), "Curvaturas");

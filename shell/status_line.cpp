@@ -1,0 +1,40 @@
+#include "shell/status_line.h"
+
+#include <string>
+
+#include "formula/fixed_point_text.h"
+#include "resources/menu_resource.h"
+#include "shell/message_catalogue.h"
+#include "tools/surface_point_pick.h"
+
+namespace tremolas {
+namespace {
+
+constexpr std::int16_t kNearestSheet = 1;
+constexpr int kPointDecimals = 4;
+
+std::string Coordinate(std::string_view name, Real value) {
+  return std::string(name) + " = " + FixedPointText(value, 0, kPointDecimals);
+}
+
+std::string PointText(Program& program, PixelPoint pointer) {
+  SurfacePicture& picture = program.surface();
+  // A computation that was refused left no surface.
+  if (picture.contour.empty()) return {};
+  ProgramState& state = program.state();
+  ToolSurface surface{state.formula, picture, state.metrics.clientW};
+  const PickOutcome pick = PickSurfacePoint(surface, pointer.x, pointer.y, kNearestSheet);
+  if (pick.result != PickResult::kHit) return {};
+  const Real z = state.formula.EvalSurface(pick.point.x, pick.point.y);
+  return Coordinate("x", pick.point.x) + "   " + Coordinate("y", pick.point.y) + "   " + Coordinate("z", z);
+}
+
+}  // namespace
+
+StatusFields StatusOf(Program& program, PixelPoint pointer) {
+  const ProgramState& state = program.state();
+  return {std::string(MenuItemText(state.toolItem)), std::string(MenuItemText(state.linesItem)),
+          kDepthStatus + std::to_string(state.depth), PointText(program, pointer)};
+}
+
+}  // namespace tremolas
