@@ -13,8 +13,9 @@ constexpr MenuEntry Item(std::string_view label, std::int16_t id, ItemMark mark 
   return {label, id, mark, {}, {}};
 }
 
-constexpr MenuEntry ItemWithShortcut(std::string_view label, std::int16_t id, std::string_view shortcut) {
-  return {label, id, ItemMark::kPlain, {}, shortcut};
+constexpr MenuEntry ItemWithShortcut(std::string_view label, std::int16_t id, std::string_view shortcut,
+                                     ItemMark mark = ItemMark::kPlain) {
+  return {label, id, mark, {}, shortcut};
 }
 
 constexpr MenuEntry Popup(std::string_view label, std::span<const MenuEntry> entries) {
@@ -22,13 +23,13 @@ constexpr MenuEntry Popup(std::string_view label, std::span<const MenuEntry> ent
 }
 
 constexpr std::array kGeneral{
-    Item("Nuevos datos", 14),
-    Item("Sobre tremolas...", 11),
-    Item("Guardar foto...", 12, ItemMark::kGreyed),
-    Item("Imprimir Tremola", 15),
+    ItemWithShortcut("Nuevos datos", 14, "Ctrl+N"),
+    ItemWithShortcut("Sobre tremolas...", 11, "F1"),
+    ItemWithShortcut("Guardar foto...", 12, "Ctrl+S", ItemMark::kGreyed),
+    ItemWithShortcut("Imprimir Tremola", 15, "Ctrl+P"),
     Item("Restaurar", 13),
     ItemWithShortcut("Deshacer", 10, "Ctrl+Z"),
-    Item("Salir", 16),
+    ItemWithShortcut("Salir", 16, "Ctrl+Q"),
 };
 
 constexpr std::array kSurface{
@@ -70,11 +71,11 @@ constexpr std::array kMesh{
 };
 
 constexpr std::array kMenuBar{
-    Popup("General", kGeneral),
-    Popup("Superficie", kSurface),
-    Popup("Líneas", kLines),
-    Popup("Opciones", kOptions),
-    Popup("Malla", kMesh),
+    Popup("&General", kGeneral),
+    Popup("&Superficie", kSurface),
+    Popup("&Líneas", kLines),
+    Popup("&Opciones", kOptions),
+    Popup("&Malla", kMesh),
 };
 
 std::optional<std::string_view> FindLabel(std::span<const MenuEntry> entries, std::int16_t id) {

@@ -4,6 +4,7 @@
 #include <QKeySequence>
 #include <QLabel>
 #include <QMenuBar>
+#include <QShortcut>
 #include <QStatusBar>
 #include <QWindowStateChangeEvent>
 
@@ -44,6 +45,11 @@ MainWindowWidget::MainWindowWidget(const PixelCanvas& screen, CanvasWidget::Post
   // The point gives way to a notice; the options stay in view.
   statusBar()->addWidget(point_, 1);
   for (QLabel* option : {tool_, side_, depth_}) statusBar()->addPermanentWidget(option);
+  // F10 opens the menu bar, as in other desktop programs.
+  connect(new QShortcut(Qt::Key_F10, this), &QShortcut::activated, this, [this] {
+    const QList<QAction*> popups = menuBar()->actions();
+    if (!popups.isEmpty()) menuBar()->setActiveAction(popups.front());
+  });
 }
 
 void MainWindowWidget::AddEntries(QMenu& menu, std::span<const MenuEntry> entries) {

@@ -17,7 +17,7 @@ struct MenuEntry;
 // The main window "Tremolas": the menu of the resources, whose check marks
 // and enabled states only the program sets, the canvas as its client area
 // and the status line below it. Moves, minimising and closing become
-// messages.
+// messages. F10 opens the first menu.
 class MainWindowWidget final : public QMainWindow {
  public:
   MainWindowWidget(const PixelCanvas& screen, CanvasWidget::Poster post);

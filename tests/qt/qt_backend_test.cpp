@@ -65,7 +65,55 @@ TEST(QtBackend, MenuHasTheLabelsIdsAndMarksOfTheResource) {
   EXPECT_FALSE(Action(12)->isEnabled());
   std::vector<std::string> popups;
   for (QAction* action : MainWindow()->menuBar()->actions()) popups.push_back(action->text().toStdString());
-  EXPECT_EQ(popups, (std::vector<std::string>{"General", "Superficie", "Líneas", "Opciones", "Malla"}));
+  EXPECT_EQ(popups, (std::vector<std::string>{"&General", "&Superficie", "&Líneas", "&Opciones", "&Malla"}));
+}
+
+// The command the next posted command message carries; 0 when none comes.
+std::int16_t NextCommand(QtBackend& backend) {
+  while (const std::optional<WindowMessage> message = backend.PeekMessage()) {
+    if (message->kind == MessageKind::kCommand) return message->command;
+  }
+  return 0;
+}
+
+TEST(QtBackend, TheMenusOpenFromTheKeyboardAndTheShortcutsPostTheirCommands) {
+  QtBackend& backend = Backend();
+  QMainWindow* window = MainWindow();
+  window->activateWindow();
+  QApplication::setActiveWindow(window);
+  while (backend.PeekMessage()) {
+  }
+  const std::vector<std::pair<std::int16_t, const char*>> shortcuts{
+      {14, "Ctrl+N"}, {12, "Ctrl+S"}, {15, "Ctrl+P"}, {16, "Ctrl+Q"}, {11, "F1"}};
+  backend.EnableMenuItem(12, true);
+  for (const auto& [id, keys] : shortcuts) {
+    SCOPED_TRACE(keys);
+    EXPECT_EQ(Action(id)->shortcut().toString(QKeySequence::PortableText).toStdString(), keys);
+    QTest::keySequence(window, QKeySequence(QString::fromLatin1(keys)));
+    EXPECT_EQ(NextCommand(backend), id);
+  }
+  backend.EnableMenuItem(12, false);
+  QTest::keySequence(window, QKeySequence(QStringLiteral("Ctrl+S")));
+  EXPECT_EQ(NextCommand(backend), 0) << "a greyed item takes no shortcut";
+
+  QMenuBar* bar = window->menuBar();
+  const QList<QAction*> popups = bar->actions();
+  struct Key {
+    int key;
+    Qt::KeyboardModifiers modifiers;
+    int popup;
+  };
+  for (const Key key : {Key{Qt::Key_G, Qt::AltModifier, 0}, Key{Qt::Key_S, Qt::AltModifier, 1},
+                        Key{Qt::Key_O, Qt::AltModifier, 3}, Key{Qt::Key_M, Qt::AltModifier, 4},
+                        Key{Qt::Key_F10, Qt::NoModifier, 0}}) {
+    SCOPED_TRACE(key.key);
+    QTest::keyClick(window, static_cast<Qt::Key>(key.key), key.modifiers);
+    QMenu* opened = popups[key.popup]->menu();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return opened->isVisible(); }, 2000));
+    opened->close();
+    bar->setActiveAction(nullptr);
+    QApplication::setActiveWindow(window);
+  }
 }
 
 TEST(QtBackend, TheStatusLineShowsItsFieldsAndANoticeForItsTime) {
