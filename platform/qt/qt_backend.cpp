@@ -7,6 +7,7 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QScreen>
+#include <QWindow>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -172,8 +173,16 @@ std::optional<std::string> QtBackend::CreateMainWindow() {
   impl_->window = std::make_unique<MainWindowWidget>(impl_->screen, [this](const WindowMessage& message) {
     impl_->Post(message);
   });
-  impl_->window->setGeometry(screen->availableGeometry());
-  impl_->window->showMaximized();
+  // The window, frame and title bar included, fills the screen's available
+  // area, which leaves out the panels; so it does again after "restore".
+  const QRect available = screen->availableGeometry();
+  MainWindowWidget& window = *impl_->window;
+  window.setGeometry(available);
+  window.show();
+  QCoreApplication::processEvents();
+  const QMargins frame = window.windowHandle()->frameMargins();
+  window.setGeometry(available.marginsRemoved(frame));
+  window.showMaximized();
   QCoreApplication::processEvents();
   return std::nullopt;
 }

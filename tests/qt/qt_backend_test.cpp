@@ -151,6 +151,13 @@ TEST(QtBackend, ClosingTheWindowAsksTheProgramInsteadOfClosing) {
   EXPECT_TRUE(asked);
 }
 
+TEST(QtBackend, TheWindowFillsTheScreensAvailableArea) {
+  Backend();
+  const QRect available = MainWindow()->screen()->availableGeometry();
+  EXPECT_TRUE(available.contains(MainWindow()->frameGeometry())) << "the title bar can be reached";
+  EXPECT_EQ(MainWindow()->frameGeometry().size(), available.size());
+}
+
 TEST(QtBackend, CheckMarksFollowTheProgramAndChoosingPostsTheCommand) {
   QtBackend& backend = Backend();
   backend.CheckMenuItem(26, true);
