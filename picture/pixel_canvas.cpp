@@ -76,9 +76,13 @@ ClientSize NonNegative(ClientSize size) {
 PixelCanvas::PixelCanvas(ClientSize size, CanvasStorage storage) : storage_(storage) { Resize(size); }
 
 void PixelCanvas::Resize(ClientSize size) {
-  size_ = NonNegative(size);
-  const std::size_t pixels = KeepsPixels() ? static_cast<std::size_t>(size_.width) * size_.height : 0;
+  const ClientSize fitted = NonNegative(size);
+  // Without memory for the new size the canvas is left empty, never with a
+  // size its pixels do not have.
+  size_ = {};
+  const std::size_t pixels = KeepsPixels() ? static_cast<std::size_t>(fitted.width) * fitted.height : 0;
   rgbx_.assign(pixels * kBytesPerPixel, 0xFF);
+  size_ = fitted;
   ResetAttributes();
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <limits>
+#include <new>
 #include <string>
 
 #include "shell/about_dialog.h"
@@ -13,6 +14,7 @@
 #include "shell/overlay_commands.h"
 #include "shell/print_picture.h"
 #include "shell/save_picture.h"
+#include "shell/show_error.h"
 #include "shell/status_line.h"
 
 namespace tremolas {
@@ -27,6 +29,15 @@ bool InRange(std::int16_t id, std::int16_t first, std::int16_t last) { return id
 }  // namespace
 
 void MainWindow::Handle(const WindowMessage& message) {
+  try {
+    Dispatch(message);
+  } catch (const std::bad_alloc&) {
+    program_.DropComputation();
+    ShowError(window_, error::kOutOfMemory);
+  }
+}
+
+void MainWindow::Dispatch(const WindowMessage& message) {
   ProgramState& state = program_.state();
   switch (message.kind) {
     case MessageKind::kMouseMove: {

@@ -14,7 +14,8 @@ class MainWindow {
  public:
   MainWindow(Program& program, WindowSystem& window) : program_(program), window_(window), tools_(program, window) {}
 
-  // MainWindowProc.
+  // MainWindowProc. Memory running out while a message is handled ends that
+  // handling with the program's message; the program goes on.
   void Handle(const WindowMessage& message);
   // Takes the window's client rectangle into the program's metrics.
   void ComputeClientMetrics();
@@ -22,6 +23,7 @@ class MainWindow {
   void RunDataEntryDialog();
 
  private:
+  void Dispatch(const WindowMessage& message);
   void OnSize(ClientSize size);
   void OnCommand(std::int16_t id);
   void RecomputeForSize();

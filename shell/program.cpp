@@ -88,6 +88,19 @@ ErrorCode Program::RunPipeline() {
   return error::kNone;
 }
 
+void Program::DropComputation() {
+  canvas_.EndRecording();
+  canvas_.ResumeScreen();
+  PictureState& pictures = canvas_.Pictures();
+  pictures = PictureState{};
+  FreeContourList(surface_.contour);
+  state_.proportionOk = false;
+  state_.transparentRecorded = false;
+  canvas_.ClearPictureArea(state_.metrics.clientRect);
+  canvas_.ReplayBasePicture();
+  ResetOptions();
+}
+
 void Program::DrawSurfaceInto(Picture& base, bool hideHidden) {
   canvas_.BeginRecording(base);
   VisibleSegmentDrawer drawer(state_.formula, surface_.view, surface_.map, canvas_);

@@ -55,6 +55,10 @@ class Program {
   // allowed position, and shows the picture from there. False when there
   // is no surface to turn or the viewpoint stays where it was.
   bool TurnView(const ViewTurn& turn);
+  // After memory ran out part-way through anything: drops the computation and
+  // every picture, clears the screen and enables the menu, so that the
+  // program goes on as after a refused figure (new data, a smaller window).
+  void DropComputation();
   // Disables the menu items while a computation runs.
   void DisableMenus();
   // Enables every menu item and sets every option and check mark back to

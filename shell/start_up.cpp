@@ -1,9 +1,11 @@
 #include "shell/start_up.h"
 
 #include <cstdio>
+#include <new>
 
 #include "shell/main_window.h"
 #include "shell/program.h"
+#include "shell/show_error.h"
 
 namespace tremolas {
 namespace {
@@ -42,10 +44,16 @@ int StartUp(WindowSystem& window, Program& program) {
 
   program.DisableMenus();
   window.ShowNotice(NoticeKind::kWait);
-  (void)program.RunPipeline();
-  program.ResetOptions();
-  window.HideNotice();
-  program.canvas().ReplayBasePicture();
+  try {
+    (void)program.RunPipeline();
+    program.ResetOptions();
+    window.HideNotice();
+    program.canvas().ReplayBasePicture();
+  } catch (const std::bad_alloc&) {
+    window.HideNotice();
+    program.DropComputation();
+    ShowError(window, error::kOutOfMemory);
+  }
   DropOnePendingMessage(window);
   state.paintEnabled = true;
 

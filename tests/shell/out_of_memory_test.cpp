@@ -1,0 +1,105 @@
+// Memory running out part-way through the window's work: the program says
+// so and goes on. Every allocation of the work is made to fail in turn.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "platform/headless/headless_backend.h"
+#include "shell/command_ids.h"
+#include "shell/domain_entries.h"
+#include "shell/main_window.h"
+#include "shell/message_catalogue.h"
+#include "shell/read_formula.h"
+#include "tests/shell/failing_allocations.h"
+
+namespace tremolas {
+namespace {
+
+using testing::AllocationCount;
+using testing::AllocationFailed;
+using testing::FailAllocation;
+
+constexpr ClientSize kFirstSize{320, 240};
+constexpr ClientSize kSecondSize{400, 300};
+constexpr std::int16_t kAsymptotic = 22;
+
+// A program on the headless window with its first picture and an
+// asymptotic line drawn on the saddle.
+struct Session {
+  Session() : backend(kFirstSize) {
+    (void)backend.CreateMainWindow();
+    while (backend.PeekMessage()) {
+    }
+    program.state().autoViewpoint = true;
+    EXPECT_EQ(ReadFormula(program.state(), "x*y"), 0);
+    EXPECT_EQ(ReadDomainEntries(program.state(), {"0", "0", "2", "2", "", "", ""}), 0);
+    window.ComputeClientMetrics();
+    EXPECT_EQ(program.Recompute(), 0);
+    program.state().sizeSeen = true;
+    window.Handle(WindowMessage::Command(kAsymptotic));
+    const Real x = 0.3L;
+    const Real y = 0.2L;
+    const ScreenPoint at = *program.surface().view.ProjectPoint({x, y, program.state().formula.EvalSurface(x, y)});
+    backend.Post(WindowMessage::Of(MessageKind::kButtonUp, {at.x, at.y}));
+    window.Handle(WindowMessage::Of(MessageKind::kButtonDown, {at.x, at.y}));
+    while (backend.PeekMessage()) {
+    }
+  }
+
+  // The window is made larger; the picture is computed again for it.
+  void Resize() {
+    backend.ResizeClient(kSecondSize);
+    while (const std::optional<WindowMessage> message = backend.PeekMessage()) window.Handle(*message);
+  }
+
+  std::size_t OutOfMemoryMessages() const {
+    std::size_t count = 0;
+    for (const HeadlessBackend::ShownMessage& message : backend.messages()) {
+      count += message.text == MessageText(error::kOutOfMemory) ? 1 : 0;
+    }
+    return count;
+  }
+
+  HeadlessBackend backend;
+  Program program{backend};
+  MainWindow window{program, backend};
+};
+
+// The numbers of the allocations to fail: the first, the last and others
+// spread between them.
+std::vector<std::size_t> Spread(std::size_t total) {
+  std::vector<std::size_t> picks{1, total};
+  for (std::size_t k = 1; k < 16; ++k) picks.push_back(1 + total * k / 16);
+  return picks;
+}
+
+TEST(OutOfMemory, AResizeThatRunsOutSaysSoAndTheNextOneDrawsThePicture) {
+  Session reference;
+  const std::size_t before = AllocationCount();
+  reference.Resize();
+  const std::size_t allocations = AllocationCount() - before;
+  ASSERT_GT(allocations, 10u);
+  ASSERT_EQ(reference.OutOfMemoryMessages(), 0u);
+
+  for (const std::size_t n : Spread(allocations)) {
+    SCOPED_TRACE("allocation " + std::to_string(n) + " of " + std::to_string(allocations));
+    Session s;
+    FailAllocation(n);
+    s.Resize();
+    ASSERT_TRUE(AllocationFailed());
+    EXPECT_EQ(s.OutOfMemoryMessages(), 1u);
+    EXPECT_TRUE(s.program.surface().contour.empty());
+    EXPECT_TRUE(s.program.canvas().Pictures().opaqueBase.Empty());
+    EXPECT_TRUE(s.backend.MenuItemEnabled(command_id::kNewData));
+
+    // The user makes the window larger again: the picture is the one the
+    // reference has, with the line drawn on it.
+    s.Resize();
+    EXPECT_EQ(s.OutOfMemoryMessages(), 1u);
+    EXPECT_TRUE(s.backend.screen() == reference.backend.screen());
+    EXPECT_EQ(s.program.state().marks.size(), reference.program.state().marks.size());
+  }
+}
+
+}  // namespace
+}  // namespace tremolas
