@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Times tremolas-render's main job against the hidden-line surface picture of
 # gnuplot, the program a user would try instead: the ten formulas of
-# eval_bench.cpp over [-1.5, 1.5]², gnuplot with 40 × 40 samples, both
+# bench_formulas.h over [-1.5, 1.5]², gnuplot with 40 × 40 samples, both
 # writing a PNG (gnuplot through pngcairo) and an SVG of the same size.
 # Whole processes, timed side by side with hyperfine; prints the median
 # times and their ratio (ours / gnuplot's) per picture, and the geometric
@@ -28,18 +28,9 @@ for tool in gnuplot hyperfine jq; do
   DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -q --no-install-recommends "$package"
 done
 
-formulas=(
-  "x*y*(x*y+0.7)"
-  "x^2+y^2"
-  "x^2-y^2"
-  "x*y"
-  "sin(3*x)*cos(2*y)"
-  "exp(-(x^2+y^2))*cos(4*x)"
-  "sqrt(1+x^2+y^2)"
-  "(x^2+3*y^2)*exp(1-x^2-y^2)"
-  "ln(1+x^2+y^2)*atan(x-y)"
-  "tanh(3*x*y)+abs(x)^0.5*0.1"
-)
+# The ten formulas of the benchmarks, from their one table.
+mapfile -t formulas < <(grep -o '^ *{"[^"]*",' "$(dirname "$0")/bench_formulas.h" | sed 's/^ *{"\(.*\)",$/\1/')
+[ ${#formulas[@]} -eq 10 ] || { echo "peer_main_job: no encuentro las diez fórmulas" >&2; exit 1; }
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT

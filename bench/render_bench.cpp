@@ -1,0 +1,84 @@
+// The main job from the command line, whole processes as a user runs them:
+// tremolas-render drawing each of the ten formulas of eval_bench to a PNG
+// and to an SVG at 640x480, 1920x1080 and 3840x2160, and to a PNG at twice
+// 1920x1080 through --scale. bench/peer_main_job.sh times the same pictures
+// against another plotting program.
+#include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "bench/bench_formulas.h"
+
+extern char** environ;
+
+namespace {
+
+using tremolas::bench::kFormulas;
+
+struct RenderCase {
+  const char* size;
+  const char* extension;
+  const char* scale;
+};
+
+const RenderCase kCases[] = {
+    {"640x480", "png", "1"},   {"640x480", "svg", "1"},   {"1920x1080", "png", "1"}, {"1920x1080", "svg", "1"},
+    {"3840x2160", "png", "1"}, {"3840x2160", "svg", "1"}, {"1920x1080", "png", "2"},
+};
+
+// Runs the program with its output thrown away; its exit status.
+int Run(const std::vector<std::string>& arguments) {
+  std::vector<char*> argv;
+  for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
+  argv.push_back(nullptr);
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+  posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+  pid_t child = 0;
+  const int spawned = posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), environ);
+  posix_spawn_file_actions_destroy(&actions);
+  if (spawned != 0) return -1;
+  int status = 0;
+  if (waitpid(child, &status, 0) != child || !WIFEXITED(status)) return -1;
+  return WEXITSTATUS(status);
+}
+
+void BM_Render(benchmark::State& state, std::vector<std::string> arguments) {
+  for (auto _ : state) {
+    if (Run(arguments) != 0) {
+      state.SkipWithError("tremolas-render failed");
+      return;
+    }
+  }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const std::filesystem::path output = std::filesystem::temp_directory_path() / "tremolas-render-bench";
+  std::filesystem::create_directories(output);
+  for (const RenderCase& c : kCases) {
+    for (const auto& formula : kFormulas) {
+      const std::string file = (output / (std::string("picture.") + c.extension)).string();
+      std::string name = std::string("Render/") + c.extension + "/" + c.size;
+      if (std::string(c.scale) != "1") name += "/scale" + std::string(c.scale);
+      benchmark::RegisterBenchmark((name + "/" + formula.text).c_str(), BM_Render,
+                                   std::vector<std::string>{TREMOLAS_RENDER, "--formula", formula.text, "--size",
+                                                            c.size, "--scale", c.scale, "-o", file})
+          ->Unit(benchmark::kMillisecond)
+          ->UseRealTime();
+    }
+  }
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  std::filesystem::remove_all(output);
+  return 0;
+}
