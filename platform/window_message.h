@@ -16,10 +16,17 @@ enum class MessageKind : std::uint8_t {
   kMouseMove,   // the mouse moved over the client area
   kButtonDown,  // the left button was pressed over the client area
   kButtonUp,    // the left button was released
+  kRightButtonDown,  // the right button was pressed over the client area
+  kRightButtonUp,    // the right button was released
+  kWheel,       // the mouse wheel turned over the client area
+  kKey,         // a key that moves the viewpoint was pressed
   kClose,       // the user asked to close the window
   kDestroy,     // the window is being closed
   kQuit,        // the program is to end
 };
+
+// The keys that move the viewpoint: the arrows, "+" and "-".
+enum class ViewKey : std::uint8_t { kLeft, kRight, kUp, kDown, kNearer, kFarther };
 
 // One message of the main window's queue.
 struct WindowMessage {
@@ -28,14 +35,26 @@ struct WindowMessage {
   ClientSize size;           // kSize: the new client size
   int exitCode = 0;          // kQuit: the program's exit code
   PixelPoint point;          // the cursor's screen position when the message was made
-  PixelPoint client;         // kMouseMove, kButtonDown, kButtonUp: the cursor in client coordinates
+  PixelPoint client;         // mouse messages: the cursor in client coordinates
+  int wheelNotches = 0;      // kWheel: notches turned away from the user (negative: towards)
+  ViewKey key = ViewKey::kLeft;  // kKey
 
-  static WindowMessage Command(std::int16_t id) { return {MessageKind::kCommand, id, {}, 0, {}, {}}; }
-  static WindowMessage Size(ClientSize size) { return {MessageKind::kSize, 0, size, 0, {}, {}}; }
-  static WindowMessage Quit(int exitCode) { return {MessageKind::kQuit, 0, {}, exitCode, {}, {}}; }
-  static WindowMessage Of(MessageKind kind, PixelPoint point = {}) { return {kind, 0, {}, 0, point, {}}; }
+  static WindowMessage Command(std::int16_t id) { return {MessageKind::kCommand, id, {}, 0, {}, {}, 0, {}}; }
+  static WindowMessage Size(ClientSize size) { return {MessageKind::kSize, 0, size, 0, {}, {}, 0, {}}; }
+  static WindowMessage Quit(int exitCode) { return {MessageKind::kQuit, 0, {}, exitCode, {}, {}, 0, {}}; }
+  static WindowMessage Of(MessageKind kind, PixelPoint point = {}) { return {kind, 0, {}, 0, point, {}, 0, {}}; }
   static WindowMessage Mouse(MessageKind kind, PixelPoint point, PixelPoint client) {
-    return {kind, 0, {}, 0, point, client};
+    return {kind, 0, {}, 0, point, client, 0, {}};
+  }
+  static WindowMessage Wheel(int notches) {
+    WindowMessage message = Of(MessageKind::kWheel);
+    message.wheelNotches = notches;
+    return message;
+  }
+  static WindowMessage Key(ViewKey key) {
+    WindowMessage message = Of(MessageKind::kKey);
+    message.key = key;
+    return message;
   }
 };
 

@@ -43,6 +43,7 @@ void MainWindow::Dispatch(const WindowMessage& message) {
     case MessageKind::kMouseMove: {
       const PixelPoint cursor = window_.CursorClientPosition();
       if (cursor.x > 0 && cursor.y > 0) window_.ShowCursor(CursorRole::Default);
+      turns_.OnMouseMove(message.point);
       break;
     }
     case MessageKind::kCommand:
@@ -69,6 +70,18 @@ void MainWindow::Dispatch(const WindowMessage& message) {
       return;
     case MessageKind::kButtonDown:
       tools_.OnButtonDown(message.point);
+      break;
+    case MessageKind::kRightButtonDown:
+      turns_.OnRightButtonDown(message.point);
+      break;
+    case MessageKind::kRightButtonUp:
+      turns_.OnRightButtonUp(message.point);
+      break;
+    case MessageKind::kWheel:
+      turns_.OnWheel(message.wheelNotches);
+      break;
+    case MessageKind::kKey:
+      turns_.OnKey(message.key);
       break;
     case MessageKind::kButtonUp:
       break;

@@ -4,15 +4,19 @@
 #include "platform/window_system.h"
 #include "shell/program.h"
 #include "shell/tool_clicks.h"
+#include "shell/view_turns.h"
 
 namespace tremolas {
 
 // The main window's procedure: keeps the picture on the screen (replayed on
 // paint and move, computed again on resize), carries out the menu commands,
-// keeps the status line in step and ends the program when the window goes.
+// runs the tools on a left-button press, moves the view with the right
+// button, the wheel and the keys, keeps the status line in step and ends the
+// program when the window goes.
 class MainWindow {
  public:
-  MainWindow(Program& program, WindowSystem& window) : program_(program), window_(window), tools_(program, window) {}
+  MainWindow(Program& program, WindowSystem& window)
+      : program_(program), window_(window), tools_(program, window), turns_(program, window) {}
 
   // MainWindowProc. Memory running out while a message is handled ends that
   // handling with the program's message; the program goes on.
@@ -35,6 +39,7 @@ class MainWindow {
   Program& program_;
   WindowSystem& window_;
   ToolClicks tools_;
+  ViewTurns turns_;
 };
 
 }  // namespace tremolas

@@ -209,7 +209,8 @@ void HeadlessBackend::ShowNotice(NoticeKind kind) {
 
 void HeadlessBackend::FollowMouse(const WindowMessage& message) {
   const MessageKind kind = message.kind;
-  if (kind == MessageKind::kMouseMove || kind == MessageKind::kButtonDown || kind == MessageKind::kButtonUp) {
+  if (kind == MessageKind::kMouseMove || kind == MessageKind::kButtonDown || kind == MessageKind::kButtonUp ||
+      kind == MessageKind::kRightButtonDown || kind == MessageKind::kRightButtonUp) {
     cursorPosition_ = message.point;  // the client area's origin is the screen's
   }
 }

@@ -1,11 +1,14 @@
 #include "platform/qt/canvas_widget.h"
 
 #include <QImage>
+#include <QKeyEvent>
 #include <QMouseEvent>
+#include <QWheelEvent>
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
 
 namespace tremolas {
 namespace {
@@ -21,6 +24,7 @@ CanvasWidget::CanvasWidget(const PixelCanvas& screen, Poster post, QWidget* pare
     : QWidget(parent), screen_(screen), post_(std::move(post)) {
   setObjectName("tremolas-canvas");
   setMouseTracking(true);
+  setFocusPolicy(Qt::StrongFocus);
   setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
@@ -56,10 +60,38 @@ void CanvasWidget::mouseMoveEvent(QMouseEvent* event) { PostMouse(MessageKind::k
 
 void CanvasWidget::mousePressEvent(QMouseEvent* event) {
   if (event->button() == Qt::LeftButton) PostMouse(MessageKind::kButtonDown, event);
+  if (event->button() == Qt::RightButton) PostMouse(MessageKind::kRightButtonDown, event);
 }
 
 void CanvasWidget::mouseReleaseEvent(QMouseEvent* event) {
   if (event->button() == Qt::LeftButton) PostMouse(MessageKind::kButtonUp, event);
+  if (event->button() == Qt::RightButton) PostMouse(MessageKind::kRightButtonUp, event);
+}
+
+void CanvasWidget::wheelEvent(QWheelEvent* event) {
+  constexpr int kEighthsPerNotch = 120;
+  wheelEighths_ += event->angleDelta().y();
+  const int notches = wheelEighths_ / kEighthsPerNotch;
+  wheelEighths_ -= notches * kEighthsPerNotch;
+  if (notches != 0) post_(WindowMessage::Wheel(notches));
+}
+
+void CanvasWidget::keyPressEvent(QKeyEvent* event) {
+  std::optional<ViewKey> key;
+  switch (event->key()) {
+    case Qt::Key_Left: key = ViewKey::kLeft; break;
+    case Qt::Key_Right: key = ViewKey::kRight; break;
+    case Qt::Key_Up: key = ViewKey::kUp; break;
+    case Qt::Key_Down: key = ViewKey::kDown; break;
+    case Qt::Key_Plus: key = ViewKey::kNearer; break;
+    case Qt::Key_Minus: key = ViewKey::kFarther; break;
+    default: break;
+  }
+  if (key) {
+    post_(WindowMessage::Key(*key));
+  } else {
+    QWidget::keyPressEvent(event);
+  }
 }
 
 }  // namespace tremolas

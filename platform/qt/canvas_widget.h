@@ -27,12 +27,15 @@ class CanvasWidget final : public QWidget {
   void mouseMoveEvent(QMouseEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
+  void wheelEvent(QWheelEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   void PostMouse(MessageKind kind, QMouseEvent* event);
 
   const PixelCanvas& screen_;
   Poster post_;
+  int wheelEighths_ = 0;  // of a degree, turned and not yet a whole notch
 };
 
 }  // namespace tremolas

@@ -85,9 +85,10 @@ struct QtBackend::Impl {
 
   void Post(const WindowMessage& message) { queue.Post(message); }
   // Shows what the program drew while it handled the last message; in the
-  // main loop a mouse move draws nothing.
+  // main loop a mouse move draws nothing unless it turns the view.
   void ShowDrawing() {
-    if (window && lastTaken != MessageKind::kMouseMove) window->Canvas().update();
+    const bool turning = QGuiApplication::mouseButtons().testFlag(Qt::RightButton);
+    if (window && (lastTaken != MessageKind::kMouseMove || turning)) window->Canvas().update();
   }
   void ShowEverything() {
     if (window) window->Canvas().update();

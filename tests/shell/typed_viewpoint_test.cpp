@@ -1,0 +1,43 @@
+#include "shell/typed_viewpoint.h"
+
+#include <gtest/gtest.h>
+
+#include <limits>
+
+namespace tremolas {
+namespace {
+
+TEST(TypeViewpoint, KeepsAsManyDecimalsAsNineCharactersHoldAndConvertsTheTexts) {
+  struct Case {
+    Real value;
+    const char* text;
+    Real point;
+  };
+  const Case cases[] = {
+      {3, "3.000000", 3},
+      {-0.25L, "-0.250000", -0.25L},
+      {1.23456789L, "1.234568", 1.234568L},
+      {-12.3456789L, "-12.34568", -12.34568L},
+      {123.456789L, "123.45679", 123.45679L},
+      {-1234567.8L, "-1234568", -1234568},
+      {123456789, "123456789", 123456789},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    const std::optional<TypedViewpoint> typed = TypeViewpoint({c.value, 1, 2});
+    ASSERT_TRUE(typed);
+    EXPECT_EQ(typed->texts[0], c.text);
+    EXPECT_EQ(typed->point.x, c.point);
+    EXPECT_EQ(typed->texts[2], "2.000000");
+  }
+}
+
+TEST(TypeViewpoint, HasNoTextForAHugeOrNonFiniteCoordinate) {
+  EXPECT_FALSE(TypeViewpoint({1e10L, 0, 0}));
+  EXPECT_FALSE(TypeViewpoint({0, -123456789, 0}));
+  EXPECT_FALSE(TypeViewpoint({0, 0, std::numeric_limits<Real>::quiet_NaN()}));
+  EXPECT_FALSE(TypeViewpoint({std::numeric_limits<Real>::infinity(), 0, 0}));
+}
+
+}  // namespace
+}  // namespace tremolas
