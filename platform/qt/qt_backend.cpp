@@ -17,6 +17,7 @@
 #include "platform/qt/main_window_widget.h"
 #include "platform/qt/qt_print_support.h"
 #include "platform/qt/qt_text.h"
+#include "platform/qt/qt_translations.h"
 #include "platform/qt/readout_popup.h"
 #include "platform/qt/template_dialog.h"
 #include "resources/cespera.xpm"
@@ -80,6 +81,7 @@ QCursor CursorFrom(const char* const* image) { return QCursor(QPixmap(image), 0,
 struct QtBackend::Impl {
   Impl(int& argc, char** argv) : application(ReportingFailedConnection(argc), argv) {
     EndConnectionReport();
+    InstallQtTranslations(application);
     clock.start();
   }
 
