@@ -34,8 +34,27 @@ constexpr std::array kDataEntryControls{
     ControlResource{kBlackFrame, kNoControlId, {-1, 107, 249, 1}, ""},
 };
 
-constexpr DialogResource kDataEntry{
-    "PETICION", "Superficie a dibujar", "Times New Roman", 12, {17, 25, 246, 130}, kDataEntryControls};
+constexpr std::array kDataEntryHelp{
+    ControlHelp{102, "Función f(x,y)",
+                "La función z = f(x,y) que se dibuja, con x, y, números (con punto decimal) y pi.\n"
+                "Operaciones: +  -  *  /  ^ (potencia) y paréntesis; el producto puede omitirse: 2x.\n"
+                "Funciones, con su argumento entre paréntesis: sen, cos, tg, exp, ln, sqrt (raíz),\n"
+                "sqr (cuadrado), abs, sh, ch, th, arcsen, arccos, arctg...\n"
+                "Por ejemplo: x*y*(x*y+0.7)   o   sen(x)*cos(y)"},
+    ControlHelp{16, "Centro, x", "La x del centro del rectángulo en que se dibuja"},
+    ControlHelp{17, "Centro, y", "La y del centro del rectángulo en que se dibuja"},
+    ControlHelp{18, "Lado en x", "La longitud del lado del rectángulo a lo largo de x: un número positivo"},
+    ControlHelp{19, "Lado en y", "La longitud del lado del rectángulo a lo largo de y: un número positivo"},
+    ControlHelp{112, "Punto de mira automático", "El programa elige el punto desde el que se mira la superficie"},
+    ControlHelp{113, "Punto de mira fijado", "Usted escribe las coordenadas del punto desde el que se mira"},
+    ControlHelp{20, "Punto de mira, x", "La x del punto desde el que se mira la superficie"},
+    ControlHelp{21, "Punto de mira, y", "La y del punto desde el que se mira la superficie"},
+    ControlHelp{22, "Punto de mira, z", "La altura z del punto desde el que se mira la superficie"},
+};
+
+constexpr DialogResource kDataEntry{"PETICION",         "Superficie a dibujar", "Times New Roman",
+                                    12,                 {17, 25, 246, 130},     kDataEntryControls,
+                                    kDataEntryHelp};
 
 constexpr std::array kAboutControls{
     ControlResource{kBlackFrame, kNoControlId, {6, 5, 130, 96}, ""},
@@ -49,7 +68,7 @@ constexpr std::array kAboutControls{
 };
 
 constexpr DialogResource kAbout{
-    "ABOUT", "TREMOLAS", "Times New Roman", 12, {67, 24, 142, 130}, kAboutControls};
+    "ABOUT", "TREMOLAS", "Times New Roman", 12, {67, 24, 142, 130}, kAboutControls, {}};
 
 // Ids 110 to 117 are labels, 100 to 106 the values the readout writes.
 constexpr std::array kReadoutControls{
@@ -70,7 +89,7 @@ constexpr std::array kReadoutControls{
     ControlResource{kText, 106, {29, 86, 51, 7}, ""},
 };
 
-constexpr DialogResource kReadout{"CURVAT", "", "Times New Roman", 10, {0, 0, 88, 99}, kReadoutControls};
+constexpr DialogResource kReadout{"CURVAT", "", "Times New Roman", 10, {0, 0, 88, 99}, kReadoutControls, {}};
 
 constexpr std::array kFileSaveControls{
     ControlResource{kText, kNoControlId, {6, 8, 36, 10}, "Fichero:"},
@@ -83,8 +102,15 @@ constexpr std::array kFileSaveControls{
     ControlResource{kPushButton, 2, {146, 23, 50, 14}, "Cancelar"},
 };
 
+constexpr std::array kFileSaveHelp{
+    ControlHelp{100, "Nombre del fichero",
+                "El nombre del fichero en que se guarda la foto; su extensión elige el formato.\n"
+                "El nombre de un directorio entra en él."},
+    ControlHelp{103, "Directorios", "Un doble clic en un directorio entra en él"},
+};
+
 constexpr DialogResource kFileSave{
-    "FILESAVE", "Guardar Tremola", "Helv", 8, {20, 24, 202, 130}, kFileSaveControls};
+    "FILESAVE", "Guardar Tremola", "Helv", 8, {20, 24, 202, 130}, kFileSaveControls, kFileSaveHelp};
 
 }  // namespace
 

@@ -38,6 +38,14 @@ struct ControlResource {
   bool border = false;
 };
 
+// What a field of a dialog says of itself: the name a screen reader reads
+// and the tooltip.
+struct ControlHelp {
+  std::int16_t id = kNoControlId;
+  std::string_view name;
+  std::string_view tip;
+};
+
 struct DialogResource {
   std::string_view name;
   std::string_view caption;
@@ -45,6 +53,7 @@ struct DialogResource {
   int fontPoints = 0;
   DialogUnits place;
   std::span<const ControlResource> controls;
+  std::span<const ControlHelp> help;  // one entry for each field
 };
 
 // "PETICION": the formula, the domain and the viewpoint.

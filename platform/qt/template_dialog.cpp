@@ -54,6 +54,12 @@ TemplateDialog::TemplateDialog(const DialogResource& resource, DialogLogic& logi
   font.setStyleHint(resource.fontFamily == "Helv" ? QFont::SansSerif : QFont::Serif);
   setFont(font);
   for (const ControlResource& control : resource.controls) AddControl(control);
+  for (const ControlHelp& help : resource.help) {
+    if (const auto control = controls_.find(help.id); control != controls_.end()) {
+      control->second->setAccessibleName(ToQString(help.name));
+      control->second->setToolTip(ToQString(help.tip));
+    }
+  }
   LayOut(resource.place);
 }
 

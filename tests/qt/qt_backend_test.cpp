@@ -18,7 +18,9 @@
 #include <QRadioButton>
 #include <QTest>
 #include <QTimer>
+#include <QAbstractItemView>
 #include <algorithm>
+#include <set>
 #include <cmath>
 #include <cstdlib>
 
@@ -236,6 +238,57 @@ TEST(QtBackend, DataEntryDialogHasItsControlsAndReturnPressesDibujar) {
   EXPECT_TRUE(inspected);
   EXPECT_EQ(logic.commands, (std::vector<std::int16_t>{113, 1}));
   EXPECT_EQ(logic.formula, "sen(x)");
+}
+
+// Ends a dialog on "Cancelar" (id 2), whatever the dialog.
+class CancellingLogic final : public DialogLogic {
+ public:
+  void OnInit(DialogControls&) override {}
+  void OnCommand(DialogControls& dialog, std::int16_t id) override {
+    if (id == 2) dialog.EndDialog(2);
+  }
+};
+
+TEST(QtBackend, EveryFieldOfEveryDialogHasAnAccessibleNameAndATooltip) {
+  QtBackend& backend = Backend();
+  for (const DialogKind kind : {DialogKind::kDataEntry, DialogKind::kFileSave, DialogKind::kAbout}) {
+    SCOPED_TRACE(static_cast<int>(kind));
+    CancellingLogic logic;
+    std::vector<std::string> fields;
+    std::string formulaTip;
+    QTimer::singleShot(0, [&] {
+      QWidget* dialog = QApplication::activeModalWidget();
+      ASSERT_NE(dialog, nullptr);
+      std::set<std::string> names;
+      for (QWidget* field : dialog->findChildren<QWidget*>()) {
+        if (!qobject_cast<QLineEdit*>(field) && !qobject_cast<QRadioButton*>(field) &&
+            !qobject_cast<QAbstractItemView*>(field)) {
+          continue;
+        }
+        const std::string id = field->objectName().toStdString();
+        fields.push_back(id);
+        EXPECT_FALSE(field->accessibleName().isEmpty()) << id;
+        EXPECT_FALSE(field->toolTip().isEmpty()) << id;
+        EXPECT_TRUE(names.insert(field->accessibleName().toStdString()).second) << "two fields named alike: " << id;
+        if (id == "102") formulaTip = field->toolTip().toStdString();
+      }
+      if (QPushButton* cancel = dialog->findChild<QPushButton*>("2")) {
+        cancel->click();
+      } else {
+        dialog->close();
+      }
+    });
+    (void)backend.RunDialog(kind, logic);
+    if (kind == DialogKind::kDataEntry) {
+      EXPECT_EQ(fields.size(), 10u);
+      for (const char* shown : {"+", "-", "*", "/", "^", "pi", "sen", "cos", "exp", "sqrt"}) {
+        EXPECT_NE(formulaTip.find(shown), std::string::npos) << shown;
+      }
+    }
+    if (kind == DialogKind::kFileSave) {
+      EXPECT_EQ(fields.size(), 2u);
+    }
+  }
 }
 
 TEST(QtBackend, AboutBoxNamesTheProgramAndContinuarClosesIt) {
