@@ -189,6 +189,7 @@ int Render(const RenderOptions& options) {
       case RenderAction::Kind::kTransparent: program.ShowTransparent(); break;
       case RenderAction::Kind::kOpaque: program.ShowOpaque(); break;
       case RenderAction::Kind::kRestore: program.Restore(); break;
+      case RenderAction::Kind::kTurn: program.TurnView(action.turn); break;
       case RenderAction::Kind::kWrite:
         if (!WriteCurrentPicture(program.canvas(), options, action)) {
           std::fprintf(stderr, "No se ha podido escribir el archivo «%s»\n", action.path.c_str());

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <string_view>
 
 #include "shell/command_ids.h"
@@ -228,6 +229,24 @@ Refusal AddWrite(RenderOptions& options, std::string_view /*name*/, const std::s
   return std::nullopt;
 }
 
+// "AZ,EL" or "AZ,EL,ZOOM": degrees around and up, and the distance's factor.
+Refusal AddTurn(RenderOptions& options, std::string_view /*name*/, const std::string& value) {
+  const std::vector<std::string> parts = Split(value, ',');
+  const Refusal refusal = "--turn espera AZ,EL o AZ,EL,ZOOM (grados y un factor positivo) y no «" + value + "»";
+  if (parts.size() != 2 && parts.size() != 3) return refusal;
+  ViewTurn turn;
+  for (auto [part, field] : {std::pair{0, &turn.aroundDegrees}, std::pair{1, &turn.upDegrees},
+                             std::pair{2, &turn.distanceFactor}}) {
+    if (static_cast<std::size_t>(part) >= parts.size()) break;
+    const std::optional<Real> number = ParseReal(parts[static_cast<std::size_t>(part)]);
+    if (!number || !std::isfinite(*number)) return refusal;
+    *field = *number;
+  }
+  if (!(turn.distanceFactor > 0)) return refusal;
+  options.actions.push_back({.kind = RenderAction::Kind::kTurn, .turn = turn});
+  return std::nullopt;
+}
+
 // Every option, in the order the usage lists them.
 constexpr OptionRow kOptions[] = {
     {"--formula", "TEXTO", "la función z = f(x,y) que se dibuja", SetFormula},
@@ -246,6 +265,9 @@ constexpr OptionRow kOptions[] = {
      AddAction<RenderAction::Kind::kRestore>},
     {"-o", "ARCHIVO", "escribe la foto actual en WMF, SVG, PNG o PDF según la extensión", AddWrite},
     {"--print", "", "imprime la foto actual en la impresora predeterminada", AddAction<RenderAction::Kind::kPrint>},
+    {"--turn", "AZ,EL[,ZOOM]", "gira AZ° alrededor y EL° hacia arriba; ZOOM multiplica la distancia",
+     AddTurn},
+    {"--undo", "", "quita lo último trazado", AddCommand<command_id::kUndo>},
     {"--above", "", "las líneas se trazan por encima", AddCommand<menu_id::kLinesAbove>},
     {"--below", "", "las líneas se trazan por debajo", AddCommand<menu_id::kLinesBelow>},
     {"--depth", "N", "la hoja que se pica, de la más cercana (1) a la cuarta (4)", AddDepth},

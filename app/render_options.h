@@ -9,6 +9,7 @@
 #include "picture/client_size.h"
 #include "picture/picture_file.h"
 #include "picture/pixel_point.h"
+#include "surface/view_turn.h"
 
 namespace tremolas {
 
@@ -30,13 +31,14 @@ struct ToolPoint {
 // order given: a menu command, writing the current picture to a file,
 // printing it, menu commands of the window, or a press of the chosen tool.
 struct RenderAction {
-  enum class Kind { kTransparent, kOpaque, kRestore, kWrite, kPrint, kCommands, kTool };
+  enum class Kind { kTransparent, kOpaque, kRestore, kWrite, kPrint, kCommands, kTool, kTurn };
   Kind kind{};
   std::string path{};                    // for kWrite
   PictureFileFormat format{};            // for kWrite
   std::vector<std::int16_t> commands{};  // for kCommands, in order; for kTool the tool's menu item
   ToolPoint point{};                     // for kTool: the press
   PixelPoint drag{};                     // for kTool: the geodesic's drag, in pixels
+  ViewTurn turn{};                       // for kTurn
 };
 
 // How a run of tremolas-render ends.

@@ -47,6 +47,10 @@ TEST(ParseRenderCommandLine, RefusesWithTheReason) {
       {{"--geodesic", "0,0,1.5,2"}, "--geodesic espera X,Y,DX,DY o px:COL,FILA,DX,DY y no «0,0,1.5,2»"},
       // The first fault is the one told.
       {{"--depth", "9", "--bogus"}, "--depth espera 1, 2, 3 o 4 y no «9»"},
+      {{"--turn", "40"}, "--turn espera AZ,EL o AZ,EL,ZOOM (grados y un factor positivo) y no «40»"},
+      {{"--turn", "40,10,0"}, "--turn espera AZ,EL o AZ,EL,ZOOM (grados y un factor positivo) y no «40,10,0»"},
+      {{"--turn", "40,inf"}, "--turn espera AZ,EL o AZ,EL,ZOOM (grados y un factor positivo) y no «40,inf»"},
+      {{"--turn", "1,2,3,4"}, "--turn espera AZ,EL o AZ,EL,ZOOM (grados y un factor positivo) y no «1,2,3,4»"},
   };
   for (const Refusal& c : cases) {
     const ParsedCommandLine parsed = ParseRenderCommandLine(c.arguments);
@@ -134,6 +138,21 @@ TEST(ParseRenderCommandLine, ActionsKeepTheirOrder) {
   EXPECT_EQ(actions[10].kind, Kind::kRestore);
   EXPECT_EQ(actions[11].kind, Kind::kPrint);
   EXPECT_TRUE(parsed.options->needsPicture());
+}
+
+TEST(ParseRenderCommandLine, TurnsAreActionsInTheirPlace) {
+  const ParsedCommandLine parsed =
+      ParseRenderCommandLine({"--asymptotic", "0.3,0.2", "--turn", "40,-10.5", "--undo", "--turn", "-5,0,1.25"});
+  ASSERT_TRUE(parsed.options) << parsed.usageError;
+  const std::vector<RenderAction>& actions = parsed.options->actions;
+  ASSERT_EQ(actions.size(), 4u);
+  EXPECT_EQ(actions[1].kind, RenderAction::Kind::kTurn);
+  EXPECT_EQ(actions[1].turn.aroundDegrees, 40);
+  EXPECT_EQ(actions[1].turn.upDegrees, -10.5L);
+  EXPECT_EQ(actions[1].turn.distanceFactor, 1);
+  EXPECT_EQ(actions[2].commands, std::vector<std::int16_t>{command_id::kUndo});
+  EXPECT_EQ(actions[3].turn.aroundDegrees, -5);
+  EXPECT_EQ(actions[3].turn.distanceFactor, 1.25L);
 }
 
 TEST(ParseRenderCommandLine, EveryToolSelectsItsMenuItem) {
