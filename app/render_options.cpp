@@ -5,7 +5,8 @@
 #include <cmath>
 #include <string_view>
 
-#include "shell/command_ids.h"
+#include "resources/menu_ids.h"
+#include "shell/option_items.h"
 #include "shell/program_state.h"
 
 namespace tremolas {
@@ -94,8 +95,6 @@ std::optional<RenderAction> ParseToolPoint(std::string_view text, std::size_t ex
   return action;
 }
 
-constexpr std::int16_t kDeepest = 4;
-
 // Why a value is refused; nothing when it is taken.
 using Refusal = std::optional<std::string>;
 
@@ -140,19 +139,16 @@ Refusal AddCommand(RenderOptions& options, std::string_view /*name*/, const std:
 
 Refusal AddDepth(RenderOptions& options, std::string_view /*name*/, const std::string& value) {
   const std::optional<std::int16_t> n = ParseInt16(value);
-  if (!n || *n < 1 || *n > kDeepest) return "--depth espera 1, 2, 3 o 4 y no «" + value + "»";
-  options.actions.push_back(Commands({static_cast<std::int16_t>(menu_id::kFirstDepth + *n - 1)}));
+  if (!n || *n < 1 || *n > menu_id::kDeepest) return "--depth espera 1, 2, 3 o 4 y no «" + value + "»";
+  options.actions.push_back(Commands({DepthItem(*n)}));
   return std::nullopt;
 }
 
 Refusal AddMesh(RenderOptions& options, std::string_view /*name*/, const std::string& value) {
   const std::optional<std::int16_t> n = ParseInt16(value);
-  const auto* count = n ? std::find(meshLineCounts.begin(), meshLineCounts.end(), *n) : meshLineCounts.end();
-  if (count == meshLineCounts.end()) {
-    return "--mesh espera 1, 2, 3, 4, 6, 8, 10, 12, 15, 20, 30 o 50 y no «" + value + "»";
-  }
-  const auto item = static_cast<std::int16_t>(menu_id::kFirstMesh + (count - meshLineCounts.begin()));
-  options.actions.push_back(Commands({item, command_id::kPaintMesh}));
+  const std::optional<std::int16_t> item = n ? MeshItem(*n) : std::nullopt;
+  if (!item) return "--mesh espera 1, 2, 3, 4, 6, 8, 10, 12, 15, 20, 30 o 50 y no «" + value + "»";
+  options.actions.push_back(Commands({*item, menu_id::kPaintMesh}));
   return std::nullopt;
 }
 
@@ -166,7 +162,7 @@ Refusal AddTool(RenderOptions& options, std::string_view name, const std::string
     return std::string(name) + (kDragged ? " espera X,Y,DX,DY o px:COL,FILA,DX,DY" : " espera X,Y o px:COL,FILA") +
            " y no «" + value + "»";
   }
-  action->commands = {static_cast<std::int16_t>(menu_id::kFirstTool + static_cast<int>(tool))};
+  action->commands = {OptionItem(tool)};
   options.actions.push_back(*action);
   return std::nullopt;
 }
@@ -267,12 +263,12 @@ constexpr OptionRow kOptions[] = {
     {"--print", "", "imprime la foto actual en la impresora predeterminada", AddAction<RenderAction::Kind::kPrint>},
     {"--turn", "AZ,EL[,ZOOM]", "gira AZ° alrededor y EL° hacia arriba; ZOOM multiplica la distancia",
      AddTurn},
-    {"--undo", "", "quita lo último trazado", AddCommand<command_id::kUndo>},
+    {"--undo", "", "quita lo último trazado", AddCommand<menu_id::kUndo>},
     {"--above", "", "las líneas se trazan por encima", AddCommand<menu_id::kLinesAbove>},
     {"--below", "", "las líneas se trazan por debajo", AddCommand<menu_id::kLinesBelow>},
     {"--depth", "N", "la hoja que se pica, de la más cercana (1) a la cuarta (4)", AddDepth},
     {"--mesh", "N", "pinta una malla de N líneas", AddMesh},
-    {"--scaffold", "", "pone el andamio", AddCommand<command_id::kScaffold>},
+    {"--scaffold", "", "pone el andamio", AddCommand<menu_id::kScaffold>},
     {"--asymptotic", "P", "traza las líneas asintóticas por P", AddTool<ToolMode::kAsymptoticLines>},
     {"--curvature-lines", "P", "traza las líneas de curvatura por P", AddTool<ToolMode::kCurvatureLines>},
     {"--coordinate-lines", "P", "traza las líneas coordenadas por P", AddTool<ToolMode::kCoordinateLines>},

@@ -133,7 +133,7 @@ class OrbitProgram {
     SurfacePicture& surface = program_.surface();
     ProgramState& state = program_.state();
     VisibleSegmentDrawer drawer(state.formula, surface.view, surface.map, program_.canvas());
-    CurvePen pen(drawer, program_.canvas(), state.linesSide, state.surfaceMode == 1);
+    CurvePen pen(drawer, program_.canvas(), state.linesSide, state.surfaceMode == SurfaceMode::kOpaque);
     for (const LoggedCurve& curve : curves_) {
       pen.SetColour(CurveColour(curve.tool));
       pen.MoveTo(curve.points.front());

@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "resources/dialog_ids.h"
+
 namespace tremolas {
 namespace {
 
@@ -10,25 +12,25 @@ using enum ControlKind;
 constexpr std::array kDataEntryControls{
     ControlResource{kText, kNoControlId, {6, 3, 126, 8}, "FUNCIÓN QUE SE DESEA DIBUJAR:"},
     ControlResource{kText, kNoControlId, {9, 19, 23, 8}, "f(x,y) ="},
-    ControlResource{kEdit, 102, {36, 17, 205, 12}, "", false, true},
+    ControlResource{kEdit, data_entry_id::kFormula, {36, 17, 205, 12}, "", false, true},
     ControlResource{kText, kNoControlId, {12, 32, 234, 19},
                     "Dando f(x,y), dibuja z=f(x,y).  Poner paréntesis en las funciones, por ejemplo cos(y)."},
     ControlResource{kText, kNoControlId, {8, 58, 110, 8}, "DIBUJAR EN EL CUADRADO DE..."},
     ControlResource{kText, kNoControlId, {5, 71, 25, 8}, "Centro:"},
-    ControlResource{kEdit, 16, {35, 69, 38, 12}, "0"},
-    ControlResource{kEdit, 17, {82, 69, 38, 12}, "0"},
+    ControlResource{kEdit, data_entry_id::kCentreX, {35, 69, 38, 12}, "0"},
+    ControlResource{kEdit, data_entry_id::kCentreY, {82, 69, 38, 12}, "0"},
     ControlResource{kText, kNoControlId, {5, 90, 23, 8}, "Lados:"},
-    ControlResource{kEdit, 18, {35, 87, 38, 12}, "2"},
-    ControlResource{kEdit, 19, {82, 87, 38, 12}, "2"},
+    ControlResource{kEdit, data_entry_id::kSideX, {35, 87, 38, 12}, "2"},
+    ControlResource{kEdit, data_entry_id::kSideY, {82, 87, 38, 12}, "2"},
     ControlResource{kText, kNoControlId, {132, 58, 59, 8}, "PUNTO DE MIRA"},
-    ControlResource{kRadioButton, 112, {133, 68, 47, 12}, "Automático"},
-    ControlResource{kRadioButton, 113, {185, 68, 64, 12}, "Lo fijo yo"},
+    ControlResource{kRadioButton, data_entry_id::kAutomatic, {133, 68, 47, 12}, "Automático"},
+    ControlResource{kRadioButton, data_entry_id::kManual, {185, 68, 64, 12}, "Lo fijo yo"},
     ControlResource{kText, kNoControlId, {160, 81, 48, 8}, "Coordenadas:"},
-    ControlResource{kEdit, 20, {140, 92, 26, 12}, "", true},
-    ControlResource{kEdit, 21, {172, 92, 26, 12}, "", true},
-    ControlResource{kEdit, 22, {203, 92, 26, 12}, "", true},
-    ControlResource{kDefaultButton, 1, {26, 113, 86, 14}, "Dibujar"},
-    ControlResource{kPushButton, 2, {141, 113, 86, 14}, "Cancelar"},
+    ControlResource{kEdit, data_entry_id::kViewpointX, {140, 92, 26, 12}, "", true},
+    ControlResource{kEdit, data_entry_id::kViewpointY, {172, 92, 26, 12}, "", true},
+    ControlResource{kEdit, data_entry_id::kViewpointZ, {203, 92, 26, 12}, "", true},
+    ControlResource{kDefaultButton, data_entry_id::kDraw, {26, 113, 86, 14}, "Dibujar"},
+    ControlResource{kPushButton, data_entry_id::kCancel, {141, 113, 86, 14}, "Cancelar"},
     ControlResource{kBlackFrame, kNoControlId, {0, 54, 246, 1}, ""},
     ControlResource{kBlackFrame, kNoControlId, {127, 55, 1, 52}, ""},
     ControlResource{kBlackFrame, kNoControlId, {-1, 107, 249, 1}, ""},
@@ -64,7 +66,7 @@ constexpr std::array kAboutControls{
                     "TREMOLAS dibuja la superficie z=f(x,y) vista en perspectiva, opaca o transparente."},
     ControlResource{kCentredText, kNoControlId, {11, 71, 121, 27},
                     "Sobre ella traza curvaturas, líneas asintóticas, de curvatura, geodésicas y coordenadas."},
-    ControlResource{kDefaultButton, 1, {11, 109, 121, 14}, "Continuar"},
+    ControlResource{kDefaultButton, dialog_button::kOk, {11, 109, 121, 14}, "Continuar"},
 };
 
 constexpr DialogResource kAbout{
@@ -72,34 +74,34 @@ constexpr DialogResource kAbout{
 
 // Ids 110 to 117 are labels, 100 to 106 the values the readout writes.
 constexpr std::array kReadoutControls{
-    ControlResource{kText, 117, {26, 5, 35, 8}, "Curvaturas"},
-    ControlResource{kText, 110, {5, 16, 36, 8}, "De Gauss:"},
-    ControlResource{kText, 100, {46, 18, 42, 7}, ""},
-    ControlResource{kText, 111, {6, 27, 24, 8}, "Media:"},
-    ControlResource{kText, 101, {46, 28, 42, 7}, ""},
-    ControlResource{kText, 112, {6, 38, 34, 8}, "Principal:"},
-    ControlResource{kText, 102, {46, 40, 42, 7}, ""},
-    ControlResource{kText, 113, {6, 49, 34, 8}, "Principal:"},
-    ControlResource{kText, 103, {46, 51, 42, 7}, ""},
-    ControlResource{kRightText, 114, {3, 63, 19, 8}, "X:"},
-    ControlResource{kText, 104, {29, 64, 49, 7}, ""},
-    ControlResource{kRightText, 115, {3, 74, 19, 8}, "Y:"},
-    ControlResource{kText, 105, {29, 75, 51, 7}, ""},
-    ControlResource{kRightText, 116, {3, 85, 19, 8}, "Z:"},
-    ControlResource{kText, 106, {29, 86, 51, 7}, ""},
+    ControlResource{kText, readout_id::kTitle, {26, 5, 35, 8}, "Curvaturas"},
+    ControlResource{kText, readout_id::kGaussLabel, {5, 16, 36, 8}, "De Gauss:"},
+    ControlResource{kText, readout_id::kFirstValue, {46, 18, 42, 7}, ""},
+    ControlResource{kText, readout_id::kMeanLabel, {6, 27, 24, 8}, "Media:"},
+    ControlResource{kText, readout_id::kFirstValue + 1, {46, 28, 42, 7}, ""},
+    ControlResource{kText, readout_id::kFirstPrincipalLabel, {6, 38, 34, 8}, "Principal:"},
+    ControlResource{kText, readout_id::kFirstValue + 2, {46, 40, 42, 7}, ""},
+    ControlResource{kText, readout_id::kSecondPrincipalLabel, {6, 49, 34, 8}, "Principal:"},
+    ControlResource{kText, readout_id::kFirstValue + 3, {46, 51, 42, 7}, ""},
+    ControlResource{kRightText, readout_id::kXLabel, {3, 63, 19, 8}, "X:"},
+    ControlResource{kText, readout_id::kFirstValue + 4, {29, 64, 49, 7}, ""},
+    ControlResource{kRightText, readout_id::kYLabel, {3, 74, 19, 8}, "Y:"},
+    ControlResource{kText, readout_id::kFirstValue + 5, {29, 75, 51, 7}, ""},
+    ControlResource{kRightText, readout_id::kZLabel, {3, 85, 19, 8}, "Z:"},
+    ControlResource{kText, readout_id::kFirstValue + 6, {29, 86, 51, 7}, ""},
 };
 
 constexpr DialogResource kReadout{"CURVAT", "", "Times New Roman", 10, {0, 0, 88, 99}, kReadoutControls, {}};
 
 constexpr std::array kFileSaveControls{
     ControlResource{kText, kNoControlId, {6, 8, 36, 10}, "Fichero:"},
-    ControlResource{kEdit, 100, {42, 6, 98, 12}, "", false, true},
+    ControlResource{kEdit, file_dialog_id::kName, {42, 6, 98, 12}, "", false, true},
     ControlResource{kText, kNoControlId, {6, 20, 36, 10}, "Directorio:"},
-    ControlResource{kText, 101, {45, 20, 95, 10}, ""},
+    ControlResource{kText, file_dialog_id::kDirectory, {45, 20, 95, 10}, ""},
     ControlResource{kText, kNoControlId, {6, 32, 64, 10}, "&Directorios:"},
-    ControlResource{kListBox, 103, {6, 44, 64, 82}, "", false, true},
-    ControlResource{kDefaultButton, 1, {146, 5, 50, 14}, "Aceptar"},
-    ControlResource{kPushButton, 2, {146, 23, 50, 14}, "Cancelar"},
+    ControlResource{kListBox, file_dialog_id::kDirectories, {6, 44, 64, 82}, "", false, true},
+    ControlResource{kDefaultButton, file_dialog_id::kAccept, {146, 5, 50, 14}, "Aceptar"},
+    ControlResource{kPushButton, file_dialog_id::kCancel, {146, 23, 50, 14}, "Cancelar"},
 };
 
 constexpr std::array kFileSaveHelp{

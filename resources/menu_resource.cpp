@@ -2,7 +2,11 @@
 
 #include <algorithm>
 #include <array>
+#include <cstddef>
 #include <optional>
+#include <utility>
+
+#include "resources/menu_ids.h"
 
 namespace tremolas {
 namespace {
@@ -23,51 +27,82 @@ constexpr MenuEntry Popup(std::string_view label, std::span<const MenuEntry> ent
 }
 
 constexpr std::array kGeneral{
-    ItemWithShortcut("Nuevos datos", 14, "Ctrl+N"),
-    ItemWithShortcut("Sobre tremolas...", 11, "F1"),
-    ItemWithShortcut("Guardar foto...", 12, "Ctrl+S", ItemMark::kGreyed),
-    ItemWithShortcut("Imprimir Tremola", 15, "Ctrl+P"),
-    Item("Restaurar", 13),
-    ItemWithShortcut("Deshacer", 10, "Ctrl+Z"),
-    ItemWithShortcut("Salir", 16, "Ctrl+Q"),
+    ItemWithShortcut("Nuevos datos", menu_id::kNewData, "Ctrl+N"),
+    ItemWithShortcut("Sobre tremolas...", menu_id::kAbout, "F1"),
+    ItemWithShortcut("Guardar foto...", menu_id::kSavePhoto, "Ctrl+S", ItemMark::kGreyed),
+    ItemWithShortcut("Imprimir Tremola", menu_id::kPrint, "Ctrl+P"),
+    Item("Restaurar", menu_id::kRestore),
+    ItemWithShortcut("Deshacer", menu_id::kUndo, "Ctrl+Z"),
+    ItemWithShortcut("Salir", menu_id::kExit, "Ctrl+Q"),
 };
 
 constexpr std::array kSurface{
-    Item("Opaca", 17, kChecked),
-    Item("Transparente", 18),
-    Item("Poner andamio", 19),
+    Item("Opaca", menu_id::kOpaque, kChecked),
+    Item("Transparente", menu_id::kTransparent),
+    Item("Poner andamio", menu_id::kScaffold),
 };
 
 constexpr std::array kLines{
-    Item("Encima", 20, kChecked),
-    Item("Debajo", 21),
+    Item("Encima", menu_id::kLinesAbove, kChecked),
+    Item("Debajo", menu_id::kLinesBelow),
 };
 
-constexpr std::array kDepth{
-    Item("1", 31, kChecked),
-    Item("2", 32),
-    Item("3", 33),
-    Item("4", 34),
+// The label of a number of at most two digits.
+struct NumberLabel {
+  std::array<char, 2> digits{};
+  std::size_t length = 0;
+
+  constexpr explicit NumberLabel(std::int16_t n) {
+    if (n >= 10) digits[length++] = static_cast<char>('0' + n / 10);
+    digits[length++] = static_cast<char>('0' + n % 10);
+  }
+  [[nodiscard]] constexpr std::string_view Text() const { return {digits.data(), length}; }
 };
+
+// Items labelled with the numbers `values` in order, with ids from `firstId`
+// on; the item of `checked` carries the check mark.
+template <std::size_t N>
+struct NumberItems {
+  std::array<NumberLabel, N> labels;
+  std::array<MenuEntry, N> entries;
+
+  constexpr NumberItems(const std::array<std::int16_t, N>& values, std::int16_t firstId, std::int16_t checked)
+      : labels(LabelsOf(values, std::make_index_sequence<N>{})) {
+    for (std::size_t i = 0; i < N; ++i) {
+      const auto id = static_cast<std::int16_t>(firstId + i);
+      entries[i] = Item(labels[i].Text(), id, values[i] == checked ? kChecked : ItemMark::kPlain);
+    }
+  }
+
+ private:
+  template <std::size_t... I>
+  static constexpr std::array<NumberLabel, N> LabelsOf(const std::array<std::int16_t, N>& values,
+                                                       std::index_sequence<I...>) {
+    return {NumberLabel(values[I])...};
+  }
+};
+
+constexpr std::array<std::int16_t, menu_id::kDeepest> kDepths = [] {
+  std::array<std::int16_t, menu_id::kDeepest> depths{};
+  for (std::size_t i = 0; i < depths.size(); ++i) depths[i] = static_cast<std::int16_t>(i + 1);
+  return depths;
+}();
+constexpr NumberItems kDepth(kDepths, menu_id::kFirstDepth, 1);
 
 constexpr std::array kOptions{
-    Item("Líneas &Asintóticas", 22),
-    Item("Lineas de &Curvatura", 23),
-    Item("&Geodésica", 24),
-    Item("&Líneas Coordenadas", 25),
-    Item("Cur&vaturas", 26),
-    Popup("Profundidad ->", kDepth),
+    Item("Líneas &Asintóticas", menu_id::kAsymptoticLines),
+    Item("Lineas de &Curvatura", menu_id::kCurvatureLines),
+    Item("&Geodésica", menu_id::kGeodesic),
+    Item("&Líneas Coordenadas", menu_id::kCoordinateLines),
+    Item("Cur&vaturas", menu_id::kCurvatureReadout),
+    Popup("Profundidad ->", kDepth.entries),
 };
 
-constexpr std::array kMeshLines{
-    Item("1", 41),  Item("2", 42),  Item("3", 43),  Item("4", 44),
-    Item("6", 45),  Item("8", 46),  Item("10", 47, kChecked), Item("12", 48),
-    Item("15", 49), Item("20", 50), Item("30", 51), Item("50", 52),
-};
+constexpr NumberItems kMeshLines(menu_id::kMeshLineCounts, menu_id::kFirstMesh, 10);
 
 constexpr std::array kMesh{
-    Item("Pintar &Malla", 35),
-    Popup("Nº de líneas ->", kMeshLines),
+    Item("Pintar &Malla", menu_id::kPaintMesh),
+    Popup("Nº de líneas ->", kMeshLines.entries),
 };
 
 constexpr std::array kMenuBar{
@@ -91,6 +126,21 @@ std::optional<std::string_view> FindLabel(std::span<const MenuEntry> entries, st
 }  // namespace
 
 std::span<const MenuEntry> MainMenu() { return kMenuBar; }
+
+std::vector<std::int16_t> MenuItemIds() {
+  std::vector<std::int16_t> ids;
+  const auto add = [&ids](const auto& self, std::span<const MenuEntry> entries) -> void {
+    for (const MenuEntry& entry : entries) {
+      if (entry.IsPopup()) {
+        self(self, entry.entries);
+      } else {
+        ids.push_back(entry.id);
+      }
+    }
+  };
+  add(add, MainMenu());
+  return ids;
+}
 
 std::string MenuItemText(std::int16_t id) {
   std::string text(FindLabel(kMenuBar, id).value_or(""));

@@ -4,6 +4,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace tremolas {
 
@@ -28,5 +29,8 @@ struct MenuEntry {
 // The label of the item `id` as the user reads it, without the mnemonic
 // mark; empty for an id that names no item.
 [[nodiscard]] std::string MenuItemText(std::int16_t id);
+
+// The ids of every item of the main menu, in the menu's order.
+[[nodiscard]] std::vector<std::int16_t> MenuItemIds();
 
 }  // namespace tremolas

@@ -8,17 +8,9 @@
 #include "platform/dialog_logic.h"
 #include "platform/message_display.h"
 #include "platform/window_system.h"
+#include "resources/dialog_ids.h"
 
 namespace tremolas {
-
-// The controls of the file-name dialog "FILESAVE".
-namespace file_dialog_id {
-constexpr std::int16_t kAccept = 1;  // "Aceptar"
-constexpr std::int16_t kCancel = 2;  // "Cancelar"
-constexpr std::int16_t kName = 100;
-constexpr std::int16_t kDirectory = 101;
-constexpr std::int16_t kDirectories = 103;
-}  // namespace file_dialog_id
 
 // Where the dialog starts when the proposed path names no folder, and the
 // folder that a leading "~" names.

@@ -6,11 +6,12 @@
 #include <new>
 #include <string>
 
+#include "resources/menu_ids.h"
 #include "shell/about_dialog.h"
-#include "shell/command_ids.h"
 #include "shell/data_entry_dialog.h"
 #include "shell/file_name_dialog.h"
 #include "shell/message_catalogue.h"
+#include "shell/option_items.h"
 #include "shell/overlay_commands.h"
 #include "shell/print_picture.h"
 #include "shell/save_picture.h"
@@ -23,8 +24,6 @@ namespace {
 std::int16_t ToInt16(std::int32_t v) {
   return static_cast<std::int16_t>(std::clamp<std::int32_t>(v, 0, std::numeric_limits<std::int16_t>::max()));
 }
-
-bool InRange(std::int16_t id, std::int16_t first, std::int16_t last) { return id >= first && id <= last; }
 
 }  // namespace
 
@@ -127,7 +126,7 @@ void MainWindow::DiscardPictures() {
 }
 
 void MainWindow::OnCommand(std::int16_t id) {
-  using namespace command_id;
+  using namespace menu_id;
   ProgramState& state = program_.state();
   if (id == kAbout) {
     AboutDialog about;
@@ -144,25 +143,26 @@ void MainWindow::OnCommand(std::int16_t id) {
     NewData();
   } else if (id == kExit) {
     ConfirmExit();
-  } else if (id == menu_id::kOpaque) {
+  } else if (id == kOpaque) {
     program_.ShowOpaque();
-  } else if (id == menu_id::kTransparent) {
+  } else if (id == kTransparent) {
     program_.ShowTransparent();
   } else if (id == kScaffold) {
     PutScaffold(program_, window_);
   } else if (id == kPaintMesh) {
     PaintMesh(program_, window_);
-  } else if (id == menu_id::kLinesAbove || id == menu_id::kLinesBelow) {
-    state.linesSide = id == menu_id::kLinesAbove ? +1 : -1;
-    program_.MoveCheckMark(state.linesItem, id);
-  } else if (InRange(id, menu_id::kFirstTool, kLastTool)) {
-    state.toolMode = static_cast<ToolMode>(id - menu_id::kFirstTool);
-    program_.MoveCheckMark(state.toolItem, id);
-  } else if (InRange(id, menu_id::kFirstDepth, kLastDepth)) {
-    program_.MoveCheckMark(state.depthItem, id);
-    state.depth = static_cast<std::int16_t>(id - menu_id::kFirstDepth + 1);
-  } else if (InRange(id, menu_id::kFirstMesh, kLastMesh)) {
-    program_.MoveCheckMark(state.meshItem, id);
+  } else if (const std::optional<LinesSide> side = LinesSideOfItem(id)) {
+    program_.MoveCheckMark(OptionItem(state.linesSide), id);
+    state.linesSide = *side;
+  } else if (const std::optional<ToolMode> tool = ToolOfItem(id)) {
+    program_.MoveCheckMark(OptionItem(state.toolMode), id);
+    state.toolMode = *tool;
+  } else if (const std::optional<std::int16_t> depth = DepthOfItem(id)) {
+    program_.MoveCheckMark(DepthItem(state.depth), id);
+    state.depth = *depth;
+  } else if (const std::optional<std::int16_t> lines = MeshLinesOfItem(id)) {
+    program_.MoveCheckMark(*MeshItem(state.meshLines), id);
+    state.meshLines = *lines;
   }
 }
 

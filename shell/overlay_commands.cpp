@@ -1,6 +1,6 @@
 #include "shell/overlay_commands.h"
 
-#include "shell/command_ids.h"
+#include "resources/menu_ids.h"
 #include "surface/mesh_overlay.h"
 #include "surface/scaffold_overlay.h"
 #include "surface/visible_segment.h"
@@ -13,20 +13,20 @@ void PaintMesh(Program& program, CursorDisplay& cursors) {
   if (picture.contour.empty()) return;  // no surface after a refused computation
   cursors.ShowCursor(CursorRole::Wait);
   VisibleSegmentDrawer drawer(state.formula, picture.view, picture.map, program.canvas());
-  const MeshMark mesh{state.meshLines(), state.linesSide, state.surfaceMode == 1};
+  const MeshMark mesh{state.meshLines, state.linesSide, state.surfaceMode == SurfaceMode::kOpaque};
   DrawMesh(state.formula, picture.sample, drawer, program.canvas(), mesh.lines, mesh.side, mesh.hideHidden);
   program.KeepMark(mesh);
   cursors.ShowCursor(CursorRole::Default);
 }
 
 void PutScaffold(Program& program, WindowSystem& window) {
-  window.EnableMenuItem(command_id::kScaffold, false);
+  window.EnableMenuItem(menu_id::kScaffold, false);
   ProgramState& state = program.state();
   SurfacePicture& picture = program.surface();
   if (picture.contour.empty()) return;
   window.ShowCursor(CursorRole::Wait);
   VisibleSegmentDrawer drawer(state.formula, picture.view, picture.map, program.canvas());
-  const ScaffoldMark scaffold{state.surfaceMode == 1};
+  const ScaffoldMark scaffold{state.surfaceMode == SurfaceMode::kOpaque};
   DrawScaffold(picture.corners, drawer, state.metrics.frameWidth(), scaffold.hideHidden);
   program.KeepMark(scaffold);
   window.ShowCursor(CursorRole::Default);

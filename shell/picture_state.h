@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "picture/picture.h"
+#include "shell/surface_mode.h"
 
 namespace tremolas {
 
@@ -16,10 +17,7 @@ struct PictureState {
   Picture opaqueBase;
   Picture transparentBase;
 
-  // The base picture of a surface mode: 0 transparent, 1 opaque.
-  Picture& Base(std::uint8_t surfaceMode) {
-    return surfaceMode == 0 ? transparentBase : opaqueBase;
-  }
+  Picture& Base(SurfaceMode mode) { return mode == SurfaceMode::kTransparent ? transparentBase : opaqueBase; }
 };
 
 }  // namespace tremolas

@@ -4,7 +4,9 @@
 #include <utility>
 #include <variant>
 
-#include "shell/command_ids.h"
+#include "resources/menu_ids.h"
+#include "resources/menu_resource.h"
+#include "shell/option_items.h"
 #include "shell/show_error.h"
 #include "surface/surface_drawing.h"
 #include "surface/viewpoint_foot.h"
@@ -17,12 +19,10 @@ namespace {
 // the formula.
 constexpr std::int32_t kMostOverflows = 5;
 
-// The menu ids that a computation disables and ResetOptions enables; an id
-// naming no item is ignored. Printing (15) and leaving (16) stay enabled.
-constexpr std::int16_t kFirstFileItem = 11;
-constexpr std::int16_t kLastFileItem = 14;
-constexpr std::int16_t kFirstOptionItem = 17;
-constexpr std::int16_t kLastItem = 90;
+// Undoing, printing and leaving stay enabled while a computation runs.
+bool StaysEnabled(std::int16_t id) {
+  return id == menu_id::kUndo || id == menu_id::kPrint || id == menu_id::kExit;
+}
 
 // The menu of a program that has none.
 class NoMenu final : public MenuDisplay {
@@ -144,7 +144,7 @@ ErrorCode Program::ShowFromViewpoint(const TypedViewpoint& viewpoint) {
   // The bases are recorded without being drawn; the screen gets the picture once.
   canvas_.SuspendScreen();
   DrawSurfaceInto(pictures.opaqueBase, true);
-  if (state_.surfaceMode == 0) {
+  if (state_.surfaceMode == SurfaceMode::kTransparent) {
     DrawSurfaceInto(pictures.transparentBase, false);
     state_.transparentRecorded = true;
   }
@@ -204,40 +204,39 @@ void Program::KeepMark(SurfaceMark mark) { state_.marks.push_back(std::move(mark
 
 void Program::UndoMark() {
   if (state_.marks.empty()) return;
-  if (std::holds_alternative<ScaffoldMark>(state_.marks.back())) menu_.EnableMenuItem(command_id::kScaffold, true);
+  if (std::holds_alternative<ScaffoldMark>(state_.marks.back())) menu_.EnableMenuItem(menu_id::kScaffold, true);
   state_.marks.pop_back();
   ReplayWithMarks();
 }
 
 void Program::DisableMenus() {
-  for (std::int16_t id = kFirstOptionItem; id <= kLastItem; ++id) menu_.EnableMenuItem(id, false);
-  for (std::int16_t id = kFirstFileItem; id <= kLastFileItem; ++id) menu_.EnableMenuItem(id, false);
+  for (const std::int16_t id : MenuItemIds()) {
+    if (!StaysEnabled(id)) menu_.EnableMenuItem(id, false);
+  }
 }
 
 void Program::ResetOptions() {
-  for (std::int16_t id = kFirstFileItem; id <= kLastFileItem; ++id) menu_.EnableMenuItem(id, true);
-  for (std::int16_t id = kFirstOptionItem; id <= kLastItem; ++id) menu_.EnableMenuItem(id, true);
-  for (std::int16_t id = kFirstFileItem; id <= kLastItem; ++id) menu_.CheckMenuItem(id, false);
+  for (const std::int16_t id : MenuItemIds()) {
+    if (id == menu_id::kUndo) continue;
+    menu_.EnableMenuItem(id, true);
+    menu_.CheckMenuItem(id, false);
+  }
   const ProgramState defaults;
-  for (const std::int16_t id : {defaults.toolItem, defaults.surfaceItem, defaults.linesItem, defaults.depthItem,
-                                defaults.meshItem}) {
+  for (const std::int16_t id :
+       {OptionItem(defaults.toolMode), OptionItem(defaults.surfaceMode), OptionItem(defaults.linesSide),
+        DepthItem(defaults.depth), *MeshItem(defaults.meshLines)}) {
     menu_.CheckMenuItem(id, true);
   }
   state_.toolMode = defaults.toolMode;
-  state_.toolItem = defaults.toolItem;
   state_.surfaceMode = defaults.surfaceMode;
-  state_.surfaceItem = defaults.surfaceItem;
   state_.linesSide = defaults.linesSide;
-  state_.linesItem = defaults.linesItem;
   state_.depth = defaults.depth;
-  state_.depthItem = defaults.depthItem;
-  state_.meshItem = defaults.meshItem;
+  state_.meshLines = defaults.meshLines;
 }
 
-void Program::MoveCheckMark(std::int16_t& item, std::int16_t id) {
-  menu_.CheckMenuItem(item, false);
-  item = id;
-  menu_.CheckMenuItem(id, true);
+void Program::MoveCheckMark(std::int16_t from, std::int16_t to) {
+  menu_.CheckMenuItem(from, false);
+  menu_.CheckMenuItem(to, true);
 }
 
 void Program::Restore() {
@@ -246,7 +245,7 @@ void Program::Restore() {
 }
 
 void Program::ShowOpaque() {
-  if (state_.surfaceItem == menu_id::kTransparent) {
+  if (state_.surfaceMode == SurfaceMode::kTransparent) {
     PictureState& pictures = canvas_.Pictures();
     canvas_.EndRecording();
     pictures.pictureSlot[pictures.slotToggle] = Picture();
@@ -258,11 +257,11 @@ void Program::ShowOpaque() {
     ResetOptions();
     cursors_.ShowCursor(CursorRole::Default);
   }
-  MoveCheckMark(state_.surfaceItem, menu_id::kOpaque);
+  MoveCheckMark(OptionItem(state_.surfaceMode), menu_id::kOpaque);
 }
 
 void Program::ShowTransparent() {
-  if (state_.surfaceItem == menu_id::kOpaque) {
+  if (state_.surfaceMode == SurfaceMode::kOpaque) {
     PictureState& pictures = canvas_.Pictures();
     canvas_.EndRecording();
     pictures.pictureSlot[pictures.slotToggle] = Picture();
@@ -279,10 +278,10 @@ void Program::ShowTransparent() {
     DrawMarks();
     state_.transparentRecorded = true;
     ResetOptions();
-    state_.surfaceMode = 0;
     cursors_.ShowCursor(CursorRole::Default);
   }
-  MoveCheckMark(state_.surfaceItem, menu_id::kTransparent);
+  MoveCheckMark(OptionItem(state_.surfaceMode), menu_id::kTransparent);
+  state_.surfaceMode = SurfaceMode::kTransparent;
 }
 
 }  // namespace tremolas

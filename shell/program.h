@@ -64,8 +64,8 @@ class Program {
   // Enables every menu item and sets every option and check mark back to
   // its default.
   void ResetOptions();
-  // Moves the check mark of an option group from the item held in `item` to `id`.
-  void MoveCheckMark(std::int16_t& item, std::int16_t id);
+  // Moves the check mark of an option group from the item `from` to `to`.
+  void MoveCheckMark(std::int16_t from, std::int16_t to);
 
   // The surface commands of the menu: "Restaurar", "Opaca", "Transparente".
   void Restore();

@@ -1,41 +1,18 @@
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <string>
 
 #include "formula/formula.h"
 #include "picture/pixel_point.h"
+#include "shell/surface_mode.h"
+#include "shell/tool_mode.h"
 #include "surface/client_metrics.h"
+#include "surface/lines_side.h"
 #include "surface/point3.h"
 #include "surface/surface_marks.h"
 
 namespace tremolas {
-
-// The click tool, one byte.
-enum class ToolMode : std::uint8_t {
-  kAsymptoticLines = 0,
-  kCurvatureLines = 1,
-  kGeodesic = 2,
-  kCoordinateLines = 3,
-  kCurvatureReadout = 4,
-};
-
-// Menu ids of the items that carry the options' check marks.
-namespace menu_id {
-constexpr std::int16_t kOpaque = 17;
-constexpr std::int16_t kTransparent = 18;
-constexpr std::int16_t kLinesAbove = 20;
-constexpr std::int16_t kLinesBelow = 21;
-constexpr std::int16_t kFirstTool = 22;
-constexpr std::int16_t kCurvatureReadout = 26;
-constexpr std::int16_t kFirstDepth = 31;
-constexpr std::int16_t kFirstMesh = 41;
-constexpr std::int16_t kTwentyMeshLines = 50;
-}  // namespace menu_id
-
-// Mesh line counts of the items 41..52, in order.
-constexpr std::array<std::int16_t, 12> meshLineCounts{1, 2, 3, 4, 6, 8, 10, 12, 15, 20, 30, 50};
 
 constexpr const char* kDefaultFormula = "x*y*(x*y+0.7)";
 
@@ -69,16 +46,10 @@ struct ProgramState {
 
   // Options set by the menu; ResetOptions brings them back to these values.
   ToolMode toolMode = ToolMode::kCurvatureReadout;
-  std::int16_t toolItem = menu_id::kCurvatureReadout;
-  std::uint8_t surfaceMode = 1;  // 1 opaque, 0 transparent
-  std::int16_t surfaceItem = menu_id::kOpaque;
-  std::int16_t linesSide = +1;  // +1 above, -1 below
-  std::int16_t linesItem = menu_id::kLinesAbove;
+  SurfaceMode surfaceMode = SurfaceMode::kOpaque;
+  LinesSide linesSide = LinesSide::kAbove;
   std::int16_t depth = 1;
-  std::int16_t depthItem = menu_id::kFirstDepth;
-  std::int16_t meshItem = menu_id::kTwentyMeshLines;
-
-  std::int16_t meshLines() const { return meshLineCounts[static_cast<std::size_t>(meshItem - menu_id::kFirstMesh)]; }
+  std::int16_t meshLines = 20;
 
   // Flags between dialog, pipeline and window.
   bool formulaChanged = false;

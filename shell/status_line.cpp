@@ -5,6 +5,7 @@
 #include "formula/fixed_point_text.h"
 #include "resources/menu_resource.h"
 #include "shell/message_catalogue.h"
+#include "shell/option_items.h"
 #include "tools/surface_point_pick.h"
 
 namespace tremolas {
@@ -33,7 +34,7 @@ std::string PointText(Program& program, PixelPoint pointer) {
 
 StatusFields StatusOf(Program& program, PixelPoint pointer) {
   const ProgramState& state = program.state();
-  return {std::string(MenuItemText(state.toolItem)), std::string(MenuItemText(state.linesItem)),
+  return {std::string(MenuItemText(OptionItem(state.toolMode))), std::string(MenuItemText(OptionItem(state.linesSide))),
           kDepthStatus + std::to_string(state.depth), PointText(program, pointer)};
 }
 

@@ -9,7 +9,7 @@ constexpr Colour kMeshColour = Rgb(100, 100, 100);
 }  // namespace
 
 void DrawMesh(Formula& formula, const DomainSample& sample, VisibleSegmentDrawer& drawer, DrawingContext& canvas,
-              std::int16_t n, std::int16_t side, bool hideHidden) {
+              std::int16_t n, LinesSide side, bool hideHidden) {
   canvas.SelectPen(kMeshColour);
   canvas.SetMode(DrawMode::XorPen);
   const Real gapX = sample.sideX / (n + 1);

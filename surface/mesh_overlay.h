@@ -5,6 +5,7 @@
 #include "formula/formula.h"
 #include "picture/drawing_context.h"
 #include "surface/domain_sample.h"
+#include "surface/lines_side.h"
 #include "surface/visible_segment.h"
 
 namespace tremolas {
@@ -15,6 +16,6 @@ namespace tremolas {
 // screen and the recording), so drawing it again removes it; the canvas is
 // left in copy mode with a black pen.
 void DrawMesh(Formula& formula, const DomainSample& sample, VisibleSegmentDrawer& drawer, DrawingContext& canvas,
-              std::int16_t n, std::int16_t side, bool hideHidden);
+              std::int16_t n, LinesSide side, bool hideHidden);
 
 }  // namespace tremolas

@@ -27,7 +27,7 @@ void DrawScaffoldEdge(const ScreenPoint& a, const ScreenPoint& b, VisibleSegment
   for (std::int32_t i = 1; i <= pieces; ++i) {
     const ScreenPoint previous = current;
     current = {Offset(a.x, i * dx), Offset(a.y, i * dy), Offset(a.depth, i * dDepth)};
-    drawer.DrawVisibleScreenSegment(previous, current, lines_side::kBelow, hideHidden);
+    drawer.DrawVisibleScreenSegment(previous, current, LinesSide::kBelow, hideHidden);
   }
 }
 

@@ -6,6 +6,7 @@
 
 #include "formula/formula.h"
 #include "picture/drawing_context.h"
+#include "surface/lines_side.h"
 #include "surface/point3.h"
 #include "surface/surface_picture.h"
 
@@ -20,7 +21,7 @@ namespace tremolas {
 // the pen moved to and the ends of the pieces drawn from there.
 struct CurveMark {
   Colour colour = kBlack;
-  std::int16_t side = 0;
+  LinesSide side = LinesSide::kAbove;
   bool hideHidden = false;
   std::vector<std::vector<Point3>> runs;
 };
@@ -28,7 +29,7 @@ struct CurveMark {
 // The mesh of `lines` lines of each family; drawn in exclusive-or.
 struct MeshMark {
   std::int16_t lines = 0;
-  std::int16_t side = 0;
+  LinesSide side = LinesSide::kAbove;
   bool hideHidden = false;
 };
 

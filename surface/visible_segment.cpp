@@ -14,33 +14,29 @@ constexpr int kShortestHalvedPiece = 3;
 // a pixel) a partly hidden piece is dropped.
 constexpr int kMaxHalvings = 18;
 
-bool IsSide(std::int16_t side) { return side == lines_side::kAbove || side == lines_side::kBelow; }
-
 std::int16_t ToPixel(Real v) { return static_cast<std::int16_t>(RoundToInteger(v)); }
 }  // namespace
 
-VisibleSegmentDrawer::SurfaceJoint VisibleSegmentDrawer::Joint(const Point3& p, std::int16_t side,
-                                                                bool hideHidden) const {
+VisibleSegmentDrawer::SurfaceJoint VisibleSegmentDrawer::Joint(const Point3& p, LinesSide side, bool hideHidden) const {
   SurfaceJoint joint{p, view_.ProjectPoint(p)};
-  joint.visible = hideHidden && IsSide(side) && joint.screen && Visible(*joint.screen, side);
+  joint.visible = hideHidden && joint.screen && Visible(*joint.screen, side);
   return joint;
 }
 
-void VisibleSegmentDrawer::DrawVisibleSegment(const Point3& a, const Point3& b, std::int16_t side,
-                                              bool hideHidden) {
+void VisibleSegmentDrawer::DrawVisibleSegment(const Point3& a, const Point3& b, LinesSide side, bool hideHidden) {
   DrawVisibleSegment(Joint(a, side, hideHidden), Joint(b, side, hideHidden), side, hideHidden);
 }
 
-void VisibleSegmentDrawer::DrawVisibleSegment(const SurfaceJoint& a, const SurfaceJoint& b, std::int16_t side,
+void VisibleSegmentDrawer::DrawVisibleSegment(const SurfaceJoint& a, const SurfaceJoint& b, LinesSide side,
                                               bool hideHidden) {
   if (!hideHidden) {
     if (a.screen && b.screen) DrawLine(*a.screen, *b.screen);
     return;
   }
-  if (IsSide(side)) DrawSurfacePiece(a, b, side, 0);
+  DrawSurfacePiece(a, b, side, 0);
 }
 
-void VisibleSegmentDrawer::DrawSurfacePiece(const SurfaceJoint& a, const SurfaceJoint& b, std::int16_t side,
+void VisibleSegmentDrawer::DrawSurfacePiece(const SurfaceJoint& a, const SurfaceJoint& b, LinesSide side,
                                             int halvings) {
   if (!a.screen || !b.screen) return;
   const ScreenPoint& pa = *a.screen;
@@ -59,19 +55,17 @@ void VisibleSegmentDrawer::DrawSurfacePiece(const SurfaceJoint& a, const Surface
   DrawSurfacePiece(m, b, side, halvings + 1);
 }
 
-void VisibleSegmentDrawer::DrawVisibleScreenSegment(const ScreenPoint& a, const ScreenPoint& b,
-                                                    std::int16_t side, bool hideHidden) {
+void VisibleSegmentDrawer::DrawVisibleScreenSegment(const ScreenPoint& a, const ScreenPoint& b, LinesSide side,
+                                                    bool hideHidden) {
   if (!hideHidden) {
     DrawLine(a, b);
     return;
   }
-  if (IsSide(side)) {
-    DrawScreenPiece(RealScreenPoint::From(a), Visible(a, side), RealScreenPoint::From(b), Visible(b, side), side);
-  }
+  DrawScreenPiece(RealScreenPoint::From(a), Visible(a, side), RealScreenPoint::From(b), Visible(b, side), side);
 }
 
 void VisibleSegmentDrawer::DrawScreenPiece(const RealScreenPoint& a, bool va, const RealScreenPoint& b, bool vb,
-                                           std::int16_t side) {
+                                           LinesSide side) {
   if (va && vb) {
     DrawLine(a, b);
     return;
@@ -85,13 +79,13 @@ void VisibleSegmentDrawer::DrawScreenPiece(const RealScreenPoint& a, bool va, co
   DrawScreenPiece(m, vm, b, vb, side);
 }
 
-bool VisibleSegmentDrawer::Visible(const RealScreenPoint& p, std::int16_t side) const {
-  return side == lines_side::kAbove ? map_.VisibleAgainstUpper(p.x, p.y, p.depth)
-                                    : map_.VisibleAgainstLower(p.x, p.y, p.depth);
+bool VisibleSegmentDrawer::Visible(const RealScreenPoint& p, LinesSide side) const {
+  return side == LinesSide::kAbove ? map_.VisibleAgainstUpper(p.x, p.y, p.depth)
+                                   : map_.VisibleAgainstLower(p.x, p.y, p.depth);
 }
 
-bool VisibleSegmentDrawer::Visible(const ScreenPoint& p, std::int16_t side) const {
-  return side == lines_side::kAbove ? map_.VisibleAgainstUpper(p) : map_.VisibleAgainstLower(p);
+bool VisibleSegmentDrawer::Visible(const ScreenPoint& p, LinesSide side) const {
+  return side == LinesSide::kAbove ? map_.VisibleAgainstUpper(p) : map_.VisibleAgainstLower(p);
 }
 
 void VisibleSegmentDrawer::DrawLine(const ScreenPoint& a, const ScreenPoint& b) {

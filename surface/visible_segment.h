@@ -5,6 +5,7 @@
 
 #include "formula/formula.h"
 #include "picture/drawing_context.h"
+#include "surface/lines_side.h"
 #include "surface/point3.h"
 #include "surface/screen_point.h"
 #include "surface/view_setup.h"
@@ -12,17 +13,10 @@
 
 namespace tremolas {
 
-// Which edges of the visibility map a drawn point is tested against.
-namespace lines_side {
-constexpr std::int16_t kAbove = 1;   // "Encima": upper edges
-constexpr std::int16_t kBelow = -1;  // "Debajo": lower edges
-}  // namespace lines_side
-
 // Draws segments with their hidden parts left out: the ends of each piece are
 // tested against the visibility map, and a piece with one end hidden is halved
 // until its pieces are wholly visible, wholly hidden or too short to matter.
-// With hideHidden false a segment is drawn whole and `side` is not looked at;
-// with hideHidden true a side other than kAbove or kBelow draws nothing.
+// With hideHidden false a segment is drawn whole and `side` is not looked at.
 class VisibleSegmentDrawer {
  public:
   VisibleSegmentDrawer(Formula& formula, const ViewSetup& view, const VisibilityMap& map, DrawingContext& canvas)
@@ -36,16 +30,16 @@ class VisibleSegmentDrawer {
     std::optional<ScreenPoint> screen;  // none when the point has no finite image
     bool visible = false;
   };
-  [[nodiscard]] SurfaceJoint Joint(const Point3& p, std::int16_t side, bool hideHidden) const;
+  [[nodiscard]] SurfaceJoint Joint(const Point3& p, LinesSide side, bool hideHidden) const;
 
   // A piece of a curve on the surface between the surface points a and b;
   // every midpoint is lifted to the surface again.
-  void DrawVisibleSegment(const Point3& a, const Point3& b, std::int16_t side, bool hideHidden);
+  void DrawVisibleSegment(const Point3& a, const Point3& b, LinesSide side, bool hideHidden);
   // The same piece between joints made with the same side and hideHidden.
-  void DrawVisibleSegment(const SurfaceJoint& a, const SurfaceJoint& b, std::int16_t side, bool hideHidden);
+  void DrawVisibleSegment(const SurfaceJoint& a, const SurfaceJoint& b, LinesSide side, bool hideHidden);
 
   // A straight screen segment; midpoints are interpolated on the screen, depth included.
-  void DrawVisibleScreenSegment(const ScreenPoint& a, const ScreenPoint& b, std::int16_t side, bool hideHidden);
+  void DrawVisibleScreenSegment(const ScreenPoint& a, const ScreenPoint& b, LinesSide side, bool hideHidden);
 
  private:
   struct RealScreenPoint {
@@ -58,11 +52,11 @@ class VisibleSegmentDrawer {
     }
   };
 
-  void DrawSurfacePiece(const SurfaceJoint& a, const SurfaceJoint& b, std::int16_t side, int halvings);
+  void DrawSurfacePiece(const SurfaceJoint& a, const SurfaceJoint& b, LinesSide side, int halvings);
   // va and vb: whether a and b are seen, tested once for the pieces that share them.
-  void DrawScreenPiece(const RealScreenPoint& a, bool va, const RealScreenPoint& b, bool vb, std::int16_t side);
-  bool Visible(const RealScreenPoint& p, std::int16_t side) const;
-  bool Visible(const ScreenPoint& p, std::int16_t side) const;
+  void DrawScreenPiece(const RealScreenPoint& a, bool va, const RealScreenPoint& b, bool vb, LinesSide side);
+  bool Visible(const RealScreenPoint& p, LinesSide side) const;
+  bool Visible(const ScreenPoint& p, LinesSide side) const;
   void DrawLine(const ScreenPoint& a, const ScreenPoint& b);
   void DrawLine(const RealScreenPoint& a, const RealScreenPoint& b);
 

@@ -5,18 +5,13 @@
 #include <string>
 
 #include "picture/pixel_point.h"
-#include "tools/curvatures.h"
 #include "platform/readout_window.h"
+#include "resources/dialog_ids.h"
+#include "tools/curvatures.h"
 #include "tools/held_button_input.h"
 #include "tools/tool_surface.h"
 
 namespace tremolas {
-
-// The ids of the readout window's texts.
-namespace readout_id {
-constexpr std::int16_t kFirstValue = 100;  // 100..106: K, H, k1, k2, x, y, z
-constexpr std::array<std::int16_t, 8> kLabels{117, 110, 111, 112, 113, 114, 115, 116};
-}  // namespace readout_id
 
 constexpr ClientSize kReadoutSize{150, 187};
 

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "picture/drawing_context.h"
+#include "surface/lines_side.h"
 #include "surface/point3.h"
 #include "surface/surface_marks.h"
 #include "surface/visible_segment.h"
@@ -18,7 +19,7 @@ namespace tremolas {
 class CurvePen {
  public:
   // `log` may be null; otherwise it must outlive the pen.
-  CurvePen(VisibleSegmentDrawer& drawer, DrawingContext& canvas, std::int16_t side, bool hideHidden,
+  CurvePen(VisibleSegmentDrawer& drawer, DrawingContext& canvas, LinesSide side, bool hideHidden,
            CurveLog* log = nullptr)
       : drawer_(drawer), canvas_(canvas), side_(side), hideHidden_(hideHidden), log_(log) {
     drawn_.side = side;
@@ -43,7 +44,7 @@ class CurvePen {
  private:
   VisibleSegmentDrawer& drawer_;
   DrawingContext& canvas_;
-  std::int16_t side_;
+  LinesSide side_;
   bool hideHidden_;
   CurveLog* log_;
   VisibleSegmentDrawer::SurfaceJoint last_;

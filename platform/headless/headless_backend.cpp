@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "resources/dialog_ids.h"
 #include "resources/dialog_resources.h"
 #include "resources/menu_resource.h"
 
@@ -130,8 +131,6 @@ class HeadlessPrintJob final : public PrintJob {
   bool fails_;
 };
 
-constexpr std::int16_t kCancelButton = 2;
-
 }  // namespace
 
 void HeadlessBackend::ResizeClient(ClientSize size) {
@@ -191,7 +190,7 @@ int HeadlessBackend::RunDialog(DialogKind kind, DialogLogic& logic) {
     if (dialog.ended()) break;
     dialog.Run(action, logic);
   }
-  if (!dialog.ended()) logic.OnCommand(dialog, kCancelButton);
+  if (!dialog.ended()) logic.OnCommand(dialog, dialog_button::kCancel);
   dialogs_.push_back(dialog.shown());
   return dialog.shown().result;
 }

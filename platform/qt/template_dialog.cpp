@@ -11,12 +11,12 @@
 #include "platform/qt/dialog_units.h"
 #include "platform/qt/list_box_control.h"
 #include "platform/qt/qt_text.h"
+#include "resources/dialog_ids.h"
 
 namespace tremolas {
 namespace {
 
 constexpr int kFieldLength = 254;
-constexpr std::int16_t kCancelButton = 2;
 
 // The width in pixels a control needs across: a text in a control one line
 // high must fit on that line, and so must each line of a text broken by the
@@ -174,7 +174,7 @@ void TemplateDialog::Notify(std::int16_t id, ControlNotification notification) {
   if (ended_) done(result_);
 }
 
-void TemplateDialog::reject() { Press(kCancelButton); }
+void TemplateDialog::reject() { Press(dialog_button::kCancel); }
 
 std::string TemplateDialog::Text(std::int16_t id) const {
   const auto control = controls_.find(id);

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/command_ids.h"
+#include "resources/menu_ids.h"
 #include "shell/program_state.h"
 
 namespace tremolas {
@@ -111,8 +111,8 @@ TEST(ParseRenderCommandLine, ActionsKeepTheirOrder) {
   const std::vector<std::int16_t> commands[] = {
       {menu_id::kLinesBelow},
       {static_cast<std::int16_t>(menu_id::kFirstDepth + 2)},
-      {static_cast<std::int16_t>(menu_id::kFirstMesh + 8), command_id::kPaintMesh},
-      {command_id::kScaffold},
+      {static_cast<std::int16_t>(menu_id::kFirstMesh + 8), menu_id::kPaintMesh},
+      {menu_id::kScaffold},
   };
   for (std::size_t i = 0; i < 4; ++i) {
     EXPECT_EQ(actions[2 + i].kind, Kind::kCommands);
@@ -120,17 +120,13 @@ TEST(ParseRenderCommandLine, ActionsKeepTheirOrder) {
   }
   const RenderAction& geodesic = actions[6];
   EXPECT_EQ(geodesic.kind, Kind::kTool);
-  EXPECT_EQ(geodesic.commands,
-            std::vector<std::int16_t>{static_cast<std::int16_t>(menu_id::kFirstTool +
-                                                                static_cast<int>(ToolMode::kGeodesic))});
+  EXPECT_EQ(geodesic.commands, std::vector<std::int16_t>{menu_id::kGeodesic});
   EXPECT_FALSE(geodesic.point.isPixel);
   EXPECT_EQ(geodesic.point.x, 0.5L);
   EXPECT_EQ(geodesic.point.y, -1);
   EXPECT_EQ(geodesic.drag, (PixelPoint{40, -10}));
   const RenderAction& readout = actions[7];
-  EXPECT_EQ(readout.commands,
-            std::vector<std::int16_t>{static_cast<std::int16_t>(
-                menu_id::kFirstTool + static_cast<int>(ToolMode::kCurvatureReadout))});
+  EXPECT_EQ(readout.commands, std::vector<std::int16_t>{menu_id::kCurvatureReadout});
   EXPECT_TRUE(readout.point.isPixel);
   EXPECT_EQ(readout.point.pixel, (PixelPoint{300, 250}));
   EXPECT_EQ(actions[8].commands, std::vector<std::int16_t>{menu_id::kLinesAbove});
@@ -150,24 +146,24 @@ TEST(ParseRenderCommandLine, TurnsAreActionsInTheirPlace) {
   EXPECT_EQ(actions[1].turn.aroundDegrees, 40);
   EXPECT_EQ(actions[1].turn.upDegrees, -10.5L);
   EXPECT_EQ(actions[1].turn.distanceFactor, 1);
-  EXPECT_EQ(actions[2].commands, std::vector<std::int16_t>{command_id::kUndo});
+  EXPECT_EQ(actions[2].commands, std::vector<std::int16_t>{menu_id::kUndo});
   EXPECT_EQ(actions[3].turn.aroundDegrees, -5);
   EXPECT_EQ(actions[3].turn.distanceFactor, 1.25L);
 }
 
 TEST(ParseRenderCommandLine, EveryToolSelectsItsMenuItem) {
-  const std::pair<const char*, ToolMode> tools[] = {
-      {"--asymptotic", ToolMode::kAsymptoticLines},   {"--curvature-lines", ToolMode::kCurvatureLines},
-      {"--coordinate-lines", ToolMode::kCoordinateLines}, {"--readout", ToolMode::kCurvatureReadout},
+  const std::pair<const char*, std::int16_t> tools[] = {
+      {"--asymptotic", menu_id::kAsymptoticLines},
+      {"--curvature-lines", menu_id::kCurvatureLines},
+      {"--coordinate-lines", menu_id::kCoordinateLines},
+      {"--readout", menu_id::kCurvatureReadout},
   };
-  for (const auto& [name, tool] : tools) {
+  for (const auto& [name, item] : tools) {
     const ParsedCommandLine parsed = ParseRenderCommandLine({name, "0.25,-0.75"});
     ASSERT_TRUE(parsed.options) << name;
     ASSERT_EQ(parsed.options->actions.size(), 1u);
     const RenderAction& action = parsed.options->actions[0];
-    EXPECT_EQ(action.commands,
-              std::vector<std::int16_t>{static_cast<std::int16_t>(menu_id::kFirstTool + static_cast<int>(tool))})
-        << name;
+    EXPECT_EQ(action.commands, std::vector<std::int16_t>{item}) << name;
     EXPECT_EQ(action.point.x, 0.25L) << name;
     EXPECT_EQ(action.point.y, -0.75L) << name;
     EXPECT_EQ(action.drag, PixelPoint{}) << name;

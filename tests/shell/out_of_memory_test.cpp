@@ -5,7 +5,7 @@
 #include <string>
 
 #include "platform/headless/headless_backend.h"
-#include "shell/command_ids.h"
+#include "resources/menu_ids.h"
 #include "shell/domain_entries.h"
 #include "shell/main_window.h"
 #include "shell/message_catalogue.h"
@@ -90,7 +90,7 @@ TEST(OutOfMemory, AResizeThatRunsOutSaysSoAndTheNextOneDrawsThePicture) {
     EXPECT_EQ(s.OutOfMemoryMessages(), 1u);
     EXPECT_TRUE(s.program.surface().contour.empty());
     EXPECT_TRUE(s.program.canvas().Pictures().opaqueBase.Empty());
-    EXPECT_TRUE(s.backend.MenuItemEnabled(command_id::kNewData));
+    EXPECT_TRUE(s.backend.MenuItemEnabled(menu_id::kNewData));
 
     // The user makes the window larger again: the picture is the one the
     // reference has, with the line drawn on it.

@@ -61,12 +61,11 @@ TEST_F(ProgramTest, TheTransparentBaseIsRecordedOncePerComputation) {
   program_.ShowTransparent();
   const std::size_t transparentRecords = program_.canvas().Pictures().transparentBase.RecordCount();
   EXPECT_GT(transparentRecords, opaqueRecords);  // nothing hidden, every segment twice
-  EXPECT_EQ(program_.state().surfaceMode, 0);
-  EXPECT_EQ(program_.state().surfaceItem, menu_id::kTransparent);
+  EXPECT_EQ(program_.state().surfaceMode, SurfaceMode::kTransparent);
 
   const std::uint64_t evaluations = program_.state().formula.evaluationCount();
   program_.ShowOpaque();
-  EXPECT_EQ(program_.state().surfaceMode, 1);
+  EXPECT_EQ(program_.state().surfaceMode, SurfaceMode::kOpaque);
   program_.ShowTransparent();
   EXPECT_EQ(program_.state().formula.evaluationCount(), evaluations);
   EXPECT_EQ(program_.canvas().Pictures().transparentBase.RecordCount(), transparentRecords);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "shell/option_items.h"
+
 namespace tremolas {
 namespace {
 
@@ -9,12 +11,15 @@ TEST(ProgramState, StartsWithTheDefaults) {
   const ProgramState state;
   EXPECT_EQ(state.formulaText, "x*y*(x*y+0.7)");
   EXPECT_EQ(state.toolMode, ToolMode::kCurvatureReadout);
-  EXPECT_EQ(state.toolItem, 26);
-  EXPECT_EQ(state.surfaceItem, 17);
-  EXPECT_EQ(state.linesItem, 20);
-  EXPECT_EQ(state.depthItem, 31);
-  EXPECT_EQ(state.meshItem, 50);
-  EXPECT_EQ(state.meshLines(), 20);
+  EXPECT_EQ(OptionItem(state.toolMode), 26);
+  EXPECT_EQ(state.surfaceMode, SurfaceMode::kOpaque);
+  EXPECT_EQ(OptionItem(state.surfaceMode), 17);
+  EXPECT_EQ(state.linesSide, LinesSide::kAbove);
+  EXPECT_EQ(OptionItem(state.linesSide), 20);
+  EXPECT_EQ(state.depth, 1);
+  EXPECT_EQ(DepthItem(state.depth), 31);
+  EXPECT_EQ(state.meshLines, 20);
+  EXPECT_EQ(MeshItem(state.meshLines), 50);
   EXPECT_TRUE(state.autoViewpoint);
   EXPECT_TRUE(state.formula.empty());
 }

@@ -40,10 +40,10 @@ void ExpectCheckMarks(const HeadlessBackend& backend, std::vector<std::int16_t> 
 
 void ExpectDefaultOptions(const ProgramState& state, const HeadlessBackend& backend) {
   EXPECT_EQ(state.toolMode, ToolMode::kCurvatureReadout);
-  EXPECT_EQ(state.surfaceMode, 1);
-  EXPECT_EQ(state.linesSide, 1);
+  EXPECT_EQ(state.surfaceMode, SurfaceMode::kOpaque);
+  EXPECT_EQ(state.linesSide, LinesSide::kAbove);
   EXPECT_EQ(state.depth, 1);
-  EXPECT_EQ(state.meshLines(), 20);
+  EXPECT_EQ(state.meshLines, 20);
   ExpectCheckMarks(backend, {26, 17, 20, 31, 50});
   for (const std::int16_t id : {11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 35, 41, 52}) {
     EXPECT_TRUE(backend.MenuItemEnabled(id)) << "item " << id;
@@ -179,10 +179,10 @@ TEST_F(MainWindowTest, OptionCommandsSetTheOptionAndMoveItsCheckMark) {
   }
   EXPECT_EQ(state().toolMode, ToolMode::kAsymptoticLines);
   EXPECT_EQ(state().depth, 3);
-  EXPECT_EQ(state().meshLines(), 6);
-  EXPECT_EQ(state().linesSide, 1);
+  EXPECT_EQ(state().meshLines, 6);
+  EXPECT_EQ(state().linesSide, LinesSide::kAbove);
   Command(21);
-  EXPECT_EQ(state().linesSide, -1);
+  EXPECT_EQ(state().linesSide, LinesSide::kBelow);
 }
 
 TEST_F(MainWindowTest, SurfaceSwitchesResetTheOptionsButOpaqueWhileOpaqueOnlyRechecks) {
@@ -192,7 +192,7 @@ TEST_F(MainWindowTest, SurfaceSwitchesResetTheOptionsButOpaqueWhileOpaqueOnlyRec
   ExpectCheckMarks(backend_, {26, 17, 20, 33, 50});
 
   Command(18);
-  EXPECT_EQ(state().surfaceMode, 0);
+  EXPECT_EQ(state().surfaceMode, SurfaceMode::kTransparent);
   EXPECT_EQ(state().depth, 1);
   ExpectCheckMarks(backend_, {26, 18, 20, 31, 50});
   EXPECT_EQ(backend_.screen(), ClearedAndReplayed(pictures().transparentBase));

@@ -5,7 +5,7 @@
 #include <charconv>
 #include <optional>
 
-#include "shell/command_ids.h"
+#include "resources/menu_ids.h"
 #include "shell/message_catalogue.h"
 #include "tests/shell/surface_window_fixture.h"
 #include "tools/surface_point_pick.h"

@@ -7,7 +7,7 @@
 #include <variant>
 
 #include "platform/headless/headless_backend.h"
-#include "shell/command_ids.h"
+#include "resources/menu_ids.h"
 #include "shell/data_entry_dialog.h"
 #include "shell/domain_entries.h"
 #include "shell/main_window.h"
@@ -136,16 +136,16 @@ TEST(SurfaceMarks, TheMeshAndScaffoldAfterATurnAreThoseTheMenuDrawsFromTheTurned
     SCOPED_TRACE(c.formula);
     Session turned(c.formula);
     turned.Command(kThreeMeshLines);
-    turned.Command(command_id::kPaintMesh);
-    turned.Command(command_id::kScaffold);
+    turned.Command(menu_id::kPaintMesh);
+    turned.Command(menu_id::kScaffold);
     ASSERT_TRUE(turned.program.TurnView(c.turn));
     const PixelCanvas live = turned.backend.screen();
 
     const std::unique_ptr<Session> fresh = turned.TypedAgain();
     (void)fresh->Repainted();  // the cleared screen of a new computation
     fresh->Command(kThreeMeshLines);
-    fresh->Command(command_id::kPaintMesh);
-    fresh->Command(command_id::kScaffold);
+    fresh->Command(menu_id::kPaintMesh);
+    fresh->Command(menu_id::kScaffold);
     // Drawn once in exclusive-or: twice would leave the bare surface.
     EXPECT_TRUE(fresh->backend.screen() == live);
     EXPECT_TRUE(turned.Repainted() == live);
@@ -155,23 +155,23 @@ TEST(SurfaceMarks, TheMeshAndScaffoldAfterATurnAreThoseTheMenuDrawsFromTheTurned
 TEST(SurfaceMarks, UndoRemovesTheLastMarkOneAtATime) {
   Session s("x^2-y^2");
   const PixelCanvas bare = s.Repainted();
-  s.Command(command_id::kScaffold);
+  s.Command(menu_id::kScaffold);
   const PixelCanvas scaffold = s.Repainted();
-  EXPECT_FALSE(s.backend.MenuItemEnabled(command_id::kScaffold));
-  s.Command(command_id::kPaintMesh);
+  EXPECT_FALSE(s.backend.MenuItemEnabled(menu_id::kScaffold));
+  s.Command(menu_id::kPaintMesh);
   const PixelCanvas mesh = s.Repainted();
   s.Click(kCurvatureLines, 0.2L, 0.3L);
   EXPECT_FALSE(s.Repainted() == mesh);
 
-  s.Command(command_id::kUndo);
+  s.Command(menu_id::kUndo);
   EXPECT_TRUE(s.backend.screen() == mesh);
   EXPECT_TRUE(s.Repainted() == mesh);
-  s.Command(command_id::kUndo);
+  s.Command(menu_id::kUndo);
   EXPECT_TRUE(s.Repainted() == scaffold);
-  s.Command(command_id::kUndo);
+  s.Command(menu_id::kUndo);
   EXPECT_TRUE(s.Repainted() == bare);
-  EXPECT_TRUE(s.backend.MenuItemEnabled(command_id::kScaffold)) << "the scaffold can be put again";
-  s.Command(command_id::kUndo);
+  EXPECT_TRUE(s.backend.MenuItemEnabled(menu_id::kScaffold)) << "the scaffold can be put again";
+  s.Command(menu_id::kUndo);
   EXPECT_TRUE(s.Repainted() == bare);
   EXPECT_TRUE(s.program.state().marks.empty());
 }
@@ -179,8 +179,8 @@ TEST(SurfaceMarks, UndoRemovesTheLastMarkOneAtATime) {
 TEST(SurfaceMarks, RestoreDropsThemAndATurnAfterItShowsTheBareSurface) {
   Session s("x*y*(x*y+0.7)");
   s.Click(kAsymptotic, 0.3L, -0.2L);
-  s.Command(command_id::kPaintMesh);
-  s.Command(command_id::kRestore);
+  s.Command(menu_id::kPaintMesh);
+  s.Command(menu_id::kRestore);
   EXPECT_TRUE(s.program.state().marks.empty());
   ASSERT_TRUE(s.program.TurnView({30, 0, 1}));
   EXPECT_TRUE(s.Repainted() == s.TypedAgain()->Repainted());
@@ -189,7 +189,7 @@ TEST(SurfaceMarks, RestoreDropsThemAndATurnAfterItShowsTheBareSurface) {
 TEST(SurfaceMarks, ResizeAndTheSurfaceSwitchKeepThemWithTheirRules) {
   Session s("x*y*(x*y+0.7)");
   s.Click(kAsymptotic, 0.3L, -0.2L);
-  s.Command(command_id::kPaintMesh);
+  s.Command(menu_id::kPaintMesh);
   const SurfaceMarks marks = s.program.state().marks;
 
   // Transparent: the curve drawn on the opaque surface keeps its hidden parts out.
@@ -232,7 +232,7 @@ TEST(SurfaceMarks, NewDataKeepsThemForAnotherViewpointOnlyAndStartsAfreshForAnot
     Session s("x^2-y^2");
     s.Click(kAsymptotic, 0.3L, -0.2L);
     s.backend.AnswerDialog(c.script);
-    s.Command(command_id::kNewData);
+    s.Command(menu_id::kNewData);
     EXPECT_EQ(s.program.state().marks.size(), c.kept ? 1u : 0u);
   }
 }

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/headless/headless_backend.h"
-#include "shell/command_ids.h"
+#include "resources/menu_ids.h"
 #include "shell/held_button_messages.h"
 #include "shell/message_catalogue.h"
 #include "shell/rubber_band.h"
@@ -36,7 +36,7 @@ TEST_F(ToolClickTest, AClickDrawsTheCurvesOnTheScreenAndIntoThePictureThenBlackA
   };
   for (const Case c : {Case{22, kBlue}, Case{25, kLightGrey}}) {
     SCOPED_TRACE(c.tool);
-    Command(command_id::kRestore);
+    Command(menu_id::kRestore);
     Command(c.tool);
     Press(PixelOf(0.3L, -0.2L));
     const PixelCanvas drawn = backend.screen();
@@ -132,23 +132,23 @@ TEST(HeldButtonMessages, TheEndOfTheProgramEndsTheLoopAndIsKeptForTheMainLoop) {
 
 TEST_F(ToolClickTest, TheMeshInvertsWhatItCoversAndASecondMeshRemovesIt) {
   Command(45);  // six lines
-  Command(command_id::kPaintMesh);
+  Command(menu_id::kPaintMesh);
   EXPECT_GT(PixelsOf(backend.screen(), kMeshOnWhite), 500);
   EXPECT_EQ(program.canvas().CurrentPen(), kBlack);
   const PixelCanvas meshed = backend.screen();
   EXPECT_TRUE(Repainted() == meshed);
-  Command(command_id::kPaintMesh);
+  Command(menu_id::kPaintMesh);
   EXPECT_TRUE(backend.screen() == surfaceOnly);
 }
 
 TEST_F(ToolClickTest, TheScaffoldDisablesItsItemUntilTheOptionsAreReset) {
-  Command(command_id::kScaffold);
-  EXPECT_FALSE(backend.MenuItemEnabled(command_id::kScaffold));
+  Command(menu_id::kScaffold);
+  EXPECT_FALSE(backend.MenuItemEnabled(menu_id::kScaffold));
   EXPECT_FALSE(backend.screen() == surfaceOnly);
   const PixelCanvas scaffolded = backend.screen();
   EXPECT_TRUE(Repainted() == scaffolded);
   Command(menu_id::kTransparent);
-  EXPECT_TRUE(backend.MenuItemEnabled(command_id::kScaffold));
+  EXPECT_TRUE(backend.MenuItemEnabled(menu_id::kScaffold));
 }
 
 }  // namespace

@@ -77,7 +77,7 @@ class LoggingPen {
  public:
   explicit LoggingPen(ComputedSurface& surface, bool hideHidden = true)
       : drawer(surface.formula, surface.picture.view, surface.picture.map, canvas),
-        pen(drawer, canvas, 1, hideHidden, &log) {}
+        pen(drawer, canvas, LinesSide::kAbove, hideHidden, &log) {}
 
   int PixelsOf(Colour colour) const {
     int count = 0;

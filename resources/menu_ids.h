@@ -1,0 +1,37 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+namespace tremolas::menu_id {
+
+// The command ids of the main menu's items.
+constexpr std::int16_t kUndo = 10;       // "Deshacer"
+constexpr std::int16_t kAbout = 11;      // "Sobre tremolas..."
+constexpr std::int16_t kSavePhoto = 12;  // "Guardar foto..."
+constexpr std::int16_t kRestore = 13;    // "Restaurar"
+constexpr std::int16_t kNewData = 14;    // "Nuevos datos"
+constexpr std::int16_t kPrint = 15;      // "Imprimir Tremola"
+constexpr std::int16_t kExit = 16;       // "Salir"
+constexpr std::int16_t kOpaque = 17;
+constexpr std::int16_t kTransparent = 18;
+constexpr std::int16_t kScaffold = 19;  // "Poner andamio"
+constexpr std::int16_t kLinesAbove = 20;
+constexpr std::int16_t kLinesBelow = 21;
+constexpr std::int16_t kAsymptoticLines = 22;
+constexpr std::int16_t kCurvatureLines = 23;
+constexpr std::int16_t kGeodesic = 24;
+constexpr std::int16_t kCoordinateLines = 25;
+constexpr std::int16_t kCurvatureReadout = 26;
+constexpr std::int16_t kPaintMesh = 35;  // "Pintar &Malla"
+
+// "Profundidad ->": the items of depths 1, 2, ... follow each other.
+constexpr std::int16_t kFirstDepth = 31;
+constexpr std::int16_t kDeepest = 4;
+
+// "Nº de líneas ->": the mesh line counts of its items, which follow each
+// other from kFirstMesh.
+constexpr std::int16_t kFirstMesh = 41;
+constexpr std::array<std::int16_t, 12> kMeshLineCounts{1, 2, 3, 4, 6, 8, 10, 12, 15, 20, 30, 50};
+
+}  // namespace tremolas::menu_id
