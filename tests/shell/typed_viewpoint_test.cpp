@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <clocale>
 #include <limits>
+#include <string>
 
 namespace tremolas {
 namespace {
@@ -30,6 +32,19 @@ TEST(TypeViewpoint, KeepsAsManyDecimalsAsNineCharactersHoldAndConvertsTheTexts) 
     EXPECT_EQ(typed->point.x, c.point);
     EXPECT_EQ(typed->texts[2], "2.000000");
   }
+}
+
+TEST(TypeViewpoint, WritesAPointWhateverTheLocale) {
+  const std::string before = std::setlocale(LC_ALL, nullptr);
+  for (const char* locale : {"es_ES.UTF-8", "de_DE.UTF-8"}) {
+    if (std::setlocale(LC_ALL, locale) == nullptr) continue;
+    SCOPED_TRACE(locale);
+    const std::optional<TypedViewpoint> typed = TypeViewpoint({2.5L, -1.25L, 3});
+    ASSERT_TRUE(typed);
+    EXPECT_EQ(typed->texts[0], "2.500000");
+    EXPECT_EQ(typed->point, (Point3{2.5L, -1.25L, 3}));
+  }
+  std::setlocale(LC_ALL, before.c_str());
 }
 
 TEST(TypeViewpoint, HasNoTextForAHugeOrNonFiniteCoordinate) {
