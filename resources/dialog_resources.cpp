@@ -66,11 +66,14 @@ constexpr std::array kAboutControls{
                     "TREMOLAS dibuja la superficie z=f(x,y) vista en perspectiva, opaca o transparente."},
     ControlResource{kCentredText, kNoControlId, {11, 71, 121, 27},
                     "Sobre ella traza curvaturas, líneas asintóticas, de curvatura, geodésicas y coordenadas."},
-    ControlResource{kDefaultButton, dialog_button::kOk, {11, 109, 121, 14}, "Continuar"},
+    ControlResource{kCentredText, kNoControlId, {6, 104, 130, 45},
+                    "Arrastrando con el botón derecho se gira la superficie; la rueda, + y - la acercan y la "
+                    "alejan; las flechas la giran 5°. Ctrl+Z deshace lo último trazado."},
+    ControlResource{kDefaultButton, dialog_button::kOk, {11, 155, 121, 14}, "Continuar"},
 };
 
 constexpr DialogResource kAbout{
-    "ABOUT", "TREMOLAS", "Times New Roman", 12, {67, 24, 142, 130}, kAboutControls, {}};
+    "ABOUT", "TREMOLAS", "Times New Roman", 12, {67, 24, 142, 176}, kAboutControls, {}};
 
 // Ids 110 to 117 are labels, 100 to 106 the values the readout writes.
 constexpr std::array kReadoutControls{
