@@ -66,12 +66,21 @@ ErrorCode AcceptDomain(Program& program, MessageDisplay& messages, const RenderO
   return code;
 }
 
-bool WriteCurrentPicture(Canvas& canvas, const RenderOptions& options, const RenderAction& action) {
-  bool written = false;
+WriteOutcome WriteCurrentPicture(Canvas& canvas, const RenderOptions& options, const RenderAction& action) {
+  WriteOutcome outcome = WriteOutcome::Failed(WriteFailure::kOther);
   canvas.RefreshPicture(false, [&](const Picture& picture) {
-    written = WritePictureFile(picture, options.size, action.path, action.format, options.pixelScale);
+    outcome = WritePictureFile(picture, options.size, action.path, action.format, options.pixelScale);
   });
-  return written;
+  return outcome;
+}
+
+// Says which file was not written, and why; true when it was.
+bool Written(const std::string& path, const WriteOutcome& outcome) {
+  if (!outcome) {
+    std::fprintf(stderr, "No se ha podido escribir el archivo «%s»%s\n", path.c_str(),
+                 WriteFailureDetail(outcome).c_str());
+  }
+  return static_cast<bool>(outcome);
 }
 
 std::size_t CurrentPictureRecords(Canvas& canvas) {
@@ -191,10 +200,7 @@ int Render(const RenderOptions& options) {
       case RenderAction::Kind::kRestore: program.Restore(); break;
       case RenderAction::Kind::kTurn: program.TurnView(action.turn); break;
       case RenderAction::Kind::kWrite:
-        if (!WriteCurrentPicture(program.canvas(), options, action)) {
-          std::fprintf(stderr, "No se ha podido escribir el archivo «%s»\n", action.path.c_str());
-          return kExitNotWritten;
-        }
+        if (!Written(action.path, WriteCurrentPicture(program.canvas(), options, action))) return kExitNotWritten;
         break;
       case RenderAction::Kind::kPrint:
         if (!printing) printing = LoadSystemPrintSupport();
@@ -205,8 +211,7 @@ int Render(const RenderOptions& options) {
   if (options.curvesPath) {
     const std::string json = CurvesJson(curves);
     const auto* bytes = reinterpret_cast<const std::uint8_t*>(json.data());
-    if (!WriteFileReplacing(*options.curvesPath, {bytes, json.size()})) {
-      std::fprintf(stderr, "No se ha podido escribir el archivo «%s»\n", options.curvesPath->c_str());
+    if (!Written(*options.curvesPath, WriteFileReplacing(*options.curvesPath, {bytes, json.size()}))) {
       return kExitNotWritten;
     }
   }

@@ -74,9 +74,10 @@ std::vector<std::uint8_t> EncodePrintPdf(const Picture& picture, ClientSize size
   return RenderPage(picture, size, {sheet.width, sheet.height, {left, top, scale, kPrintedLineWidth}});
 }
 
-bool WritePdfFile(const Picture& picture, ClientSize size, const std::filesystem::path& path) {
+WriteOutcome WritePdfFile(const Picture& picture, ClientSize size, const std::filesystem::path& path) {
   const std::vector<std::uint8_t> bytes = EncodePdf(picture, size);
-  return !bytes.empty() && WriteFileReplacing(path, bytes);
+  if (bytes.empty()) return WriteOutcome::Failed(WriteFailure::kOther);
+  return WriteFileReplacing(path, bytes);
 }
 
 }  // namespace tremolas

@@ -6,6 +6,7 @@
 
 #include "picture/client_size.h"
 #include "picture/picture.h"
+#include "picture/write_outcome.h"
 
 namespace tremolas {
 
@@ -31,6 +32,6 @@ struct PaperSheet {
 [[nodiscard]] std::vector<std::uint8_t> EncodePrintPdf(const Picture& picture, ClientSize size,
                                                        const PaperSheet& sheet);
 
-[[nodiscard]] bool WritePdfFile(const Picture& picture, ClientSize size, const std::filesystem::path& path);
+WriteOutcome WritePdfFile(const Picture& picture, ClientSize size, const std::filesystem::path& path);
 
 }  // namespace tremolas

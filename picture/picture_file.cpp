@@ -20,15 +20,15 @@ std::optional<PictureFileFormat> PictureFileFormatOf(const std::filesystem::path
   return std::nullopt;
 }
 
-bool WritePictureFile(const Picture& picture, ClientSize size, const std::filesystem::path& path,
-                      PictureFileFormat format, std::int32_t pixelScale) {
+WriteOutcome WritePictureFile(const Picture& picture, ClientSize size, const std::filesystem::path& path,
+                              PictureFileFormat format, std::int32_t pixelScale) {
   switch (format) {
     case PictureFileFormat::Wmf: return WriteWmfFile(picture, size, path);
     case PictureFileFormat::Svg: return WriteSvgFile(picture, size, path);
     case PictureFileFormat::Png: return WritePngFile(picture, size, path, pixelScale);
     case PictureFileFormat::Pdf: return WritePdfFile(picture, size, path);
   }
-  return false;
+  return WriteOutcome::Failed(WriteFailure::kOther);
 }
 
 }  // namespace tremolas

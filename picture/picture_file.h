@@ -6,6 +6,7 @@
 
 #include "picture/client_size.h"
 #include "picture/picture.h"
+#include "picture/write_outcome.h"
 
 namespace tremolas {
 
@@ -17,8 +18,8 @@ enum class PictureFileFormat { Wmf, Svg, Png, Pdf };
 
 // A PNG is drawn `pixelScale` times larger than the client size, with lines
 // and text as many times thicker; the other formats are not pixels.
-[[nodiscard]] bool WritePictureFile(const Picture& picture, ClientSize size,
-                                    const std::filesystem::path& path, PictureFileFormat format,
-                                    std::int32_t pixelScale = 1);
+WriteOutcome WritePictureFile(const Picture& picture, ClientSize size,
+                              const std::filesystem::path& path, PictureFileFormat format,
+                              std::int32_t pixelScale = 1);
 
 }  // namespace tremolas

@@ -148,7 +148,7 @@ PixelCanvas RenderPicture(const Picture& picture, ClientSize size) {
   return canvas;
 }
 
-bool WritePngFile(const Picture& picture, ClientSize size, const std::filesystem::path& path, std::int32_t scale) {
+WriteOutcome WritePngFile(const Picture& picture, ClientSize size, const std::filesystem::path& path, std::int32_t scale) {
   std::vector<std::uint8_t> png;
   {
     PaletteCanvas canvas(size, scale);
@@ -156,7 +156,8 @@ bool WritePngFile(const Picture& picture, ClientSize size, const std::filesystem
     if (!canvas.Overflowed()) png = EncodePng(canvas);
   }
   if (png.empty() && scale == 1) png = EncodePng(RenderPicture(picture, size));
-  return !png.empty() && WriteFileReplacing(path, png);
+  if (png.empty()) return WriteOutcome::Failed(WriteFailure::kOther);
+  return WriteFileReplacing(path, png);
 }
 
 }  // namespace tremolas

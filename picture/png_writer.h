@@ -7,6 +7,7 @@
 #include "picture/client_size.h"
 #include "picture/palette_canvas.h"
 #include "picture/picture.h"
+#include "picture/write_outcome.h"
 #include "picture/pixel_canvas.h"
 
 namespace tremolas {
@@ -31,7 +32,7 @@ constexpr std::int32_t kScreenDotsPerInch = 96;
 // The picture drawn `scale` times larger than the client size (lines and
 // text as many times thicker) and written as a PNG: indexed, or RGB when a
 // picture at scale 1 has more colours than a palette holds.
-[[nodiscard]] bool WritePngFile(const Picture& picture, ClientSize size, const std::filesystem::path& path,
-                                std::int32_t scale = 1);
+WriteOutcome WritePngFile(const Picture& picture, ClientSize size, const std::filesystem::path& path,
+                          std::int32_t scale = 1);
 
 }  // namespace tremolas

@@ -133,7 +133,7 @@ std::string EncodeSvg(const Picture& picture, ClientSize size) {
   return std::move(encoder).Finish();
 }
 
-bool WriteSvgFile(const Picture& picture, ClientSize size, const std::filesystem::path& path) {
+WriteOutcome WriteSvgFile(const Picture& picture, ClientSize size, const std::filesystem::path& path) {
   const std::string svg = EncodeSvg(picture, size);
   return WriteFileReplacing(
       path, std::span(reinterpret_cast<const std::uint8_t*>(svg.data()), svg.size()));

@@ -5,6 +5,7 @@
 
 #include "picture/client_size.h"
 #include "picture/picture.h"
+#include "picture/write_outcome.h"
 
 namespace tremolas {
 
@@ -13,7 +14,7 @@ namespace tremolas {
 // "difference" blend, which gives the same colours over black and white.
 [[nodiscard]] std::string EncodeSvg(const Picture& picture, ClientSize size);
 
-[[nodiscard]] bool WriteSvgFile(const Picture& picture, ClientSize size,
-                                const std::filesystem::path& path);
+WriteOutcome WriteSvgFile(const Picture& picture, ClientSize size,
+                          const std::filesystem::path& path);
 
 }  // namespace tremolas

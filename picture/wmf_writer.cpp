@@ -136,7 +136,7 @@ std::vector<std::uint8_t> EncodeWmf(const Picture& picture) {
   return std::move(encoder).Finish();
 }
 
-bool WriteWmfFile(const Picture& picture, ClientSize /*size*/, const std::filesystem::path& path) {
+WriteOutcome WriteWmfFile(const Picture& picture, ClientSize /*size*/, const std::filesystem::path& path) {
   return WriteFileReplacing(path, EncodeWmf(picture));
 }
 

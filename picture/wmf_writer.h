@@ -6,6 +6,7 @@
 
 #include "picture/client_size.h"
 #include "picture/picture.h"
+#include "picture/write_outcome.h"
 
 namespace tremolas {
 
@@ -15,7 +16,7 @@ namespace tremolas {
 [[nodiscard]] std::vector<std::uint8_t> EncodeWmf(const Picture& picture);
 
 // The metafile needs no size; the parameter keeps the writers alike.
-[[nodiscard]] bool WriteWmfFile(const Picture& picture, ClientSize size,
-                                const std::filesystem::path& path);
+WriteOutcome WriteWmfFile(const Picture& picture, ClientSize size,
+                          const std::filesystem::path& path);
 
 }  // namespace tremolas

@@ -52,6 +52,23 @@ constexpr std::array kCatalogue{
 
 }  // namespace
 
+std::string WriteFailureText(WriteFailure failure) {
+  switch (failure) {
+    case WriteFailure::kDiskFull: return "el disco está lleno";
+    case WriteFailure::kNoPermission: return "no tiene permiso para escribir ahí";
+    case WriteFailure::kReadOnlyPlace: return "es un sitio de solo lectura";
+    case WriteFailure::kNoSuchFolder: return "no existe la carpeta";
+    case WriteFailure::kNameTooLong: return "el nombre es demasiado largo";
+    case WriteFailure::kFolderInTheWay: return "ese nombre es el de una carpeta";
+    case WriteFailure::kOther: break;
+  }
+  return "el sistema no lo ha permitido";
+}
+
+std::string WriteFailureDetail(const WriteOutcome& outcome) {
+  return outcome.failure() ? ": " + WriteFailureText(*outcome.failure()) : std::string();
+}
+
 std::string MessageText(ErrorCode code) {
   for (const Message& message : kCatalogue) {
     if (message.code == code) return std::string(message.text) + std::string(message.continuation);

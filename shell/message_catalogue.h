@@ -3,6 +3,7 @@
 #include <string>
 
 #include "formula/error_code.h"
+#include "picture/write_outcome.h"
 
 namespace tremolas {
 
@@ -24,5 +25,11 @@ constexpr const char* kNoSurfaceNotice = "No hay superficie bajo el puntero";
 
 // The text of a catalogue code (UTF-8); empty for a code outside the table.
 std::string MessageText(ErrorCode code);
+
+// Why a file was not written, as it follows the file's name in a message.
+std::string WriteFailureText(WriteFailure failure);
+
+// ": " and the reason of a failed write, to follow the file's name.
+std::string WriteFailureDetail(const WriteOutcome& outcome);
 
 }  // namespace tremolas

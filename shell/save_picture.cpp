@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "picture/picture_file.h"
+#include "shell/message_catalogue.h"
 #include "shell/show_error.h"
 
 namespace tremolas {
@@ -11,12 +12,12 @@ bool SavePicture(Program& program, MessageDisplay& messages) {
   const std::filesystem::path path(program.state().photoFileName);
   Canvas& canvas = program.canvas();
   const ClientSize size = canvas.Screen().Size();
-  bool written = false;
+  WriteOutcome outcome = WriteOutcome::Failed(WriteFailure::kOther);
   canvas.RefreshPicture(true, [&](const Picture& picture) {
-    written = WritePictureFile(picture, size, path, PictureFileFormatOf(path).value_or(PictureFileFormat::Wmf));
+    outcome = WritePictureFile(picture, size, path, PictureFileFormatOf(path).value_or(PictureFileFormat::Wmf));
   });
-  if (!written) ShowError(messages, error::kPictureNotWritten, path.string());
-  return written;
+  if (!outcome) ShowError(messages, error::kPictureNotWritten, path.string() + WriteFailureDetail(outcome));
+  return static_cast<bool>(outcome);
 }
 
 }  // namespace tremolas

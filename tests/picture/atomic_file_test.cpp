@@ -1,6 +1,8 @@
 #include "picture/atomic_file.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -52,6 +54,140 @@ TEST_F(AtomicFile, FailedWriteLeavesNoTraceAndKeepsWhatWasThere) {
   EXPECT_EQ(Read(occupied / "inside"), "kept");
   EXPECT_EQ(EntriesInFolder(), 1u);
   EXPECT_FALSE(WriteFileReplacing(folder_ / "missing" / "b.svg", kBytes));
+}
+
+struct stat StatusOf(const fs::path& path) {
+  struct stat status {};
+  EXPECT_EQ(::stat(path.c_str(), &status), 0) << path;
+  return status;
+}
+
+TEST_F(AtomicFile, WritesThroughSymbolicLinksToTheFileTheyName) {
+  fs::create_directory(folder_ / "pictures");
+  std::ofstream(folder_ / "pictures" / "real.wmf") << "old";
+  // A relative link to a relative link, and a link to a file not there yet.
+  fs::create_symlink("pictures/real.wmf", folder_ / "middle.wmf");
+  fs::create_symlink("middle.wmf", folder_ / "link.wmf");
+  fs::create_symlink(folder_ / "pictures" / "new.wmf", folder_ / "dangling.wmf");
+  ASSERT_TRUE(WriteFileReplacing(folder_ / "link.wmf", kBytes));
+  ASSERT_TRUE(WriteFileReplacing(folder_ / "dangling.wmf", kBytes));
+  for (const char* link : {"link.wmf", "middle.wmf", "dangling.wmf"}) {
+    EXPECT_TRUE(fs::is_symlink(folder_ / link)) << link;
+  }
+  EXPECT_EQ(Read(folder_ / "pictures" / "real.wmf"), "foto");
+  EXPECT_EQ(Read(folder_ / "pictures" / "new.wmf"), "foto");
+  EXPECT_EQ(EntriesInFolder(), 4u);
+}
+
+TEST_F(AtomicFile, KeepsTheModeOwnerAndGroupOfTheFileItReplaces) {
+  const fs::path target = folder_ / "private.png";
+  std::ofstream(target) << "old contents";
+  ASSERT_EQ(::chmod(target.c_str(), 0600), 0);
+  const bool mayGiveAway = ::geteuid() == 0;
+  if (mayGiveAway) {
+    ASSERT_EQ(::chown(target.c_str(), 4242, 4343), 0);
+  }
+  ASSERT_TRUE(WriteFileReplacing(target, kBytes));
+  const struct stat status = StatusOf(target);
+  EXPECT_EQ(status.st_mode & 07777, 0600u);
+  if (mayGiveAway) {
+    EXPECT_EQ(status.st_uid, 4242u);
+    EXPECT_EQ(status.st_gid, 4343u);
+  }
+  // A new file is an ordinary one, readable by others as the umask allows.
+  const mode_t mask = ::umask(022);
+  ASSERT_TRUE(WriteFileReplacing(folder_ / "new.png", kBytes));
+  ::umask(mask);
+  EXPECT_EQ(StatusOf(folder_ / "new.png").st_mode & 07777, 0644u);
+}
+
+TEST_F(AtomicFile, AFileWithSeveralNamesIsRewrittenSoThatEveryNameShowsIt) {
+  const fs::path first = folder_ / "first.svg";
+  std::ofstream(first) << "a much longer old content than the new one";
+  fs::create_hard_link(first, folder_ / "second.svg");
+  ASSERT_TRUE(WriteFileReplacing(folder_ / "second.svg", kBytes));
+  EXPECT_EQ(Read(first), "foto");
+  EXPECT_EQ(Read(folder_ / "second.svg"), "foto");
+  EXPECT_EQ(fs::hard_link_count(first), 2u);
+  EXPECT_EQ(EntriesInFolder(), 2u);
+}
+
+TEST_F(AtomicFile, NamesUpToTheLimitAreWrittenAndLongerOnesRefused) {
+  const std::string accent = "\xC3\xA1";  // á, two bytes
+  struct Case {
+    std::string name;
+    bool fits;
+  };
+  const Case cases[] = {
+      {std::string(248, 'a'), true},
+      {std::string(251, 'b') + ".wmf", true},
+      {std::string(220, 'c') + accent + std::string(29, 'c') + ".png", true},  // 255 bytes, á across the cut
+      {std::string(252, 'd') + ".wmf", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name.size());
+    const WriteOutcome outcome = WriteFileReplacing(folder_ / c.name, kBytes);
+    EXPECT_EQ(static_cast<bool>(outcome), c.fits);
+    if (c.fits) {
+      EXPECT_EQ(Read(folder_ / c.name), "foto");
+      // Again, over the file now there.
+      EXPECT_TRUE(WriteFileReplacing(folder_ / c.name, kBytes));
+    } else {
+      EXPECT_EQ(outcome.failure(), WriteFailure::kNameTooLong);
+    }
+    const std::string prefix = TemporaryNamePrefix(folder_ / c.name);
+    EXPECT_LE(prefix.size() + 6, 255u);
+    EXPECT_EQ(prefix.find("\xC3."), std::string::npos) << "a character cut in two";
+  }
+  EXPECT_EQ(EntriesInFolder(), 3u);
+}
+
+TEST_F(AtomicFile, ATemporaryLeftByACutOffWriteGoesWithTheNextWriteOfItsTarget) {
+  const fs::path target = folder_ / "foto.wmf";
+  const std::string prefix = TemporaryNamePrefix(target);
+  EXPECT_TRUE(prefix.starts_with(".foto.wmf.")) << prefix;
+  EXPECT_NE(prefix.find("tremolas"), std::string::npos) << prefix;
+  // Two long names that share their first 221 bytes get temporaries of their own.
+  const std::string longName = std::string(240, 'x');
+  EXPECT_NE(TemporaryNamePrefix(folder_ / (longName + "1")), TemporaryNamePrefix(folder_ / (longName + "2")));
+
+  std::ofstream(folder_ / (prefix + "Ab12Cd")) << "half a picture";
+  const std::string others = TemporaryNamePrefix(folder_ / "otra.wmf") + "Ab12Cd";
+  std::ofstream(folder_ / others) << "someone else's";
+  ASSERT_TRUE(WriteFileReplacing(target, kBytes));
+  EXPECT_FALSE(fs::exists(folder_ / (prefix + "Ab12Cd")));
+  EXPECT_TRUE(fs::exists(folder_ / others));
+  EXPECT_EQ(EntriesInFolder(), 2u);
+}
+
+TEST_F(AtomicFile, AFailedWriteSaysWhy) {
+  std::ofstream(folder_ / "file") << "not a folder";
+  fs::create_directory(folder_ / "folder");
+  struct Case {
+    fs::path target;
+    WriteFailure failure;
+  };
+  const Case cases[] = {
+      {folder_ / "missing" / "a.wmf", WriteFailure::kNoSuchFolder},
+      {folder_ / "file" / "a.wmf", WriteFailure::kNoSuchFolder},
+      {folder_ / "folder", WriteFailure::kFolderInTheWay},
+  };
+  for (const Case& c : cases) {
+    const WriteOutcome outcome = WriteFileReplacing(c.target, kBytes);
+    EXPECT_EQ(outcome.failure(), c.failure) << c.target;
+  }
+  // A device of our own that is always full, where one may be made.
+  const fs::path full = folder_ / "full";
+  if (::mknod(full.c_str(), S_IFCHR | 0666, ::makedev(1, 7)) == 0) {
+    EXPECT_EQ(WriteFileReplacing(full, kBytes).failure(), WriteFailure::kDiskFull);
+    EXPECT_TRUE(fs::is_character_file(full));
+  }
+  if (::geteuid() != 0) {
+    fs::create_directory(folder_ / "locked");
+    fs::permissions(folder_ / "locked", fs::perms::owner_read | fs::perms::owner_exec);
+    EXPECT_EQ(WriteFileReplacing(folder_ / "locked" / "a.wmf", kBytes).failure(), WriteFailure::kNoPermission);
+    fs::permissions(folder_ / "locked", fs::perms::owner_all);
+  }
 }
 
 }  // namespace

@@ -133,8 +133,8 @@ TEST_F(SaveAndPrintTest, AFileThatCannotBeWrittenIsReportedWithItsPath) {
   SaveAs(pdf);
   ASSERT_EQ(backend_.messages().size(), 2u);
   EXPECT_EQ(backend_.messages()[0].title, kErrorTitle);
-  EXPECT_EQ(backend_.messages()[0].text, "No he podido guardar la foto en el fichero " + path);
-  EXPECT_EQ(backend_.messages()[1].text, MessageText(error::kPictureNotWritten) + pdf);
+  EXPECT_EQ(backend_.messages()[0].text, "No he podido guardar la foto en el fichero " + path + ": no existe la carpeta");
+  EXPECT_EQ(backend_.messages()[1].text, MessageText(error::kPictureNotWritten) + pdf + ": no existe la carpeta");
 }
 
 TEST_F(SaveAndPrintTest, CancellingTheDialogNeitherSavesNorReplays) {
