@@ -19,8 +19,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The longest file name the systems the program runs on take, in bytes.
-constexpr std::size_t kNameLimit = 255;
 // Symbolic links followed to the file they name, as the system allows.
 constexpr int kMostLinks = 40;
 constexpr std::string_view kTemporaryMark = ".tremolas-";
@@ -78,7 +76,7 @@ std::string NameDigest(std::string_view name) {
 std::string TemporaryNamePrefix(const fs::path& target) {
   const std::string name = target.filename().string();
   const std::string digest = NameDigest(name);
-  const std::size_t room = kNameLimit - 2 - digest.size() - kTemporaryMark.size() - kUniqueTail.size();
+  const std::size_t room = kLongestFileName - 2 - digest.size() - kTemporaryMark.size() - kUniqueTail.size();
   std::size_t cut = std::min(name.size(), room);
   while (cut > 0 && cut < name.size() && (static_cast<unsigned char>(name[cut]) & 0xC0) == 0x80) --cut;
   return "." + name.substr(0, cut) + "." + digest + std::string(kTemporaryMark);
@@ -139,7 +137,7 @@ WriteOutcome WriteFileReplacing(const fs::path& target, std::span<const std::uin
   const bool exists = ::stat(place->c_str(), &old) == 0;
   if (exists && S_ISDIR(old.st_mode)) return WriteOutcome::Failed(WriteFailure::kFolderInTheWay);
   if (exists && (!S_ISREG(old.st_mode) || old.st_nlink > 1)) return RewriteInPlace(*place, bytes, old);
-  if (place->filename().string().size() > kNameLimit) return WriteOutcome::Failed(WriteFailure::kNameTooLong);
+  if (place->filename().string().size() > kLongestFileName) return WriteOutcome::Failed(WriteFailure::kNameTooLong);
 
   const std::string prefix = TemporaryNamePrefix(*place);
   RemoveStaleTemporaries(place->parent_path(), prefix);

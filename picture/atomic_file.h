@@ -9,6 +9,11 @@
 
 namespace tremolas {
 
+// The longest name of a file and the longest path the systems the program
+// runs on take, in bytes.
+constexpr std::size_t kLongestFileName = 255;
+constexpr std::size_t kLongestPath = 4095;
+
 // Writes `bytes` to a temporary file beside `target` and renames it over the
 // target, so a failed write leaves an existing file as it was. What the user
 // had is kept: a symbolic link is written through to the file it names, and

@@ -8,6 +8,8 @@
 #include <strings.h>
 #include <system_error>
 
+#include "picture/atomic_file.h"
+#include "shell/message_catalogue.h"
 #include "shell/text_prefix.h"
 
 namespace tremolas {
@@ -16,9 +18,8 @@ namespace {
 using namespace file_dialog_id;
 namespace fs = std::filesystem;
 
-// The most characters the name field takes, and those of the proposed
-// path's extension kept as the default one (its dot included).
-constexpr std::size_t kNameFieldLength = 79;
+// The most characters of the proposed path's extension kept as the default
+// one (its dot included).
 constexpr std::size_t kExtensionLength = 4;
 constexpr std::string_view kEveryFile = "*.*";
 
@@ -38,6 +39,14 @@ std::size_t ExtensionPart(std::string_view text) {
 }
 
 bool HasWildcard(std::string_view text) { return text.find_first_of("*?") != std::string_view::npos; }
+
+// Whether the system takes the full path: each name and the whole within
+// their limits.
+bool FitsTheSystem(const fs::path& path) {
+  if (path.native().size() > kLongestPath) return false;
+  return std::all_of(path.begin(), path.end(),
+                     [](const fs::path& part) { return part.native().size() <= kLongestFileName; });
+}
 
 // The list shows folders in brackets, and the two places that stand where
 // drives would, the root and the home folder, between dashes.
@@ -69,7 +78,8 @@ FileNameDialog::FileNameDialog(std::string& filePath, MessageDisplay& sounds, Fi
     : filePath_(filePath), sounds_(sounds), places_(std::move(places)) {}
 
 void FileNameDialog::OnInit(DialogControls& dialog) {
-  dialog.LimitText(kName, kNameFieldLength);
+  // A character takes at least a byte: the field never stops a path the system takes.
+  dialog.LimitText(kName, kLongestPath);
   pathText_ = filePath_;
   defaultExtension_ = std::string(CharacterPrefix(std::string_view(pathText_).substr(ExtensionPart(pathText_)),
                                                   kExtensionLength));
@@ -117,6 +127,7 @@ bool FileNameDialog::UpdateListBoxes(DialogControls& dialog) {
   fileSpec_ = pathText_.substr(FileNamePart(pathText_));
   pathText_ = fileSpec_;
   UpdateFileName(dialog);
+  dialog.SetFocus(kName);
   return true;
 }
 
@@ -157,7 +168,7 @@ void FileNameDialog::OnCommand(DialogControls& dialog, std::int16_t id) {
 
 void FileNameDialog::Accept(DialogControls& dialog) {
   const std::string typed = dialog.Text(kName);
-  const std::string full = FullPath(CharacterPrefix(typed, kNameFieldLength));
+  const std::string full = FullPath(typed);
   const bool folderNamed = full.ends_with('/');
   if (!folderNamed && !HasWildcard(full) && dialog.FocusedControl() != kDirectories) {
     // A name that is a folder enters it.
@@ -165,8 +176,12 @@ void FileNameDialog::Accept(DialogControls& dialog) {
     if (UpdateListBoxes(dialog)) return;
     pathText_ = full;
     if (ExtensionPart(pathText_) == pathText_.size()) pathText_ += defaultExtension_;
-    filePath_ = pathText_;
-    dialog.EndDialog(1);
+    if (Confirmed(pathText_)) {
+      filePath_ = pathText_;
+      dialog.EndDialog(1);
+    } else {
+      SelectFileName(dialog);
+    }
     return;
   }
   pathText_ = folderNamed ? full + fileSpec_ : full;
@@ -174,6 +189,16 @@ void FileNameDialog::Accept(DialogControls& dialog) {
     sounds_.Beep(Sound::Default);
     SelectFileName(dialog);
   }
+}
+
+bool FileNameDialog::Confirmed(const std::string& path) {
+  if (!FitsTheSystem(path)) {
+    sounds_.ShowMessageBox(kErrorTitle, kNameTooLongText, MessageIcon::Error);
+    return false;
+  }
+  std::error_code error;
+  if (!fs::exists(path, error)) return true;
+  return sounds_.AskYesNo(kProgramTitle, kReplaceQuestion + path + "?", MessageIcon::Question);
 }
 
 bool FileSave(WindowSystem& window, std::string& filePath) {

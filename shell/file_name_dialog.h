@@ -28,8 +28,10 @@ struct FileDialogPlaces {
 // entry proposes the name in that folder, double-clicking enters it; a name
 // that is a folder, a wildcard or a name ending in "/" lists that folder and
 // keeps the dialog open. Any other name ends the dialog with its full path,
-// given the extension of the proposed path when it has none. Letter case is
-// kept throughout.
+// given the extension of the proposed path when it has none, once the user
+// agrees to replace a file of that name; a name longer than the system takes
+// is refused with a message. Letter case is kept throughout; after a folder is
+// listed the focus is on the name field.
 class FileNameDialog final : public DialogLogic {
  public:
   // `filePath` is proposed on entry and receives the chosen full path.
@@ -53,6 +55,10 @@ class FileNameDialog final : public DialogLogic {
   void UpdateFileName(DialogControls& dialog);
   void SelectFileName(DialogControls& dialog);
   void Accept(DialogControls& dialog);
+  // Whether `path` may be taken: refused, with a message, when longer than
+  // the system takes; an existing file only when the user agrees to replace
+  // it (no by default).
+  bool Confirmed(const std::string& path);
   // `text` as a full path against the current folder, "." and ".." resolved.
   std::string FullPath(std::string_view text) const;
   std::filesystem::path Folder(std::string_view text) const;

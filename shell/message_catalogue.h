@@ -23,6 +23,12 @@ constexpr const char* kPrintDocumentName = "JTremola";
 constexpr const char* kDepthStatus = "Profundidad ";
 constexpr const char* kNoSurfaceNotice = "No hay superficie bajo el puntero";
 
+// The question before a save replaces a file, its name and "?" following.
+constexpr const char* kReplaceQuestion = "¿Quiere sustituir el fichero ";
+// The refusal of a name longer than the system takes.
+constexpr const char* kNameTooLongText =
+    "El nombre es demasiado largo: el sistema admite hasta 255 bytes en cada nombre y 4095 en el camino entero.";
+
 // The text of a catalogue code (UTF-8); empty for a code outside the table.
 std::string MessageText(ErrorCode code);
 

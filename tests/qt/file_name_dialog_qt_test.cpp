@@ -83,7 +83,7 @@ TEST_F(FileNameDialogQtTest, ShowsTheProposalAndTakesATypedNameWithItsExtension)
               EXPECT_EQ(dialog.windowTitle().toStdString(), "Guardar Tremola");
               EXPECT_EQ(Directory(dialog), In("Fotos"));
               EXPECT_EQ(NameField(dialog).text().toStdString(), "silla.wmf");
-              EXPECT_EQ(NameField(dialog).maxLength(), 79);
+              EXPECT_EQ(NameField(dialog).maxLength(), 4095);
               QListWidget& list = Folders(dialog);
               ASSERT_EQ(list.count(), 4);
               EXPECT_EQ(list.item(3)->text().toStdString(), "[Viejas]");
@@ -104,6 +104,7 @@ TEST_F(FileNameDialogQtTest, FoldersWildcardsAndDotDotKeepItOpenAndCancelChanges
               EXPECT_EQ(NameField(dialog).text().toStdString(), "*.*");
               DoubleClick(dialog, "[..]");
               EXPECT_EQ(Directory(dialog), In("Fotos"));
+              EXPECT_EQ(QApplication::focusWidget(), &NameField(dialog));
               DoubleClick(dialog, "[-~-]");
               EXPECT_EQ(Directory(dialog), In("casa"));
               QTest::keyClick(&NameField(dialog), Qt::Key_Escape);

@@ -145,5 +145,58 @@ TEST_F(FileNameDialogTest, AProposalInAMissingFolderListsTheCurrentOne) {
   EXPECT_EQ(path_, In("silla.wmf"));  // the extension still comes from the proposal
 }
 
+TEST_F(FileNameDialogTest, AfterAFolderIsEnteredReturnTakesTheNameInIt) {
+  path_ = In("silla.wmf");
+  EXPECT_EQ(Run({Action::DoubleClick(kDirectories, "[casa]"), Action::Press(kAccept)}), 1);
+  EXPECT_EQ(path_, In("casa/silla.wmf"));
+  EXPECT_EQ(Run({Action::DoubleClick(kDirectories, "[..]"), Action::DoubleClick(kDirectories, "[Fotos]"),
+                 Action::Press(kAccept)}),
+            1);
+  EXPECT_EQ(path_, In("Fotos/silla.wmf"));
+}
+
+TEST_F(FileNameDialogTest, NamesUpToTheSystemsLimitAreTakenWholeAndLongerOnesRefusedAloud) {
+  const std::string accent = "\xC3\xB1";  // ñ: two bytes, one character
+  for (const std::string& name : {std::string(80, 'a') + ".wmf", std::string(120, 'n') + accent + ".svg",
+                                  std::string(251, 'b') + ".png"}) {
+    SCOPED_TRACE(name.size());
+    EXPECT_EQ(Run({Action::Type(kName, name), Action::Press(kAccept)}), 1);
+    EXPECT_EQ(path_, In(name));
+  }
+  EXPECT_TRUE(backend_.messages().empty());
+
+  std::string deep;
+  while (deep.size() <= 4096) deep += std::string(200, 'c') + "/";
+  for (const std::string& name : {std::string(252, 'd') + ".wmf", deep + "e.wmf"}) {
+    SCOPED_TRACE(name.size());
+    path_ = In("antes.wmf");
+    const std::size_t messagesBefore = backend_.messages().size();
+    EXPECT_EQ(Run({Action::Type(kName, name), Action::Press(kAccept)}), 0);  // kept open, then cancelled
+    EXPECT_EQ(path_, In("antes.wmf"));
+    ASSERT_EQ(backend_.messages().size(), messagesBefore + 1);
+    EXPECT_NE(backend_.messages().back().text.find("demasiado largo"), std::string::npos);
+    EXPECT_EQ(Shown().texts.at(kName), name);
+  }
+}
+
+TEST_F(FileNameDialogTest, AnExistingFileIsReplacedOnlyWhenTheUserSaysSo) {
+  path_ = In("nueva.txt");
+  // No answer is "no", the default; the dialog stays open on the name.
+  EXPECT_EQ(Run({Action::Type(kName, "informe.txt"), Action::Press(kAccept)}), 0);
+  EXPECT_EQ(path_, In("nueva.txt"));
+  ASSERT_EQ(backend_.messages().size(), 1u);
+  EXPECT_EQ(backend_.messages()[0].text, "¿Quiere sustituir el fichero " + In("informe.txt") + "?");
+  EXPECT_EQ(backend_.messages()[0].icon, MessageIcon::Question);
+
+  backend_.AnswerYesNo(false);
+  backend_.AnswerYesNo(true);
+  EXPECT_EQ(Run({Action::Type(kName, "informe.txt"), Action::Press(kAccept), Action::Press(kAccept)}), 1);
+  EXPECT_EQ(path_, In("informe.txt"));
+  EXPECT_EQ(backend_.messages().size(), 3u);
+  // A name that is new asks nothing.
+  EXPECT_EQ(Run({Action::Type(kName, "otra.txt"), Action::Press(kAccept)}), 1);
+  EXPECT_EQ(backend_.messages().size(), 3u);
+}
+
 }  // namespace
 }  // namespace tremolas

@@ -72,10 +72,12 @@ TEST_F(SaveAndPrintTest, SavesTheMetafileOfWhatTheScreenShowsTwiceAlike) {
   const PixelCanvas shown = backend_.screen();
   EXPECT_EQ(first, EncodeWmf(Current()));
 
-  SaveAs("Silla");  // the same name, proposed in the same folder
+  backend_.AnswerYesNo(true);  // to the question whether to replace it
+  SaveAs("Silla");             // the same name, proposed in the same folder
   EXPECT_EQ(FileBytes(path), first);
   EXPECT_EQ(backend_.screen(), shown);
-  EXPECT_TRUE(backend_.messages().empty());
+  ASSERT_EQ(backend_.messages().size(), 1u);
+  EXPECT_EQ(backend_.messages()[0].text, "¿Quiere sustituir el fichero " + path + "?");
 }
 
 TEST_F(SaveAndPrintTest, ASavedMetafileIsReadByWmf2svg) {
