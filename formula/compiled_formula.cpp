@@ -68,18 +68,18 @@ std::uint16_t CompiledFormula::Emit(const ExprNode* node, std::uint16_t target) 
   // walk evaluates them, so the guards fire in the same order.
   const std::uint16_t a = Operand(node->left.get(), target);
   const std::uint16_t b = Operand(node->right.get(), static_cast<std::uint16_t>(target + 1));
-  Instruction instruction{OpCode::kFunction, node->op, target, a, b};
-  switch (node->op) {
-    case '+': instruction.code = OpCode::kAdd; break;
-    case '-': instruction.code = node->right ? OpCode::kNegateAdd : OpCode::kNegate; break;
-    case '*': instruction.code = OpCode::kMultiply; break;
-    case '/': instruction.code = OpCode::kDivide; break;
-    case '^': instruction.code = OpCode::kPower; break;
-    case '$':
+  Instruction instruction{OpCode::kFunction, OperationOf(node->op), target, a, b};
+  switch (instruction.op) {
+    case Operation::kSum: instruction.code = OpCode::kAdd; break;
+    case Operation::kMinus: instruction.code = node->right ? OpCode::kNegateAdd : OpCode::kNegate; break;
+    case Operation::kProduct: instruction.code = OpCode::kMultiply; break;
+    case Operation::kQuotient: instruction.code = OpCode::kDivide; break;
+    case Operation::kPower: instruction.code = OpCode::kPower; break;
+    case Operation::kConstantPower:
       instruction.code = registers_[b] == 2 ? OpCode::kSquare : OpCode::kConstPower;
       break;
-    case 'A': instruction.code = OpCode::kCos; break;
-    case 'B': instruction.code = OpCode::kSin; break;
+    case Operation::kCos: instruction.code = OpCode::kCos; break;
+    case Operation::kSin: instruction.code = OpCode::kSin; break;
     default: break;
   }
   program_.push_back(instruction);

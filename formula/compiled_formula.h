@@ -69,7 +69,7 @@ class CompiledFormula {
   };
   struct Instruction {
     OpCode code;
-    char op;             // the node's operation, for kFunction
+    Operation op;  // the node's operation, for kFunction
     std::uint16_t dst;
     std::uint16_t a;
     std::uint16_t b;

@@ -4,21 +4,26 @@ namespace tremolas {
 
 const std::array<FunctionEntry, kFunctionNameCount>& FunctionNameTable() {
   static constexpr std::array<FunctionEntry, kFunctionNameCount> kTable{{
-      {"COS", 'A'},     {"SIN", 'B'},     {"SEN", 'B'},     {"EXP", 'C'},    {"SQR", 'D'},
-      {"SQRT", 'E'},    {"LN", 'F'},      {"LOG", 'F'},     {"TG", 'G'},     {"TAN", 'G'},
-      {"SH", 'H'},      {"SINH", 'H'},    {"CH", 'I'},      {"COSH", 'I'},   {"TH", 'J'},
-      {"TANH", 'J'},    {"ARCSEN", 'K'},  {"ASEN", 'K'},    {"ARCSIN", 'K'}, {"ASIN", 'K'},
-      {"ARCCOS", 'L'},  {"ACOS", 'L'},    {"ARCOS", 'L'},   {"ARCTG", 'M'},  {"ARCTAN", 'M'},
-      {"ATAN", 'M'},    {"ABS", 'N'},     {"COTG", 'O'},    {"COTAN", 'O'},  {"COT", 'O'},
-      {"ARGCH", 'P'},   {"ACOSH", 'P'},   {"ARCCOSH", 'P'}, {"ARCTANH", 'Q'}, {"ARGTH", 'Q'},
-      {"ATANH", 'Q'},   {"ARCSINH", 'R'}, {"ASINH", 'R'},   {"ARGSH", 'R'},
+      {"COS", Operation::kCos},        {"SIN", Operation::kSin},       {"SEN", Operation::kSin},
+      {"EXP", Operation::kExp},        {"SQR", Operation::kSquare},    {"SQRT", Operation::kSqrt},
+      {"LN", Operation::kLn},          {"LOG", Operation::kLn},        {"TG", Operation::kTan},
+      {"TAN", Operation::kTan},        {"SH", Operation::kSinh},       {"SINH", Operation::kSinh},
+      {"CH", Operation::kCosh},        {"COSH", Operation::kCosh},     {"TH", Operation::kTanh},
+      {"TANH", Operation::kTanh},      {"ARCSEN", Operation::kArcsin}, {"ASEN", Operation::kArcsin},
+      {"ARCSIN", Operation::kArcsin},  {"ASIN", Operation::kArcsin},   {"ARCCOS", Operation::kArccos},
+      {"ACOS", Operation::kArccos},    {"ARCOS", Operation::kArccos},  {"ARCTG", Operation::kArctan},
+      {"ARCTAN", Operation::kArctan},  {"ATAN", Operation::kArctan},   {"ABS", Operation::kAbs},
+      {"COTG", Operation::kCot},       {"COTAN", Operation::kCot},     {"COT", Operation::kCot},
+      {"ARGCH", Operation::kArcosh},   {"ACOSH", Operation::kArcosh},  {"ARCCOSH", Operation::kArcosh},
+      {"ARCTANH", Operation::kArtanh}, {"ARGTH", Operation::kArtanh},  {"ATANH", Operation::kArtanh},
+      {"ARCSINH", Operation::kArsinh}, {"ASINH", Operation::kArsinh},  {"ARGSH", Operation::kArsinh},
   }};
   return kTable;
 }
 
 char LookUpFunctionCode(std::string_view upperCaseName) {
   for (const FunctionEntry& entry : FunctionNameTable()) {
-    if (entry.name == upperCaseName) return entry.code;
+    if (entry.name == upperCaseName) return CodeOf(entry.operation);
   }
   return '?';
 }

@@ -3,13 +3,15 @@
 #include <array>
 #include <string_view>
 
+#include "formula/operation.h"
+
 namespace tremolas {
 
-// One name a function may be typed with, and the one-letter code
+// One name a function may be typed with, and its operation, whose code
 // ("A".."R") it becomes in the normalised formula.
 struct FunctionEntry {
   std::string_view name;  // upper case, at most 7 letters
-  char code;
+  Operation operation;
 };
 
 constexpr std::size_t kFunctionNameCount = 39;

@@ -169,32 +169,32 @@ Real PowerConstOf(Real a, Real b, EvalFlags& flags) {
   return Saturate(PositivePowerOf(base, b), flags);
 }
 
-Real ApplyOperation(char op, Real left, Real right, EvalFlags& flags) {
+Real ApplyOperation(Operation op, Real left, Real right, EvalFlags& flags) {
   switch (op) {
-    case 'A': return std::cos(left);
-    case 'B': return std::sin(left);
-    case 'C': return Exp(left, flags);
-    case 'D': return Saturate(left * left, flags);
-    case 'E': return Sqrt(left, flags);
-    case 'F': return Ln(left, flags);
-    case 'G': return Tan(left, flags);
-    case 'H': return Sinh(left, flags);
-    case 'I': return Cosh(left, flags);
-    case 'J': return Tanh(left);
-    case 'K': return Arcsin(left, flags);
-    case 'L': return Arccos(left, flags);
-    case 'M': return std::atan(left);
-    case 'N': return AbsOf(left);
-    case 'O': return Cot(left, flags);
-    case 'P': return Arcosh(left, flags);
-    case 'Q': return Artanh(left, flags);
-    case 'R': return Arsinh(left);
-    case '+': return Saturate(left + right, flags);
-    case '-': return Saturate(-left + right, flags);
-    case '*': return Saturate(left * right, flags);
-    case '/': return Quotient(left, right, flags);
-    case '^': return PowerOf(left, right, flags);
-    case '$': return PowerConstOf(left, right, flags);
+    case Operation::kCos: return std::cos(left);
+    case Operation::kSin: return std::sin(left);
+    case Operation::kExp: return Exp(left, flags);
+    case Operation::kSquare: return Saturate(left * left, flags);
+    case Operation::kSqrt: return Sqrt(left, flags);
+    case Operation::kLn: return Ln(left, flags);
+    case Operation::kTan: return Tan(left, flags);
+    case Operation::kSinh: return Sinh(left, flags);
+    case Operation::kCosh: return Cosh(left, flags);
+    case Operation::kTanh: return Tanh(left);
+    case Operation::kArcsin: return Arcsin(left, flags);
+    case Operation::kArccos: return Arccos(left, flags);
+    case Operation::kArctan: return std::atan(left);
+    case Operation::kAbs: return AbsOf(left);
+    case Operation::kCot: return Cot(left, flags);
+    case Operation::kArcosh: return Arcosh(left, flags);
+    case Operation::kArtanh: return Artanh(left, flags);
+    case Operation::kArsinh: return Arsinh(left);
+    case Operation::kSum: return Saturate(left + right, flags);
+    case Operation::kMinus: return Saturate(-left + right, flags);
+    case Operation::kProduct: return Saturate(left * right, flags);
+    case Operation::kQuotient: return Quotient(left, right, flags);
+    case Operation::kPower: return PowerOf(left, right, flags);
+    case Operation::kConstantPower: return PowerConstOf(left, right, flags);
     default: return 0;
   }
 }

@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "eval_flags.h"
+#include "formula/operation.h"
 #include "real.h"
 
 namespace tremolas {
@@ -49,6 +50,6 @@ Real PowerConstOf(Real a, Real b, EvalFlags& flags);
 // The value of one node's operation on its operand values, with its guard.
 // `op` is a function code "A".."R" or one of "+", "-", "*", "/", "^", "$";
 // any other operation gives 0.
-Real ApplyOperation(char op, Real left, Real right, EvalFlags& flags);
+Real ApplyOperation(Operation op, Real left, Real right, EvalFlags& flags);
 
 }  // namespace tremolas

@@ -9,7 +9,7 @@ Real EvalTree(const ExprNode* node, const SlotTable& slots, EvalFlags& flags) {
   const Real left = EvalTree(node->left.get(), slots, flags);
   const Real right = EvalTree(node->right.get(), slots, flags);
   if (SlotTable::IsSlotLetter(node->op)) return slots[node->op];
-  return ApplyOperation(node->op, left, right, flags);
+  return ApplyOperation(OperationOf(node->op), left, right, flags);
 }
 
 }  // namespace tremolas

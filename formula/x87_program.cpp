@@ -34,12 +34,12 @@ using BinaryHelper = Real (*)(Real, Real, EvalFlags*);
 // not finite and the caller evaluates again the saturating way.
 constexpr Real kPoison = std::numeric_limits<Real>::quiet_NaN();
 
-template <char Op>
+template <Operation Op>
 Real Unary(Real a, EvalFlags* flags) {
   if (!std::isfinite(a)) return kPoison;
   return ApplyOperation(Op, a, 0, *flags);
 }
-template <char Op>
+template <Operation Op>
 Real Binary(Real a, Real b, EvalFlags* flags) {
   if (!std::isfinite(a) || !std::isfinite(b)) return kPoison;
   return ApplyOperation(Op, a, b, *flags);
@@ -51,35 +51,35 @@ Real ConstantPowerHelper(Real a, Real b, EvalFlags* flags) {
   return ConstantPower(a, b, *flags);
 }
 
-UnaryHelper FunctionHelper(char op) {
+UnaryHelper FunctionHelper(Operation op) {
   switch (op) {
-    case 'A': return CosHelper;
-    case 'B': return SinHelper;
-    case 'C': return Unary<'C'>;
-    case 'D': return Unary<'D'>;
-    case 'E': return Unary<'E'>;
-    case 'F': return Unary<'F'>;
-    case 'G': return Unary<'G'>;
-    case 'H': return Unary<'H'>;
-    case 'I': return Unary<'I'>;
-    case 'J': return Unary<'J'>;
-    case 'K': return Unary<'K'>;
-    case 'L': return Unary<'L'>;
-    case 'M': return Unary<'M'>;
-    case 'N': return Unary<'N'>;
-    case 'O': return Unary<'O'>;
-    case 'P': return Unary<'P'>;
-    case 'Q': return Unary<'Q'>;
-    case 'R': return Unary<'R'>;
+    case Operation::kCos: return CosHelper;
+    case Operation::kSin: return SinHelper;
+    case Operation::kExp: return Unary<Operation::kExp>;
+    case Operation::kSquare: return Unary<Operation::kSquare>;
+    case Operation::kSqrt: return Unary<Operation::kSqrt>;
+    case Operation::kLn: return Unary<Operation::kLn>;
+    case Operation::kTan: return Unary<Operation::kTan>;
+    case Operation::kSinh: return Unary<Operation::kSinh>;
+    case Operation::kCosh: return Unary<Operation::kCosh>;
+    case Operation::kTanh: return Unary<Operation::kTanh>;
+    case Operation::kArcsin: return Unary<Operation::kArcsin>;
+    case Operation::kArccos: return Unary<Operation::kArccos>;
+    case Operation::kArctan: return Unary<Operation::kArctan>;
+    case Operation::kAbs: return Unary<Operation::kAbs>;
+    case Operation::kCot: return Unary<Operation::kCot>;
+    case Operation::kArcosh: return Unary<Operation::kArcosh>;
+    case Operation::kArtanh: return Unary<Operation::kArtanh>;
+    case Operation::kArsinh: return Unary<Operation::kArsinh>;
     default: return nullptr;
   }
 }
 
-BinaryHelper OperatorHelper(char op) {
+BinaryHelper OperatorHelper(Operation op) {
   switch (op) {
-    case '/': return Binary<'/'>;
-    case '^': return Binary<'^'>;
-    case '$': return ConstantPowerHelper;
+    case Operation::kQuotient: return Binary<Operation::kQuotient>;
+    case Operation::kPower: return Binary<Operation::kPower>;
+    case Operation::kConstantPower: return ConstantPowerHelper;
     default: return nullptr;
   }
 }
@@ -88,8 +88,9 @@ BinaryHelper OperatorHelper(char op) {
 // products, negations, squares and square roots.
 bool CallsHelpers(const ExprNode* node, const SlotTable& slots) {
   if (node == nullptr || SlotTable::IsSlotLetter(node->op)) return false;
-  const bool inlined = node->op == '+' || node->op == '*' || node->op == '-' || node->op == 'E' ||
-                       (node->op == '$' && slots[node->right->op] == 2);
+  const Operation op = OperationOf(node->op);
+  const bool inlined = op == Operation::kSum || op == Operation::kProduct || op == Operation::kMinus ||
+                       op == Operation::kSqrt || (op == Operation::kConstantPower && slots[node->right->op] == 2);
   return !inlined || CallsHelpers(node->left.get(), slots) || CallsHelpers(node->right.get(), slots);
 }
 
@@ -134,24 +135,25 @@ class Emitter {
       Displacement(static_cast<std::int32_t>(SlotTable::IndexOf(node->op) * sizeof(Real)));
       return;
     }
-    switch (node->op) {
-      case '+': return Inline(node, {0xDE, 0xC1});  // faddp: st1 += st0
-      case '*': return Inline(node, {0xDE, 0xC9});  // fmulp
-      case '-':
+    const Operation op = OperationOf(node->op);
+    switch (op) {
+      case Operation::kSum: return Inline(node, {0xDE, 0xC1});      // faddp: st1 += st0
+      case Operation::kProduct: return Inline(node, {0xDE, 0xC9});  // fmulp
+      case Operation::kMinus:
         if (node->right) return Inline(node, {0xDE, 0xE1});  // fsubrp: st1 = st0 - st1, (-l) + r
         Node(node->left.get());
         return Bytes({0xD9, 0xE0});  // fchs
-      case 'E': return SquareRoot(node);
-      case '$':
+      case Operation::kSqrt: return SquareRoot(node);
+      case Operation::kConstantPower:
         if (slots_[node->right->op] == 2) return Square(node);
         break;
       default: break;
     }
-    if (const UnaryHelper helper = FunctionHelper(node->op)) {
+    if (const UnaryHelper helper = FunctionHelper(op)) {
       Node(node->left.get());
       return Call(reinterpret_cast<const void*>(helper), 1);
     }
-    if (const BinaryHelper helper = OperatorHelper(node->op)) {
+    if (const BinaryHelper helper = OperatorHelper(op)) {
       Node(node->left.get());
       Node(node->right.get());
       return Call(reinterpret_cast<const void*>(helper), 2);

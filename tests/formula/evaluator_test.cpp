@@ -117,7 +117,7 @@ TEST(EvalSurface, EmptyFormulaAndUnknownOperationGiveZero) {
   Formula empty;
   EXPECT_EQ(empty.EvalSurface(1, 2), 0);
   EvalFlags flags;
-  EXPECT_EQ(ApplyOperation('?', 1, 2, flags), 0);
+  EXPECT_EQ(ApplyOperation(OperationOf('?'), 1, 2, flags), 0);
   EXPECT_EQ(flags.evalError, 0);
 }
 
