@@ -33,6 +33,21 @@ void Formula::MarkConstantPowers() {
   compiled_ = CompiledFormula::Compile(tree_.get(), slots_);
 }
 
+Formula Formula::ForAnotherThread() const {
+  Formula copy;
+  copy.slots_ = slots_;
+  copy.tree_ = CopyTree(tree_.get());
+  copy.compiled_ = compiled_;
+  copy.normalised_ = normalised_;
+  copy.constantCount_ = constantCount_;
+  return copy;
+}
+
+void Formula::AddCountsOf(const Formula& copy) {
+  overflowCount_ += copy.overflowCount_;
+  evaluationCount_ += copy.evaluationCount_;
+}
+
 Real Formula::EvalSurfaceByTree(Real x, Real y) {
   flags_ = {};
   slots_['x'] = x;

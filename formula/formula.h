@@ -37,6 +37,12 @@ class Formula {
   // The same value by walking the tree (the reference for the compiled form).
   Real EvalSurfaceByTree(Real x, Real y);
 
+  // The formula in force for another thread: the same tree and compiled
+  // code, with registers, flags and counts of its own (counts from zero).
+  [[nodiscard]] Formula ForAnotherThread() const;
+  // Adds the evaluations and overflows that such a copy counted.
+  void AddCountsOf(const Formula& copy);
+
   std::int32_t overflowCount() const { return overflowCount_; }
   // Calls of EvalSurface since the formula object was made.
   std::uint64_t evaluationCount() const { return evaluationCount_; }

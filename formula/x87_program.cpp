@@ -274,7 +274,7 @@ class Emitter {
 X87Program X87Program::Compile(const ExprNode* root, const SlotTable& slots) {
   X87Program program;
   if (!kNativeCode || root == nullptr) return program;
-  program.code_ = ExecutableMemory::FromCode(Emitter(root, slots).Program(root));
+  program.code_ = std::make_shared<const ExecutableMemory>(ExecutableMemory::FromCode(Emitter(root, slots).Program(root)));
   program.scratch_[kNudge] = kZeroNudge;
   return program;
 }

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <cmath>
+#include <memory>
 
 #include "eval_flags.h"
 #include "executable_memory.h"
@@ -19,20 +20,21 @@ namespace tremolas {
 // Inline operations do not saturate: an overflow among them leaves an
 // infinity or a NaN that no later operation turns finite again (helpers
 // pass it on as a NaN), so a run whose result is not finite reports
-// failure and the caller evaluates again the saturating way.
+// failure and the caller evaluates again the saturating way. Copies share
+// the code and have scratch memory of their own, so each thread runs its own.
 class X87Program {
  public:
   // An empty program where the tree needs more of the FPU stack than it
   // has, or on other processors: the caller then interprets.
   static X87Program Compile(const ExprNode* root, const SlotTable& slots);
 
-  bool empty() const { return code_.empty(); }
+  bool empty() const { return code_ == nullptr || code_->empty(); }
 
   // f(x, y), the constants read from `registers` (the slot table). False
   // when the value must be computed again the slow way.
   bool Run(Real x, Real y, const Real* registers, EvalFlags& flags, Real& result) {
     using Entry = Real (*)(Real, Real, const Real*, EvalFlags*, Real*);
-    const auto entry = reinterpret_cast<Entry>(const_cast<void*>(code_.entry()));
+    const auto entry = reinterpret_cast<Entry>(const_cast<void*>(code_->entry()));
     result = entry(x, y, registers, &flags, scratch_.data());
     return std::isfinite(result);
   }
@@ -45,7 +47,7 @@ class X87Program {
   static constexpr std::size_t kScratchSize = 10;
 
  private:
-  ExecutableMemory code_;
+  std::shared_ptr<const ExecutableMemory> code_;
   std::array<Real, kScratchSize> scratch_{};
 };
 

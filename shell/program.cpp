@@ -38,8 +38,8 @@ MenuDisplay& NoMenuDisplay() {
 
 }  // namespace
 
-Program::Program(PixelCanvas& screen, CursorDisplay& cursors, MessageDisplay& messages)
-    : canvas_(screen, cursors), cursors_(cursors), messages_(messages), menu_(NoMenuDisplay()) {}
+Program::Program(PixelCanvas& screen, CursorDisplay& cursors, MessageDisplay& messages, unsigned workers)
+    : workers_(workers), canvas_(screen, cursors), cursors_(cursors), messages_(messages), menu_(NoMenuDisplay()) {}
 
 Program::Program(WindowSystem& window)
     : canvas_(window.Screen(), window), cursors_(window), messages_(window), menu_(window) {}
@@ -70,7 +70,7 @@ ErrorCode Program::ComputeSurface() {
   state_.proportionOk = surface_.view.proportionOk;
   if (!state_.proportionOk) return error::kFigureTooTall;
   if (formula.overflowCount() > kMostOverflows) return error::kTooManyOverflows;
-  ComputeOutline(formula, state_.metrics, surface_);
+  ComputeOutline(formula, state_.metrics, surface_, workers_);
   return error::kNone;
 }
 

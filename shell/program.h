@@ -1,5 +1,7 @@
 #pragma once
 
+#include <thread>
+
 #include "platform/cursor_display.h"
 #include "platform/menu_display.h"
 #include "platform/message_display.h"
@@ -11,6 +13,7 @@
 #include "surface/client_metrics.h"
 #include "surface/surface_picture.h"
 #include "surface/view_turn.h"
+#include "surface/worker_pool.h"
 
 namespace tremolas {
 
@@ -20,8 +23,10 @@ namespace tremolas {
 // command line and the tests all drive it through these operations.
 class Program {
  public:
-  // With no menu to keep in step with the options.
-  Program(PixelCanvas& screen, CursorDisplay& cursors, MessageDisplay& messages);
+  // With no menu to keep in step with the options; the computations are
+  // shared out among `workers` threads (the calling one included).
+  Program(PixelCanvas& screen, CursorDisplay& cursors, MessageDisplay& messages,
+          unsigned workers = std::thread::hardware_concurrency());
   // On the screen, cursors, message boxes and menu of the main window.
   explicit Program(WindowSystem& window);
 
@@ -90,6 +95,7 @@ class Program {
   void ReplayWithMarks();
 
   ProgramState state_;
+  WorkerPool workers_;
   SurfacePicture surface_;
   Canvas canvas_;
   CursorDisplay& cursors_;

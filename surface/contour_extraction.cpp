@@ -3,15 +3,21 @@
 #include <array>
 #include <cmath>
 #include <optional>
+#include <vector>
 
 #include "surface/cell_geometry.h"
 #include "surface/contour_function.h"
+#include "surface/formula_per_worker.h"
 
 namespace tremolas {
 
 namespace {
 constexpr int kCellsPerBlock = 10;
 constexpr int kBorderPiecesPerBlock = 40;
+// The border's pieces are shared out among the workers in runs of this many.
+constexpr std::int32_t kBorderPiecesPerTask = 20;
+
+using BlockGrid = std::array<std::array<ContourSample, kCellsPerBlock + 1>, kCellsPerBlock + 1>;
 
 struct Cell {
   Real x0;
@@ -23,12 +29,13 @@ struct Cell {
 
 class ContourTracer {
  public:
-  ContourTracer(Formula& formula, const ViewSetup& view, const TracingParameters& tracing, ContourList& list)
+  ContourTracer(Formula& formula, const ViewSetup& view, const TracingParameters& tracing,
+                std::vector<ContourNode>& nodes)
       : formula_(formula),
         view_(view),
         tracing_(tracing),
         g_(formula, view.viewpoint, tracing.fdStepX, tracing.fdStepY),
-        list_(list) {}
+        nodes_(nodes) {}
 
   ContourSample G(Real x, Real y) const { return g_(x, y); }
 
@@ -87,76 +94,104 @@ class ContourTracer {
     const Real z2 = formula_.EvalSurface(ends[1].x, ends[1].y);
     const std::optional<ScreenPoint> s1 = view_.ProjectPoint({ends[0].x, ends[0].y, z1});
     const std::optional<ScreenPoint> s2 = view_.ProjectPoint({ends[1].x, ends[1].y, z2});
-    if (s1 && s2) list_.AppendContourNode({*s1, *s2, upperEdge, false});
+    if (s1 && s2) nodes_.push_back({*s1, *s2, upperEdge, false});
   }
 
   Formula& formula_;
   const ViewSetup& view_;
   const TracingParameters& tracing_;
   ContourFunction g_;
-  ContourList& list_;
+  std::vector<ContourNode>& nodes_;
 };
+
+void AppendAll(const std::vector<std::vector<ContourNode>>& parts, ContourList& list) {
+  for (const std::vector<ContourNode>& part : parts) {
+    for (const ContourNode& node : part) list.AppendContourNode(node);
+  }
+}
 }  // namespace
 
 TracingParameters ExtractContour(Formula& formula, const DomainSample& sample, const ViewSetup& view,
-                                 const ClientMetrics& metrics, VisibilityMap& map, ContourList& list) {
+                                 const ClientMetrics& metrics, VisibilityMap& map, ContourList& list,
+                                 WorkerPool& pool) {
   list.Clear();
   const TracingParameters tracing = TracingParameters::For(sample, metrics);
   map.Clear(metrics.clientW);
-  ContourTracer tracer(formula, view, tracing, list);
   const Real cellW = tracing.cellW;
   const Real cellH = tracing.cellH;
-  std::array<std::array<ContourSample, kCellsPerBlock + 1>, kCellsPerBlock + 1> grid;
-  for (std::int32_t bi = 0; bi < sample.blocksX; ++bi) {
-    for (std::int32_t bj = 0; bj < sample.blocksY; ++bj) {
-      const Real blockX = sample.xmin + bi * kCellsPerBlock * cellW;
-      const Real blockY = sample.ymin + bj * kCellsPerBlock * cellH;
-      for (int a = 0; a <= kCellsPerBlock; ++a) {
-        for (int b = 0; b <= kCellsPerBlock; ++b) grid[a][b] = tracer.G(blockX + a * cellW, blockY + b * cellH);
-      }
-      for (int a = 0; a < kCellsPerBlock; ++a) {
-        for (int b = 0; b < kCellsPerBlock; ++b) {
-          tracer.SubdivideCell({blockX + a * cellW, blockY + b * cellH, cellW, cellH,
-                                {grid[a][b], grid[a + 1][b], grid[a + 1][b + 1], grid[a][b + 1]}});
-        }
-      }
-    }
-  }
+  // Blocks in the order bi, then bj; first every block's grid of G, then
+  // its cells, each cell's segments kept apart and joined in order.
+  const std::size_t blocks = static_cast<std::size_t>(sample.blocksX) * sample.blocksY;
+  const auto blockCorner = [&](std::size_t block) {
+    const auto bi = static_cast<std::int32_t>(block / sample.blocksY);
+    const auto bj = static_cast<std::int32_t>(block % sample.blocksY);
+    return Vector2{sample.xmin + bi * kCellsPerBlock * cellW, sample.ymin + bj * kCellsPerBlock * cellH};
+  };
+  FormulaPerWorker formulas(formula, pool);
+  std::vector<BlockGrid> grids(blocks);
+  pool.Run(blocks * (kCellsPerBlock + 1), [&](std::size_t index, unsigned worker) {
+    const std::size_t block = index / (kCellsPerBlock + 1);
+    const int a = static_cast<int>(index % (kCellsPerBlock + 1));
+    const Vector2 corner = blockCorner(block);
+    const ContourFunction g(formulas[worker], view.viewpoint, tracing.fdStepX, tracing.fdStepY);
+    for (int b = 0; b <= kCellsPerBlock; ++b) grids[block][a][b] = g(corner.x + a * cellW, corner.y + b * cellH);
+  });
+  constexpr int kCellsInBlock = kCellsPerBlock * kCellsPerBlock;
+  std::vector<std::vector<ContourNode>> cells(blocks * kCellsInBlock);
+  pool.Run(cells.size(), [&](std::size_t index, unsigned worker) {
+    const std::size_t block = index / kCellsInBlock;
+    const int a = static_cast<int>(index % kCellsInBlock) / kCellsPerBlock;
+    const int b = static_cast<int>(index % kCellsPerBlock);
+    const Vector2 corner = blockCorner(block);
+    const BlockGrid& grid = grids[block];
+    ContourTracer tracer(formulas[worker], view, tracing, cells[index]);
+    tracer.SubdivideCell({corner.x + a * cellW, corner.y + b * cellH, cellW, cellH,
+                          {grid[a][b], grid[a + 1][b], grid[a + 1][b + 1], grid[a][b + 1]}});
+  });
+  AppendAll(cells, list);
   return tracing;
 }
 
 void AddBorderSegments(Formula& formula, const DomainSample& sample, const ViewSetup& view,
-                       const TracingParameters& tracing, ContourList& list) {
-  const ContourFunction g(formula, view.viewpoint, tracing.fdStepX, tracing.fdStepY);
+                       const TracingParameters& tracing, ContourList& list, WorkerPool& pool) {
   const std::int32_t pieces = kBorderPiecesPerBlock * (sample.blocksX + sample.blocksY);
+  const std::int32_t tasksPerSide = (pieces + kBorderPiecesPerTask - 1) / kBorderPiecesPerTask;
   const std::array<Real, 2> side{sample.sideX, sample.sideY};
   const std::array<Real, 2> step{sample.sideX / pieces, sample.sideY / pieces};
   const std::array<Real, 2> viewerFoot{view.viewpoint.x, view.viewpoint.y};
-  for (int k = 0; k < 4; ++k) {
+  FormulaPerWorker formulas(formula, pool);
+  std::vector<std::vector<ContourNode>> runs(4 * static_cast<std::size_t>(tasksPerSide));
+  pool.Run(runs.size(), [&](std::size_t index, unsigned worker) {
+    Formula& f = formulas[worker];
+    const ContourFunction g(f, view.viewpoint, tracing.fdStepX, tracing.fdStepY);
+    const int k = static_cast<int>(index / tasksPerSide);
+    const std::int32_t first = static_cast<std::int32_t>(index % tasksPerSide) * kBorderPiecesPerTask;
+    const std::int32_t last = std::min(first + kBorderPiecesPerTask, pieces);
     const int m = k % 2;  // the coordinate that varies along side k: x for sides 0 and 2
     const int o = 1 - m;
     const std::array<Real, 2> start{sample.xmin + kCornerOffset[k][0] * side[0],
                                     sample.ymin + kCornerOffset[k][1] * side[1]};
     const Real d = kEdgeDir[k][m] * step[m];
     const int inward = kEdgeDir[NextCorner(k)][o];
-    for (std::int32_t i = 0; i < pieces; ++i) {
+    for (std::int32_t i = first; i < last; ++i) {
       std::array<Real, 2> a = start;
       std::array<Real, 2> b = start;
       std::array<Real, 2> mid = start;
       a[m] = start[m] + i * d;
       b[m] = start[m] + (i + 1) * d;
       mid[m] = start[m] + i * d + d / 2;
-      const Real za = formula.EvalSurface(a[0], a[1]);
-      const Real zb = formula.EvalSurface(b[0], b[1]);
+      const Real za = f.EvalSurface(a[0], a[1]);
+      const Real zb = f.EvalSurface(b[0], b[1]);
       const Real gMid = g(mid[0], mid[1]).g;
       // Lower edge where the viewer sees the upper face from outside this
       // side's line, or the lower face from inside it.
       const bool upperEdge = !(gMid * (mid[o] - viewerFoot[o]) * inward > 0);
       const std::optional<ScreenPoint> pa = view.ProjectPoint({a[0], a[1], za});
       const std::optional<ScreenPoint> pb = view.ProjectPoint({b[0], b[1], zb});
-      if (pa && pb) list.AppendContourNode({*pa, *pb, upperEdge, true});
+      if (pa && pb) runs[index].push_back({*pa, *pb, upperEdge, true});
     }
-  }
+  });
+  AppendAll(runs, list);
 }
 
 }  // namespace tremolas

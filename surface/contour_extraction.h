@@ -7,6 +7,7 @@
 #include "surface/tracing_parameters.h"
 #include "surface/view_setup.h"
 #include "surface/visibility_map.h"
+#include "surface/worker_pool.h"
 
 namespace tremolas {
 
@@ -14,11 +15,15 @@ namespace tremolas {
 // over the whole domain: block by block, cell by cell, refining cells where G
 // changes sign and is far from linear. Returns the tracing parameters used,
 // whose finite-difference steps serve the local-geometry tools afterwards.
+// The evaluations are shared out among the pool's workers; the list is the
+// same whatever their number.
 TracingParameters ExtractContour(Formula& formula, const DomainSample& sample, const ViewSetup& view,
-                                 const ClientMetrics& metrics, VisibilityMap& map, ContourList& list);
+                                 const ClientMetrics& metrics, VisibilityMap& map, ContourList& list,
+                                 WorkerPool& pool);
 
-// Appends the four sides of the domain, each cut into 40·(blocksX + blocksY) pieces.
+// Appends the four sides of the domain, each cut into 40·(blocksX + blocksY)
+// pieces, evaluated by the pool's workers.
 void AddBorderSegments(Formula& formula, const DomainSample& sample, const ViewSetup& view,
-                       const TracingParameters& tracing, ContourList& list);
+                       const TracingParameters& tracing, ContourList& list, WorkerPool& pool);
 
 }  // namespace tremolas

@@ -4,10 +4,11 @@
 
 namespace tremolas {
 
-void ComputeOutline(Formula& formula, const ClientMetrics& metrics, SurfacePicture& picture) {
+void ComputeOutline(Formula& formula, const ClientMetrics& metrics, SurfacePicture& picture, WorkerPool& pool) {
   picture.corners = ComputeCornerPoints(formula, picture.sample, picture.view);
-  picture.tracing = ExtractContour(formula, picture.sample, picture.view, metrics, picture.map, picture.contour);
-  AddBorderSegments(formula, picture.sample, picture.view, picture.tracing, picture.contour);
+  picture.tracing =
+      ExtractContour(formula, picture.sample, picture.view, metrics, picture.map, picture.contour, pool);
+  AddBorderSegments(formula, picture.sample, picture.view, picture.tracing, picture.contour, pool);
   BuildVisibilityMap(picture.contour, picture.map);
 }
 

@@ -8,13 +8,14 @@
 #include "surface/tracing_parameters.h"
 #include "surface/view_setup.h"
 #include "surface/visibility_map.h"
+#include "surface/worker_pool.h"
 
 namespace tremolas {
 
 // Everything one computation of the picture produces, stage by stage:
 //   sample   = SampleDomain(formula, inputs);
 //   view     = ComputeViewSetup(formula, sample, metrics);   // stop unless view.proportionOk
-//   ComputeOutline(formula, metrics, picture);               // corners, contour, map
+//   ComputeOutline(formula, metrics, picture, pool);         // corners, contour, map
 // then DrawSurface through a VisibleSegmentDrawer. The map keeps its storage
 // from one computation to the next.
 struct SurfacePicture {
@@ -27,7 +28,8 @@ struct SurfacePicture {
 };
 
 // The stages after an accepted view set-up: the corner points, the contour
-// with its border pieces, and the visibility map built from them.
-void ComputeOutline(Formula& formula, const ClientMetrics& metrics, SurfacePicture& picture);
+// with its border pieces, and the visibility map built from them; the
+// evaluations are shared out among the pool's workers.
+void ComputeOutline(Formula& formula, const ClientMetrics& metrics, SurfacePicture& picture, WorkerPool& pool);
 
 }  // namespace tremolas

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 #include <random>
 #include <string>
 #include <variant>
@@ -44,6 +45,34 @@ TEST_F(ProgramTest, RecordsTheOpaqueSurfaceWithItsCaption) {
   EXPECT_EQ(backend_.cursor(), CursorRole::Default);
   EXPECT_TRUE(backend_.messages().empty());
   EXPECT_NE(program_.state().viewpoint, Point3{});  // the automatic one
+}
+
+// The computation is shared out among threads; the screen and the recorded
+// pictures do not depend on how many.
+TEST(ProgramWorkersTest, ThePictureIsTheSameWhateverTheNumberOfWorkers) {
+  for (const char* formula : {"x*y*(x*y+0.7)", "tanh(3*x*y)+abs(x)^0.5*0.1", "sin(3*x)*cos(2*y)"}) {
+    struct Run {
+      explicit Run(unsigned workers) : backend({800, 600}), program(backend.screen(), backend, backend, workers) {}
+      HeadlessBackend backend;
+      Program program;
+    };
+    const auto computed = [&](unsigned workers) {
+      auto run = std::make_unique<Run>(workers);
+      EXPECT_EQ(ReadFormula(run->program.state(), formula), 0);
+      EXPECT_EQ(ReadDomainEntries(run->program.state(), {"0", "0", "1.5", "1.5", "", "", ""}), 0);
+      run->program.ComputeClientMetrics({0, 0, 800, 600});
+      EXPECT_EQ(run->program.Recompute(), 0);
+      run->program.ShowTransparent();
+      return run;
+    };
+    const auto one = computed(1);
+    const auto many = computed(6);
+    EXPECT_TRUE(one->backend.screen() == many->backend.screen()) << formula;
+    const PictureState& a = one->program.canvas().Pictures();
+    const PictureState& b = many->program.canvas().Pictures();
+    EXPECT_EQ(a.opaqueBase.Records(), b.opaqueBase.Records()) << formula;
+    EXPECT_EQ(a.transparentBase.Records(), b.transparentBase.Records()) << formula;
+  }
 }
 
 TEST_F(ProgramTest, ATooTallFigureLeavesAnEmptyPictureAndTheDefaults) {

@@ -28,8 +28,8 @@ Traced Trace(std::string_view text, const SurfaceInputs& inputs, ClientRect clie
   p.sample = SampleDomain(t.formula, inputs);
   p.view = ComputeViewSetup(t.formula, p.sample, t.metrics);
   EXPECT_TRUE(p.view.proportionOk) << text;
-  p.tracing = ExtractContour(t.formula, p.sample, p.view, t.metrics, p.map, p.contour);
-  AddBorderSegments(t.formula, p.sample, p.view, p.tracing, p.contour);
+  p.tracing = ExtractContour(t.formula, p.sample, p.view, t.metrics, p.map, p.contour, testing::TestWorkers());
+  AddBorderSegments(t.formula, p.sample, p.view, p.tracing, p.contour, testing::TestWorkers());
   return t;
 }
 
@@ -73,8 +73,8 @@ TEST(ContourExtractionTest, BorderComesLastAndHasFourTimesMPieces) {
   // A second computation starts from an empty list.
   FreeContourList(t.picture.contour);
   SurfacePicture& p = t.picture;
-  p.tracing = ExtractContour(t.formula, p.sample, p.view, t.metrics, p.map, p.contour);
-  AddBorderSegments(t.formula, p.sample, p.view, p.tracing, p.contour);
+  p.tracing = ExtractContour(t.formula, p.sample, p.view, t.metrics, p.map, p.contour, testing::TestWorkers());
+  AddBorderSegments(t.formula, p.sample, p.view, p.tracing, p.contour, testing::TestWorkers());
   EXPECT_EQ(p.contour.size(), nodes.size());
 }
 
@@ -146,12 +146,56 @@ TEST(ContourExtractionTest, ClearsTheVisibilityMapForTheClientWidth) {
   SurfacePicture& p = t.picture;
   BuildVisibilityMap(p.contour, p.map);
   p.map.upper(500).prepared = true;
-  p.tracing = ExtractContour(t.formula, p.sample, p.view, t.metrics, p.map, p.contour);
+  p.tracing = ExtractContour(t.formula, p.sample, p.view, t.metrics, p.map, p.contour, testing::TestWorkers());
   EXPECT_EQ(p.map.clientW(), 999);
   for (int column = 0; column <= 999; ++column) {
     ASSERT_EQ(p.map.upper(column).count, 0);
     ASSERT_EQ(p.map.lower(column).count, 0);
     ASSERT_FALSE(p.map.upper(column).prepared);
+  }
+}
+
+// The outline computed with one worker and with many: the same segments in
+// the same order, the same visibility map, the same evaluations counted.
+TEST(ContourExtractionTest, TheOutlineIsTheSameWhateverTheNumberOfWorkers) {
+  struct Case {
+    const char* formula;
+    SurfaceInputs inputs;
+    ClientRect client;
+  };
+  const Case cases[] = {
+      {"x*y*(x*y+0.7)", AutoInputs(0, 0, 1.5L, 1.5L), kDefaultClient},
+      {"tanh(3*x*y)+abs(x)^0.5*0.1", AutoInputs(0, 0, 1.5L, 1.5L), {0, 0, 1920, 1080}},
+      {"sin(3*x)*cos(2*y)", TypedInputs(0.5L, -0.2L, 3, 2, {6, -5, 4}), {0, 0, 1001, 333}},
+      {"exp(-(x^2+y^2))*cos(4*x)", TypedInputs(0, 0, 2, 2, {-4, 3, 2}), kDefaultClient},
+      {"atan(exp(1/(x-0.1234)^2))+y", AutoInputs(0, 0, 1.5L, 1.5L), kDefaultClient},
+  };
+  for (const Case& c : cases) {
+    const auto outline = [&](unsigned workers) {
+      Traced t{MakeFormula(c.formula), ClientMetrics::FromClientRect(c.client), {}};
+      SurfacePicture& p = t.picture;
+      p.sample = SampleDomain(t.formula, c.inputs);
+      p.view = ComputeViewSetup(t.formula, p.sample, t.metrics);
+      WorkerPool pool(workers);
+      ComputeOutline(t.formula, t.metrics, p, pool);
+      return t;
+    };
+    const Traced one = outline(1);
+    const Traced many = outline(8);
+    ASSERT_GT(one.picture.contour.size(), 0u) << c.formula;
+    EXPECT_EQ(one.picture.contour.nodes(), many.picture.contour.nodes()) << c.formula;
+    EXPECT_EQ(one.picture.contour.borderSegmentCount(), many.picture.contour.borderSegmentCount()) << c.formula;
+    EXPECT_EQ(one.formula.evaluationCount(), many.formula.evaluationCount()) << c.formula;
+    EXPECT_EQ(one.formula.overflowCount(), many.formula.overflowCount()) << c.formula;
+    ASSERT_EQ(one.picture.map.clientW(), many.picture.map.clientW());
+    for (std::int32_t column = 0; column <= one.picture.map.clientW(); ++column) {
+      for (const bool upper : {true, false}) {
+        const ColumnRecord& a = upper ? one.picture.map.upper(column) : one.picture.map.lower(column);
+        const ColumnRecord& b = upper ? many.picture.map.upper(column) : many.picture.map.lower(column);
+        ASSERT_EQ(a.count, b.count) << c.formula << " column " << column;
+        for (int i = 0; i < a.count; ++i) ASSERT_EQ(a.entries[i], b.entries[i]) << c.formula << " column " << column;
+      }
+    }
   }
 }
 

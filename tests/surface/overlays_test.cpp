@@ -26,7 +26,7 @@ struct Computed {
   Computed() {
     picture.sample = SampleDomain(formula, testing::AutoInputs(0, 0, 1.5L, 1.5L));
     picture.view = ComputeViewSetup(formula, picture.sample, metrics);
-    ComputeOutline(formula, metrics, picture);
+    ComputeOutline(formula, metrics, picture, testing::TestWorkers());
   }
 
   Formula formula = testing::MakeFormula("x*y*(x*y+0.7)");

@@ -61,7 +61,7 @@ TEST(RandomDataTest, EveryComputationEndsWithAPictureOrARefusal) {
     p.view = ComputeViewSetup(formula, p.sample, metrics);
     if (!p.view.proportionOk) continue;
     ASSERT_TRUE(std::isfinite(p.view.offU) && std::isfinite(p.view.offV) && std::isfinite(p.view.depthScale)) << text;
-    ComputeOutline(formula, metrics, p);
+    ComputeOutline(formula, metrics, p, testing::TestWorkers());
     testing::RecordingCanvas canvas;
     VisibleSegmentDrawer drawer(formula, p.view, p.map, canvas);
     DrawSurface(p.contour, drawer, true);

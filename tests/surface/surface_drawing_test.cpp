@@ -66,7 +66,7 @@ TEST(SurfacePipelineTest, DefaultSurfaceIsDrawnInsideTheClientWithHiddenPartsLef
     p.sample = SampleDomain(formula, AutoInputs(0, 0, 1.5, 1.5));
     p.view = ComputeViewSetup(formula, p.sample, metrics);
     ASSERT_TRUE(p.view.proportionOk);
-    ComputeOutline(formula, metrics, p);
+    ComputeOutline(formula, metrics, p, testing::TestWorkers());
     EXPECT_GT(p.contour.contourSegmentCount(), 0u);
 
     RecordingCanvas opaque;

@@ -7,10 +7,18 @@
 #include "formula/formula.h"
 #include "surface/client_metrics.h"
 #include "surface/surface_inputs.h"
+#include "surface/worker_pool.h"
 
 namespace tremolas::testing {
 
 inline constexpr ClientRect kDefaultClient{0, 0, 640, 452};
+
+// The workers the tests compute with: several, so that every test runs the
+// shared-out computation.
+inline WorkerPool& TestWorkers() {
+  static WorkerPool pool(4);
+  return pool;
+}
 
 // Reads a formula that the test expects to be accepted.
 inline Formula MakeFormula(std::string_view text) {

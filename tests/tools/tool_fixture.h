@@ -11,11 +11,19 @@
 #include "picture/pixel_canvas.h"
 #include "surface/surface_picture.h"
 #include "surface/visible_segment.h"
+#include "surface/worker_pool.h"
 #include "tools/curve_pen.h"
 #include "tools/tool_host.h"
 #include "tools/tool_surface.h"
 
 namespace tremolas::testing {
+
+// The workers the tests compute with: several, so that every test runs the
+// shared-out computation.
+inline WorkerPool& TestWorkers() {
+  static WorkerPool pool(4);
+  return pool;
+}
 
 inline Formula MakeFormula(std::string_view text) {
   Formula formula;
@@ -37,7 +45,7 @@ class ComputedSurface {
     picture.sample = SampleDomain(formula, inputs);
     picture.view = ComputeViewSetup(formula, picture.sample, metrics);
     EXPECT_TRUE(picture.view.proportionOk) << text;
-    ComputeOutline(formula, metrics, picture);
+    ComputeOutline(formula, metrics, picture, TestWorkers());
   }
 
   ToolSurface tools() { return {formula, picture, metrics.clientW}; }

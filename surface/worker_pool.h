@@ -1,0 +1,69 @@
+#pragma once
+
+#include <atomic>
+#include <cfenv>
+#include <condition_variable>
+#include <cstddef>
+#include <cstdint>
+#include <exception>
+#include <functional>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+namespace tremolas {
+
+// Threads kept for the computations of the picture: a job's tasks are shared
+// out among them and the calling thread, which waits for the last. Each
+// worker starts a job in the calling thread's floating-point environment, so
+// a task gives the same numbers on whichever worker runs it.
+class WorkerPool {
+ public:
+  // `workers` counts the calling thread; with 1 (or 0) every task runs on
+  // it. The threads start with the first job that has tasks to share.
+  explicit WorkerPool(unsigned workers);
+  // As many workers as the machine has cores.
+  WorkerPool();
+  ~WorkerPool();
+  WorkerPool(const WorkerPool&) = delete;
+  WorkerPool& operator=(const WorkerPool&) = delete;
+
+  [[nodiscard]] unsigned size() const { return workers_; }
+
+  // Calls task(index, worker) once for every index in [0, count), worker
+  // being in [0, size()) and never running two tasks at once; returns when
+  // all have returned. An exception from a task is thrown here, once the
+  // others are done.
+  void Run(std::size_t count, const std::function<void(std::size_t index, unsigned worker)>& task);
+
+ private:
+  // One job as a worker sees it.
+  struct Job {
+    const std::function<void(std::size_t, unsigned)>* task = nullptr;
+    std::size_t count = 0;
+    std::uint32_t generation = 0;
+  };
+
+  void Start();
+  void Serve(unsigned worker);
+  // Runs tasks of the job until none is left to take.
+  void Work(unsigned worker, const Job& job);
+
+  unsigned workers_;
+  std::mutex mutex_;
+  std::condition_variable wake_;
+  std::condition_variable done_;
+  // Guarded by mutex_: the job in hand, the caller's floating-point
+  // environment, the first failure.
+  Job job_;
+  std::fenv_t environment_{};
+  bool stopping_ = false;
+  std::exception_ptr failure_;
+  // The job's generation (high half) and next task to take (low half), so
+  // that a worker late to a job never takes a task of the next one.
+  std::atomic<std::uint64_t> next_{0};
+  std::atomic<std::size_t> completed_{0};
+  std::vector<std::thread> threads_;
+};
+
+}  // namespace tremolas
