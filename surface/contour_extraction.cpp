@@ -173,15 +173,22 @@ void AddBorderSegments(Formula& formula, const DomainSample& sample, const ViewS
                                     sample.ymin + kCornerOffset[k][1] * side[1]};
     const Real d = kEdgeDir[k][m] * step[m];
     const int inward = kEdgeDir[NextCorner(k)][o];
+    // Piece i runs from point i to point i + 1; each point is evaluated once
+    // for both pieces that meet there.
+    const auto point = [&](std::int32_t i) {
+      std::array<Real, 2> p = start;
+      p[m] = start[m] + i * d;
+      return p;
+    };
+    std::array<Real, 2> b = point(first);
+    Real zb = f.EvalSurface(b[0], b[1]);
     for (std::int32_t i = first; i < last; ++i) {
-      std::array<Real, 2> a = start;
-      std::array<Real, 2> b = start;
+      const std::array<Real, 2> a = b;
+      const Real za = zb;
+      b = point(i + 1);
+      zb = f.EvalSurface(b[0], b[1]);
       std::array<Real, 2> mid = start;
-      a[m] = start[m] + i * d;
-      b[m] = start[m] + (i + 1) * d;
       mid[m] = start[m] + i * d + d / 2;
-      const Real za = f.EvalSurface(a[0], a[1]);
-      const Real zb = f.EvalSurface(b[0], b[1]);
       const Real gMid = g(mid[0], mid[1]).g;
       // Lower edge where the viewer sees the upper face from outside this
       // side's line, or the lower face from inside it.
