@@ -101,12 +101,16 @@ void Program::DropComputation() {
   ResetOptions();
 }
 
+// Into the recording only: the base picture reaches the screen once, when
+// it is replayed.
 void Program::DrawSurfaceInto(Picture& base, bool hideHidden) {
+  canvas_.SuspendScreen();
   canvas_.BeginRecording(base);
   VisibleSegmentDrawer drawer(state_.formula, surface_.view, surface_.map, canvas_);
   DrawSurface(surface_.contour, drawer, hideHidden);
   canvas_.DrawCaption(Caption());
   canvas_.EndRecording();
+  canvas_.ResumeScreen();
 }
 
 ErrorCode Program::Recompute() {
@@ -141,14 +145,11 @@ ErrorCode Program::ShowFromViewpoint(const TypedViewpoint& viewpoint) {
     canvas_.BeginRecording(pictures.pictureSlot[pictures.slotToggle]);
     return refusal;
   }
-  // The bases are recorded without being drawn; the screen gets the picture once.
-  canvas_.SuspendScreen();
   DrawSurfaceInto(pictures.opaqueBase, true);
   if (state_.surfaceMode == SurfaceMode::kTransparent) {
     DrawSurfaceInto(pictures.transparentBase, false);
     state_.transparentRecorded = true;
   }
-  canvas_.ResumeScreen();
   canvas_.BeginRecording(pictures.pictureSlot[pictures.slotToggle]);
   canvas_.PlayPicture(pictures.Base(state_.surfaceMode));
   DrawMarks();
@@ -266,11 +267,8 @@ void Program::ShowTransparent() {
     canvas_.EndRecording();
     pictures.pictureSlot[pictures.slotToggle] = Picture();
     if (!state_.transparentRecorded) {
-      // Recorded without being drawn on the screen.
       cursors_.ShowCursor(CursorRole::Wait);
-      canvas_.SuspendScreen();
       DrawSurfaceInto(pictures.transparentBase, false);
-      canvas_.ResumeScreen();
     }
     canvas_.ClearPictureArea(state_.metrics.clientRect);
     canvas_.BeginRecording(pictures.pictureSlot[pictures.slotToggle]);
