@@ -173,14 +173,20 @@ bool Program::ViewpointAllowed(const Point3& viewpoint) {
 
 bool Program::TurnView(const ViewTurn& turn) {
   if (surface_.contour.empty()) return false;
+  // The point itself as well as its typed form: rounding to the texts must
+  // not let a stopped move creep along the limit.
   const auto allowed = [this](const Point3& p) {
     const std::optional<TypedViewpoint> typed = TypeViewpoint(p);
-    return typed && ViewpointAllowed(typed->point);
+    return typed && ViewpointAllowed(p) && ViewpointAllowed(typed->point);
   };
-  const Point3 to = TurnViewpointWithin(state_.viewpoint, surface_.sample.target, turn, allowed);
+  // Turns go on from where the last one ended, not from its rounding.
+  const bool turnedLast = !state_.autoViewpoint && lastTurn_ && lastTurn_->shown == state_.viewpoint;
+  const Point3 from = turnedLast ? lastTurn_->reached : state_.viewpoint;
+  const Point3 to = TurnViewpointWithin(from, surface_.sample.target, turn, allowed);
   const std::optional<TypedViewpoint> typed = TypeViewpoint(to);
   if (!typed || (!state_.autoViewpoint && typed->point == state_.viewpoint)) return false;
   ShowFromViewpoint(*typed);
+  lastTurn_ = TurnEnd{to, typed->point};
   return true;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <thread>
 
 #include "platform/cursor_display.h"
@@ -94,7 +95,14 @@ class Program {
   // with the marks on it.
   void ReplayWithMarks();
 
+  // Where the last turn ended, and the typed viewpoint shown for it.
+  struct TurnEnd {
+    Point3 reached;
+    Point3 shown;
+  };
+
   ProgramState state_;
+  std::optional<TurnEnd> lastTurn_;
   WorkerPool workers_;
   SurfacePicture surface_;
   Canvas canvas_;

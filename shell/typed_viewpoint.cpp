@@ -10,7 +10,9 @@
 namespace tremolas {
 namespace {
 
-constexpr int kMostDecimals = 6;
+// More would not show in the dialog's narrow fields, and a thousandth of the
+// viewpoint's place moves the picture by less than a pixel.
+constexpr int kMostDecimals = 3;
 
 std::optional<std::string> CoordinateText(Real value) {
   if (!std::isfinite(value)) return std::nullopt;

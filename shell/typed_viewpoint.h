@@ -16,7 +16,7 @@ struct TypedViewpoint {
 };
 
 // The viewpoint nearest to p that the dialog's fields can hold: each
-// coordinate with as many decimals (up to 6) as its kept text of 9
+// coordinate with as many decimals (up to 3) as its kept text of 9
 // characters has room for. None when a coordinate has no such text.
 [[nodiscard]] std::optional<TypedViewpoint> TypeViewpoint(const Point3& p);
 

@@ -9,18 +9,18 @@
 namespace tremolas {
 namespace {
 
-TEST(TypeViewpoint, KeepsAsManyDecimalsAsNineCharactersHoldAndConvertsTheTexts) {
+TEST(TypeViewpoint, KeepsUpToThreeDecimalsAsNineCharactersHoldAndConvertsTheTexts) {
   struct Case {
     Real value;
     const char* text;
     Real point;
   };
   const Case cases[] = {
-      {3, "3.000000", 3},
-      {-0.25L, "-0.250000", -0.25L},
-      {1.23456789L, "1.234568", 1.234568L},
-      {-12.3456789L, "-12.34568", -12.34568L},
-      {123.456789L, "123.45679", 123.45679L},
+      {3, "3.000", 3},
+      {-0.25L, "-0.250", -0.25L},
+      {1.23456789L, "1.235", 1.235L},
+      {-12.3456789L, "-12.346", -12.346L},
+      {-12345.6789L, "-12345.68", -12345.68L},
       {-1234567.8L, "-1234568", -1234568},
       {123456789, "123456789", 123456789},
   };
@@ -30,7 +30,7 @@ TEST(TypeViewpoint, KeepsAsManyDecimalsAsNineCharactersHoldAndConvertsTheTexts) 
     ASSERT_TRUE(typed);
     EXPECT_EQ(typed->texts[0], c.text);
     EXPECT_EQ(typed->point.x, c.point);
-    EXPECT_EQ(typed->texts[2], "2.000000");
+    EXPECT_EQ(typed->texts[2], "2.000");
   }
 }
 
@@ -41,7 +41,7 @@ TEST(TypeViewpoint, WritesAPointWhateverTheLocale) {
     SCOPED_TRACE(locale);
     const std::optional<TypedViewpoint> typed = TypeViewpoint({2.5L, -1.25L, 3});
     ASSERT_TRUE(typed);
-    EXPECT_EQ(typed->texts[0], "2.500000");
+    EXPECT_EQ(typed->texts[0], "2.500");
     EXPECT_EQ(typed->point, (Point3{2.5L, -1.25L, 3}));
   }
   std::setlocale(LC_ALL, before.c_str());
