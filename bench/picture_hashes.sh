@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Draws the ten formulas of bench/eval_bench.cpp as PNG, SVG and metafile at
+# Draws the ten formulas of bench/bench_formulas.h as PNG, SVG and metafile at
 # 640x452 and 1920x1080 with tremolas-render and prints each file's sha256,
 # then one line with the sha256 of all of them, so that two builds can be
 # compared picture for picture.
@@ -9,18 +9,9 @@ cd "$(dirname "$0")/.."
 render="${1:-build/release}/app/tremolas-render"
 [[ -x "$render" ]] || { echo "picture_hashes: no hay $render" >&2; exit 2; }
 
-formulas=(
-  'x*y*(x*y+0.7)'
-  'x^2+y^2'
-  'x^2-y^2'
-  'x*y'
-  'sin(3*x)*cos(2*y)'
-  'exp(-(x^2+y^2))*cos(4*x)'
-  'sqrt(1+x^2+y^2)'
-  '(x^2+3*y^2)*exp(1-x^2-y^2)'
-  'ln(1+x^2+y^2)*atan(x-y)'
-  'tanh(3*x*y)+abs(x)^0.5*0.1'
-)
+# The formulas' texts, from the benchmarks' own table.
+mapfile -t formulas < <(grep -oP '^\s*\{"\K[^"]+(?=",)' bench/bench_formulas.h)
+[[ ${#formulas[@]} -eq 10 ]] || { echo "picture_hashes: bench/bench_formulas.h no tiene diez fórmulas" >&2; exit 2; }
 
 out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
