@@ -112,6 +112,8 @@ void BM_EvalSurface(benchmark::State& state) {
     }
   }
   state.SetItemsProcessed(state.iterations() * kSide * kSide);
+  // Every run carries the same counters, as the CSV format needs.
+  state.counters["evaluations"] = benchmark::Counter(kSide * kSide);
 }
 
 void BM_ReadoutPick(benchmark::State& state, ClientSize size) {
