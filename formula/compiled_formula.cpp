@@ -6,45 +6,6 @@
 #include "guarded_functions.h"
 
 namespace tremolas {
-namespace {
-
-// Below this size the nudge inside the constant power's logarithm changes
-// its value beyond rounding, so such bases take the general formula.
-constexpr Real kTinyPowerBase = 1e-900L;
-
-// Whole exponents up to this size are computed by repeated multiplication.
-// (Constants are never negative: the language has no negative number.)
-constexpr std::int32_t kLargestIntExponent = 16;
-
-Real IntPower(Real a, std::int32_t n, EvalFlags& flags) {
-  if (a == 0) return 0;
-  const Real magnitude = AbsOf(a);
-  if (magnitude < kTinyPowerBase) return PowerConstOf(a, static_cast<Real>(n), flags);
-  Real value = 1;
-  Real base = magnitude;
-  for (std::int32_t e = n; e != 0; e >>= 1) {
-    if (e & 1) value *= base;
-    if (e > 1) base *= base;
-  }
-  if (a < 0 && (n & 1)) value = -value;
-  return Saturate(value, flags);
-}
-
-Real RootPower(Real a, EvalFlags& flags) {
-  if (a == 0) return 0;
-  const Real magnitude = AbsOf(a);
-  if (magnitude < kTinyPowerBase) return PowerConstOf(a, 0.5L, flags);
-  return std::sqrt(magnitude);
-}
-
-}  // namespace
-
-Real ConstantPower(Real a, Real b, EvalFlags& flags) {
-  if (b == 0.5L) return RootPower(a, flags);
-  if (IsWhole(b) && b >= 0 && b <= kLargestIntExponent) return IntPower(a, static_cast<std::int32_t>(b), flags);
-  return PowerConstOf(a, b, flags);
-}
-
 CompiledFormula CompiledFormula::Compile(const ExprNode* root, const SlotTable& slots) {
   CompiledFormula compiled;
   compiled.registers_.assign(slots.all().begin(), slots.all().end());

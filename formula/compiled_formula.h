@@ -12,17 +12,6 @@
 
 namespace tremolas {
 
-// PowerConstOf(a, 2): 0 for a = 0, otherwise |a + 1e-1000|².
-inline Real Square(Real a, EvalFlags& flags) {
-  if (a == 0) return 0;
-  const Real base = a + kZeroNudge;
-  return Saturate(base * base, flags);
-}
-
-// PowerConstOf by the quickest way that gives its value: repeated
-// multiplication for whole exponents up to 16, a square root for 0.5.
-Real ConstantPower(Real a, Real b, EvalFlags& flags);
-
 // A formula tree flattened into a straight-line program over a register
 // file, run without recursion or allocation; where the processor allows it,
 // the same program also runs as native code. It gives the tree walk's value

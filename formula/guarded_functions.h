@@ -47,6 +47,18 @@ Real PowerOf(Real a, Real b, EvalFlags& flags);
 // and takes |a| otherwise (x^0.5 at x = -4 is 2, with no flag).
 Real PowerConstOf(Real a, Real b, EvalFlags& flags);
 
+// PowerConstOf(a, 2): 0 for a = 0, otherwise |a + 1e-1000|².
+inline Real Square(Real a, EvalFlags& flags) {
+  if (a == 0) return 0;
+  const Real base = a + kZeroNudge;
+  return Saturate(base * base, flags);
+}
+
+// A power with a constant exponent, the operation "$" of the tree and its
+// compiled forms: Square for 2, repeated multiplication for other whole
+// exponents up to 16, a square root for 0.5, PowerConstOf otherwise.
+Real ConstantPower(Real a, Real b, EvalFlags& flags);
+
 // The value of one node's operation on its operand values, with its guard.
 // `op` is a function code "A".."R" or one of "+", "-", "*", "/", "^", "$";
 // any other operation gives 0.

@@ -9,7 +9,10 @@ Real EvalTree(const ExprNode* node, const SlotTable& slots, EvalFlags& flags) {
   const Real left = EvalTree(node->left.get(), slots, flags);
   const Real right = EvalTree(node->right.get(), slots, flags);
   if (SlotTable::IsSlotLetter(node->op)) return slots[node->op];
-  return ApplyOperation(OperationOf(node->op), left, right, flags);
+  const Operation op = OperationOf(node->op);
+  // A "-" with no rest of the sum negates, keeping the sign of a zero.
+  if (op == Operation::kMinus && node->right == nullptr) return -left;
+  return ApplyOperation(op, left, right, flags);
 }
 
 }  // namespace tremolas

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
+#include <iomanip>
 
 #include "formula/formula.h"
 
@@ -24,7 +26,13 @@ const Real kPoints[][2] = {
     {1.5707963267948966L, 3.14159265358979L}, {12.5L, -7}, {-3, 0.999L},
 };
 
-TEST(CompiledFormula, AgreesWithTheTreeWalk) {
+// The ten bytes of the FPU's extended format; the rest of a slot is padding.
+bool SameBits(Real a, Real b) {
+  constexpr std::size_t kValueBytes = 10;
+  return std::memcmp(&a, &b, kValueBytes) == 0;
+}
+
+TEST(CompiledFormula, AgreesWithTheTreeWalkBitForBit) {
   for (const char* text : kFormulas) {
     for (bool marked : {false, true}) {
       Formula formula;
@@ -34,8 +42,8 @@ TEST(CompiledFormula, AgreesWithTheTreeWalk) {
         const Real byTree = formula.EvalSurfaceByTree(point[0], point[1]);
         const EvalFlags treeFlags = formula.lastFlags();
         const Real compiled = formula.EvalSurface(point[0], point[1]);
-        EXPECT_LE(std::abs(compiled - byTree), 1e-15L * std::abs(byTree))
-            << text << (marked ? " marked" : "") << " at " << (double)point[0] << "," << (double)point[1];
+        EXPECT_TRUE(SameBits(compiled, byTree))
+            << std::setprecision(21) << compiled << " " << byTree << " " << text << (marked ? " marked" : "") << " at " << (double)point[0] << "," << (double)point[1];
         EXPECT_EQ(formula.lastFlags(), treeFlags) << text << " at " << (double)point[0];
       }
     }
