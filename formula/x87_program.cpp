@@ -1,8 +1,11 @@
 #include "x87_program.h"
 
 #include <cmath>
+#include <cstddef>
+#include <cstdlib>
 #include <cstring>
 #include <limits>
+#include <type_traits>
 #include <vector>
 
 #include "compiled_formula.h"
@@ -17,8 +20,30 @@ constexpr bool kNativeCode = true;
 constexpr bool kNativeCode = false;
 #endif
 
+// The layout the machine code relies on: reals are the FPU's 80-bit
+// extended format in 16-byte slots (tbyte loads and stores, x and y on the
+// machine stack 16 bytes apart, slot and scratch offsets), and the flags
+// begin with the two-byte code a negative root writes with one `mov word`.
+static_assert(!kNativeCode || (sizeof(Real) == 16 && std::numeric_limits<Real>::digits == 64 &&
+                               std::numeric_limits<Real>::max_exponent == 16384));
+static_assert(std::is_standard_layout_v<EvalFlags> && offsetof(EvalFlags, evalError) == 0 &&
+              std::is_same_v<decltype(EvalFlags::evalError), std::int16_t>);
+
+// Set in the environment, formulas run on the compiled form alone: the
+// suite runs so once to keep that path tested too.
+constexpr const char* kNoNativeCodeVariable = "TREMOLAS_NO_X87";
+
+bool NativeCodeRefused() {
+  const char* value = std::getenv(kNoNativeCodeVariable);
+  return value != nullptr && *value != '\0';
+}
+
 // The FPU's register stack.
 constexpr int kStackSize = 8;
+// The values spilled around a call (all but the one it takes) lie below the
+// nudge in the scratch memory.
+static_assert(X87Program::kFirstSpill + kStackSize - 1 <= X87Program::kNudge &&
+              X87Program::kNudge < X87Program::kScratchSize && X87Program::kKept < X87Program::kFirstSpill);
 
 // Where x and y lie on the machine stack on entry, above the return address.
 constexpr std::uint8_t kOffsetOfX = 8;
@@ -273,7 +298,7 @@ class Emitter {
 
 X87Program X87Program::Compile(const ExprNode* root, const SlotTable& slots) {
   X87Program program;
-  if (!kNativeCode || root == nullptr) return program;
+  if (!kNativeCode || root == nullptr || NativeCodeRefused()) return program;
   program.code_ = std::make_shared<const ExecutableMemory>(ExecutableMemory::FromCode(Emitter(root, slots).Program(root)));
   program.scratch_[kNudge] = kZeroNudge;
   return program;
