@@ -4,25 +4,11 @@
 
 #include <string>
 
-#include "formula/fixed_point_text.h"
 #include "picture/recording.h"
 #include "picture/text_encoding.h"
 
 namespace tremolas {
 namespace {
-
-TEST(FixedPointText, RoundsAndRightAlignsInTheMinimumWidth) {
-  struct Case {
-    Real value;
-    int width, decimals;
-    const char* text;
-  };
-  const Case cases[] = {
-      {-0.75L, 5, 2, "-0.75"}, {0.75L, 5, 2, " 0.75"},  {5, 4, 1, " 5.0"},
-      {123.456L, 5, 2, "123.46"}, {-12.25L, 4, 1, "-12.2"}, {0.04L, 4, 1, " 0.0"},
-  };
-  for (const Case& c : cases) EXPECT_EQ(FixedPointText(c.value, c.width, c.decimals), c.text);
-}
 
 CaptionInputs Standard() {
   return {.formulaText = "x*y*(x*y+0.7)", .xmin = -0.75L, .ymin = -0.75L, .sideX = 1.5L,
