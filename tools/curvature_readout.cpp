@@ -1,6 +1,7 @@
 #include "tools/curvature_readout.h"
 
 #include "formula/fixed_point_text.h"
+#include "formula/real_text.h"
 #include "tools/local_geometry.h"
 #include "tools/surface_point_pick.h"
 
@@ -12,6 +13,16 @@ constexpr int kValueDecimals = 3;
 constexpr std::int16_t kMargin = 3;
 constexpr std::int16_t kRightPlacementInset = 160;  // from the client area's right edge
 constexpr int kValueCount = 7;
+// A longer fixed-point text does not fit a value field: such a value is
+// written with an exponent.
+constexpr std::size_t kLongestFixedText = 10;
+
+std::string ValueText(Real value) {
+  if (!std::isfinite(value)) return std::string(kOverflowText);
+  std::string fixed = FixedPointText(value, kValueWidth, kValueDecimals);
+  if (fixed.size() <= kLongestFixedText) return fixed;
+  return ExponentText(value, kValueDecimals);
+}
 
 }  // namespace
 
@@ -28,7 +39,7 @@ std::array<std::string, 7> ReadoutTexts(const ReadoutValues& v) {
   const Curvatures& c = v.curvatures;
   std::array<std::string, 7> texts;
   const Real shown[kValueCount] = {c.gauss, c.mean, c.k1, c.k2, v.x, v.y, v.z};
-  for (int i = 0; i < kValueCount; ++i) texts[i] = FixedPointText(shown[i], kValueWidth, kValueDecimals);
+  for (int i = 0; i < kValueCount; ++i) texts[i] = ValueText(shown[i]);
   return texts;
 }
 

@@ -26,7 +26,9 @@ struct ReadoutValues {
 ReadoutValues CurvatureValuesAt(Formula& formula, const TracingParameters& tracing, Real x, Real y);
 
 // The seven value texts in the order K, H, k1, k2, x, y, z: 3 decimals,
-// right-aligned to at least 6 characters (4 is " 4.000", -2 is "-2.000").
+// right-aligned to at least 6 characters (4 is " 4.000", -2 is "-2.000"); a
+// value whose text would not fit its field (more than 10 characters) with an
+// exponent ("1.235e+07"), one that overflowed as kOverflowText.
 std::array<std::string, 7> ReadoutTexts(const ReadoutValues& values);
 
 // The eight label texts, for the ids of readout_id::kLabels in order.

@@ -1,6 +1,8 @@
 #include "tools/curvature_readout.h"
 
+#include <cfloat>
 #include <deque>
+#include <limits>
 #include <map>
 #include <string>
 
@@ -26,6 +28,31 @@ TEST(ReadoutTexts, ThreeDecimalsRightAlignedToSix) {
   wide.y = -0.0004L;
   EXPECT_EQ(ReadoutTexts(wide)[4], "1234.568");
   EXPECT_EQ(ReadoutTexts(wide)[5], "-0.000");
+}
+
+TEST(ReadoutTexts, ValuesTooWideForTheirFieldOrOverflowedStayShort) {
+  struct Case {
+    Real value;
+    const char* text;
+  };
+  const Case cases[] = {
+      {999999.999L, "999999.999"},
+      {-99999.999L, "-99999.999"},
+      {1e6L, "1.000e+06"},
+      {-123456.7L, "-1.235e+05"},
+      {9.3583584238189379e397L, "9.358e+397"},
+      {-LDBL_MAX, "-1.190e+4932"},
+      {std::numeric_limits<Real>::infinity(), "rebosa"},
+      {-std::numeric_limits<Real>::quiet_NaN(), "rebosa"},
+  };
+  for (const Case& c : cases) {
+    ReadoutValues values;
+    values.curvatures.gauss = c.value;
+    values.z = c.value;
+    const std::array<std::string, 7> texts = ReadoutTexts(values);
+    EXPECT_EQ(texts[0], c.text);
+    EXPECT_EQ(texts[6], c.text);
+  }
 }
 
 TEST(ReadoutPlacement, OnTheHalfAwayFromThePress) {

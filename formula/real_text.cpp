@@ -1,0 +1,29 @@
+#include "real_text.h"
+
+#include <charconv>
+
+namespace tremolas {
+namespace {
+
+// Significant digits that bring every 64-bit mantissa back.
+constexpr int kRoundTripDigits = 21;
+
+}  // namespace
+
+std::string RealText(Real value) {
+  if (!std::isfinite(value)) return std::string(kOverflowText);
+  char text[48];
+  const auto result = std::to_chars(text, text + sizeof text, value, std::chars_format::general, kRoundTripDigits);
+  return std::string(text, result.ptr);
+}
+
+std::string ExponentText(Real value, int decimals) {
+  if (!std::isfinite(value)) return std::string(kOverflowText);
+  std::string text(static_cast<std::size_t>(decimals) + 16, '\0');
+  const auto result =
+      std::to_chars(text.data(), text.data() + text.size(), value, std::chars_format::scientific, decimals);
+  text.resize(static_cast<std::size_t>(result.ptr - text.data()));
+  return text;
+}
+
+}  // namespace tremolas
