@@ -1,7 +1,9 @@
 #include "app/render_curves.h"
 
+#include <cfloat>
 #include <cmath>
-#include <cstdio>
+
+#include "formula/real_text.h"
 
 namespace tremolas {
 namespace {
@@ -16,15 +18,33 @@ const char* ToolName(CurveTool tool) {
   return "";
 }
 
-void AppendNumber(std::string& out, Real v) {
-  if (!std::isfinite(v)) {
-    out += "null";
-    return;
+// The numbers of one pass; a value a double reader cannot hold is null.
+class NumberWriter {
+ public:
+  explicit NumberWriter(std::string& out) : out_(out) {}
+
+  void Number(Real v) {
+    if (std::isfinite(v) && std::fabs(v) <= DBL_MAX) {
+      out_ += RealText(v);
+    } else {
+      out_ += "null";
+      overflow_ = true;
+    }
   }
-  char text[48];
-  std::snprintf(text, sizeof text, "%.17Lg", v);
-  out += text;
-}
+  void Numbers(std::initializer_list<Real> values) {
+    out_ += '[';
+    for (const Real* v = values.begin(); v != values.end(); ++v) {
+      if (v != values.begin()) out_ += ", ";
+      Number(*v);
+    }
+    out_ += ']';
+  }
+  [[nodiscard]] bool overflow() const { return overflow_; }
+
+ private:
+  std::string& out_;
+  bool overflow_ = false;
+};
 
 }  // namespace
 
@@ -35,22 +55,18 @@ std::string CurvesJson(const CurveLog& log) {
     out += i == 0 ? "\n" : ",\n";
     out += "{\"tool\": \"";
     out += ToolName(curve.tool);
-    out += "\", \"start\": [";
-    AppendNumber(out, curve.start.x);
-    out += ", ";
-    AppendNumber(out, curve.start.y);
-    out += "], \"points\": [";
+    out += "\", \"start\": ";
+    NumberWriter numbers(out);
+    numbers.Numbers({curve.start.x, curve.start.y});
+    out += ", \"points\": [";
     for (std::size_t j = 0; j < curve.points.size(); ++j) {
+      if (j > 0) out += ", ";
       const Point3& p = curve.points[j];
-      out += j == 0 ? "[" : ", [";
-      AppendNumber(out, p.x);
-      out += ", ";
-      AppendNumber(out, p.y);
-      out += ", ";
-      AppendNumber(out, p.z);
-      out += "]";
+      numbers.Numbers({p.x, p.y, p.z});
     }
-    out += "]}";
+    out += "], \"overflow\": ";
+    out += numbers.overflow() ? "true" : "false";
+    out += "}";
   }
   out += "]}\n";
   return out;

@@ -1,6 +1,7 @@
 // tremolas-render: the program's main job from the command line, with no
 // window: the picture of a surface drawn exactly as the window draws it,
 // written to files.
+#include <clocale>
 #include <cstdio>
 #include <new>
 #include <string>
@@ -9,6 +10,7 @@
 #include "app/print_module_loader.h"
 #include "app/render_curves.h"
 #include "app/render_options.h"
+#include "formula/real_text.h"
 #include "picture/atomic_file.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/print_support.h"
@@ -38,7 +40,7 @@ void PrintTokens(const Formula& formula) {
   std::printf("%s\n", formula.normalised().c_str());
   for (std::size_t i = 0; i < formula.constantCount(); ++i) {
     const char letter = static_cast<char>('a' + i);
-    std::printf("%c=%.21Lg\n", letter, formula.slots()[letter]);
+    std::printf("%c=%s\n", letter, RealText(formula.slots()[letter]).c_str());
   }
 }
 
@@ -99,7 +101,8 @@ void PrintStats(Program& program) {
   std::printf("evaluations=%llu\n", static_cast<unsigned long long>(formula.evaluationCount()));
   std::printf("overflows=%d\n", formula.overflowCount());
   std::printf("picture_records=%zu\n", CurrentPictureRecords(program.canvas()));
-  std::printf("viewpoint=%.21Lg,%.21Lg,%.21Lg\n", viewpoint.x, viewpoint.y, viewpoint.z);
+  std::printf("viewpoint=%s,%s,%s\n", RealText(viewpoint.x).c_str(), RealText(viewpoint.y).c_str(),
+              RealText(viewpoint.z).c_str());
 }
 
 // The client pixel of a tool's point: the pixel itself, or the one where the
@@ -128,8 +131,11 @@ void PrintReadout(Program& program, const HeadlessReadout& readout, PixelPoint a
   }
   const ReadoutValues v = CurvatureValuesAt(state.formula, program.surface().tracing, pick.point.x, pick.point.y);
   const Curvatures& c = v.curvatures;
-  std::printf("\nvalues\tx=%.21Lg\ty=%.21Lg\tz=%.21Lg\tK=%.21Lg\tH=%.21Lg\tk1=%.21Lg\tk2=%.21Lg\n", v.x, v.y, v.z,
-              c.gauss, c.mean, c.k1, c.k2);
+  std::printf("\nvalues");
+  const std::pair<const char*, Real> values[] = {{"x", v.x},       {"y", v.y},   {"z", v.z},  {"K", c.gauss},
+                                                 {"H", c.mean},    {"k1", c.k1}, {"k2", c.k2}};
+  for (const auto& [name, value] : values) std::printf("\t%s=%s", name, RealText(value).c_str());
+  std::printf("\n");
 }
 
 // The press of a tool at its point, as the window would get it: the drag of
@@ -140,7 +146,8 @@ void RunTool(Program& program, HeadlessBackend& backend, MainWindow& window, Too
   for (const std::int16_t id : action.commands) window.Handle(WindowMessage::Command(id));
   const std::optional<PixelPoint> at = PixelOf(program, action.point);
   if (!at) {
-    std::fprintf(stderr, "El punto %.21Lg,%.21Lg no se ve en la pantalla.\n", action.point.x, action.point.y);
+    std::fprintf(stderr, "El punto %s,%s no se ve en la pantalla.\n", RealText(action.point.x).c_str(),
+                 RealText(action.point.y).c_str());
     return;
   }
   const ToolMode tool = program.state().toolMode;
@@ -173,7 +180,7 @@ int Render(const RenderOptions& options) {
   if (options.tokens) PrintTokens(state.formula);
   state.formula.MarkConstantPowers();
   for (const EvalPoint& point : options.evalPoints) {
-    std::printf("%.21Lg\n", state.formula.EvalSurface(point.x, point.y));
+    std::printf("%s\n", RealText(state.formula.EvalSurface(point.x, point.y)).c_str());
   }
   if (!options.needsPicture()) return kExitDone;
 
@@ -238,6 +245,10 @@ int Run(const RenderOptions& options) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // Printing loads Qt, which takes the C library's locale from the
+  // environment; taken here at once, every run meets the same locale whether
+  // it prints or not, and no number may depend on it.
+  std::setlocale(LC_ALL, "");
   const ParsedCommandLine parsed = ParseRenderCommandLine(std::vector<std::string>(argv + 1, argv + argc));
   if (!parsed.options) {
     std::fprintf(stderr, "tremolas-render: %s\nPruebe «tremolas-render --help» para ver las opciones.\n",

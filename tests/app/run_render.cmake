@@ -2,7 +2,8 @@
 # printed (stdout and stderr together) against a regular expression.
 # With CURVES (the file of --curves) it checks the tools of the passes
 # written (CURVES_TOOLS, in order) and, with CURVES_EDGE, that each pass
-# ends on an edge x = ±1 or y = ±1.
+# ends on an edge x = ±1 or y = ±1. With FILE it checks that file written
+# against the regular expression FILE_EXPECT.
 # With STDOUT_ONLY the expression is matched against stdout alone and stderr
 # must be empty; with ABSENT, that file must not exist after the run.
 file(REMOVE_RECURSE ${WORK})
@@ -36,7 +37,7 @@ if(CURVES)
         math(EXPR end "${n} - 1")
         string(JSON x GET "${json}" curves ${i} points ${end} 0)
         string(JSON y GET "${json}" curves ${i} points ${end} 1)
-        set(edge "^-?(1|0\\.9999999999[0-9]*|1\\.0000000000[0-9]*)$")
+        set(edge "^-?(1|1\\.0|0\\.9999999999[0-9]*|1\\.0000000000[0-9]*)$")
         if(NOT x MATCHES "${edge}" AND NOT y MATCHES "${edge}")
           message(FATAL_ERROR "pass ${i} ends at ${x}, ${y}, not on the edge")
         endif()
@@ -45,5 +46,11 @@ if(CURVES)
   endif()
   if(NOT "${tools}" STREQUAL "${CURVES_TOOLS}")
     message(FATAL_ERROR "passes ${tools}, expected ${CURVES_TOOLS}")
+  endif()
+endif()
+if(FILE)
+  file(READ ${WORK}/${FILE} written)
+  if(NOT "${written}" MATCHES "${FILE_EXPECT}")
+    message(FATAL_ERROR "${FILE} does not match «${FILE_EXPECT}»")
   endif()
 endif()
