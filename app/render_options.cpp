@@ -15,10 +15,13 @@ namespace {
 // The largest client area the command line draws, in pixels a side.
 constexpr std::int32_t kLargestSide = 16384;
 
+// A number of a point: "inf", "nan" and what overflows are none.
 std::optional<Real> ParseReal(std::string_view text) {
   Real value = 0;
   const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (result.ec != std::errc{} || result.ptr != text.data() + text.size()) return std::nullopt;
+  if (result.ec != std::errc{} || result.ptr != text.data() + text.size() || !std::isfinite(value)) {
+    return std::nullopt;
+  }
   return value;
 }
 
