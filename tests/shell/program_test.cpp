@@ -8,6 +8,7 @@
 #include <string>
 #include <variant>
 
+#include "formula/fixed_point_text.h"
 #include "platform/headless/headless_backend.h"
 #include "shell/domain_entries.h"
 #include "shell/read_formula.h"
@@ -146,9 +147,11 @@ TEST(ProgramProperty, EveryAcceptedDataSetEndsWithAPictureOrARefusal) {
     const double foot = centre + side * logUniform(0.6, 20) * (rng() % 2 ? 1 : -1);
     ProgramState& state = program.state();
     state.autoViewpoint = rng() % 2 == 0;
-    const DomainFieldTexts fields{std::to_string(centre), "0", std::to_string(side),
-                                  std::to_string(logUniform(1e-3, 1e3)), std::to_string(foot),
-                                  std::to_string(foot), std::to_string(logUniform(1e-3, 1e3))};
+    // Six decimals, as a user would type them (std::to_string would write
+    // the locale's decimal comma).
+    const auto text = [](double value) { return FixedPointText(value, 0, 6); };
+    const DomainFieldTexts fields{text(centre), "0", text(side), text(logUniform(1e-3, 1e3)),
+                                  text(foot), text(foot), text(logUniform(1e-3, 1e3))};
     ErrorCode entries = ReadDomainEntries(state, fields);
     if (entries == error::kViewpointFootClose) entries = ReadDomainEntries(state, fields);
     if (entries != 0) continue;
