@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <string_view>
 #include <utility>
 
 #include "picture/atomic_file.h"
@@ -29,6 +30,27 @@ cairo_status_t AppendBytes(void* closure, const unsigned char* data, unsigned in
   return CAIRO_STATUS_SUCCESS;
 }
 
+// Blanks, in place, the transparency group that cairo gives every page:
+// the picture is opaque, and Ghostscript, which turns PDF into PostScript
+// on the way to many printers, draws a page with such a group as one image
+// at the printer's resolution. Blanks keep the offsets of the cross-reference
+// table.
+void BlankPageGroups(std::vector<std::uint8_t>& bytes) {
+  const std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+  constexpr std::string_view kGroup = "/Group <<";
+  for (std::size_t at = text.find(kGroup); at != std::string_view::npos; at = text.find(kGroup, at + 1)) {
+    const std::size_t end = text.find(">>", at + kGroup.size());
+    if (end == std::string_view::npos) return;
+    const std::string_view group = text.substr(at, end + 2 - at);
+    if (group.find("<<", kGroup.size()) != std::string_view::npos ||
+        group.find("/S /Transparency") == std::string_view::npos) {
+      continue;
+    }
+    std::fill(bytes.begin() + static_cast<std::ptrdiff_t>(at), bytes.begin() + static_cast<std::ptrdiff_t>(end + 2),
+              ' ');
+  }
+}
+
 // The bytes of the document, empty where cairo fails.
 std::vector<std::uint8_t> RenderPage(const Picture& picture, ClientSize size, const PdfPage& page) {
   std::vector<std::uint8_t> bytes;
@@ -46,6 +68,7 @@ std::vector<std::uint8_t> RenderPage(const Picture& picture, ClientSize size, co
   }
   cairo_surface_finish(surface.get());
   if (cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS) return {};
+  BlankPageGroups(bytes);
   return bytes;
 }
 

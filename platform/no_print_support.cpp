@@ -6,7 +6,9 @@ namespace {
 // A system without print support: no printer.
 class NullPrintSupport final : public PrintSupport {
  public:
-  std::unique_ptr<PrintJob> StartDefaultPrinterJob(std::string_view) override { return nullptr; }
+  std::optional<PrintDestination> DefaultPrinter() override { return std::nullopt; }
+  std::optional<PrintDestination> ChoosePrinter() override { return std::nullopt; }
+  bool Print(const Picture&, ClientSize, const PrintDestination&, std::string_view) override { return false; }
 };
 
 }  // namespace

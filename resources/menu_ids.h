@@ -6,6 +6,7 @@
 namespace tremolas::menu_id {
 
 // The command ids of the main menu's items.
+constexpr std::int16_t kPrintOn = 9;     // "Imprimir en...", enabled as printing is
 constexpr std::int16_t kUndo = 10;       // "Deshacer"
 constexpr std::int16_t kAbout = 11;      // "Sobre tremolas..."
 constexpr std::int16_t kSavePhoto = 12;  // "Guardar foto..."

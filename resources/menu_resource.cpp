@@ -31,6 +31,7 @@ constexpr std::array kGeneral{
     ItemWithShortcut("Sobre tremolas...", menu_id::kAbout, "F1"),
     ItemWithShortcut("Guardar foto...", menu_id::kSavePhoto, "Ctrl+S", ItemMark::kGreyed),
     ItemWithShortcut("Imprimir Tremola", menu_id::kPrint, "Ctrl+P"),
+    Item("Imprimir en...", menu_id::kPrintOn),
     Item("Restaurar", menu_id::kRestore),
     ItemWithShortcut("Deshacer", menu_id::kUndo, "Ctrl+Z"),
     ItemWithShortcut("Salir", menu_id::kExit, "Ctrl+Q"),

@@ -135,6 +135,8 @@ void MainWindow::OnCommand(std::int16_t id) {
     if (FileSave(window_, state.photoFileName)) SavePicture(program_, window_);
   } else if (id == kPrint) {
     PrintPicture(program_, window_, window_, PrinterQuestion::kAsk);
+  } else if (id == kPrintOn) {
+    PrintPictureChoosingPrinter(program_, window_, window_);
   } else if (id == kRestore) {
     program_.Restore();
   } else if (id == kUndo) {

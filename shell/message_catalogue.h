@@ -17,6 +17,10 @@ constexpr const char* kExitQuestion = " ¿Está seguro de que desea salir? ";
 constexpr const char* kPrinterQuestion = "¿Tiene preparada la impresora?";
 constexpr const char* kPrintTitle = "Impresión de Tremola";
 constexpr const char* kPrintDocumentName = "JTremola";
+// After a print job is accepted: the start of the notice that names the
+// printer, or of the one that names the file it was printed into.
+constexpr const char* kPrintedOnPrinter = "Tremola enviada a la impresora ";
+constexpr const char* kPrintedIntoFile = "Tremola impresa en el fichero ";
 
 // The status line: the depth before its number, and the notice of a tool
 // click off the surface.

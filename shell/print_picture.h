@@ -13,9 +13,12 @@ enum class PrinterQuestion : std::uint8_t { kAsk, kDoNotAsk };
 // "Imprimir Tremola": after the question "¿Tiene preparada la impresora?"
 // (unless told not to ask), prints the current picture, exactly what the
 // screen shows, on the default printer as the document "JTremola",
-// replaying it on the way. With no default printer, or one that cannot be
-// opened or fails the job, message 28. True when the job went to the
-// printer.
+// replaying it on the way. With no default printer, or one that refuses the
+// job, message 28. True when the job was accepted, which a notice says.
 bool PrintPicture(Program& program, PrintSupport& printing, MessageDisplay& messages, PrinterQuestion question);
+
+// "Imprimir en...": the same on the printer, copies and paper chosen in the
+// system's print dialog; nothing when it is cancelled.
+bool PrintPictureChoosingPrinter(Program& program, PrintSupport& printing, MessageDisplay& messages);
 
 }  // namespace tremolas

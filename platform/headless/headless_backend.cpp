@@ -110,26 +110,7 @@ class HeadlessDialog final : public DialogControls {
   bool ended_ = false;
 };
 
-// A job on the attached printer, kept in the backend's list of documents.
-class HeadlessPrintJob final : public PrintJob {
- public:
-  HeadlessPrintJob(std::vector<HeadlessBackend::PrintedDocument>& documents, bool fails)
-      : documents_(documents), index_(documents.size() - 1), fails_(fails) {}
-
-  void PrintPage(const Picture& picture, ClientSize size) override {
-    documents_[index_].pages.push_back(picture);
-    documents_[index_].size = size;
-  }
-  bool Finish() override {
-    documents_[index_].finished = !fails_;
-    return !fails_;
-  }
-
- private:
-  std::vector<HeadlessBackend::PrintedDocument>& documents_;
-  std::size_t index_;
-  bool fails_;
-};
+constexpr std::int16_t kCancelButton = 2;
 
 }  // namespace
 
@@ -195,10 +176,23 @@ int HeadlessBackend::RunDialog(DialogKind kind, DialogLogic& logic) {
   return dialog.shown().result;
 }
 
-std::unique_ptr<PrintJob> HeadlessBackend::StartDefaultPrinterJob(std::string_view documentName) {
-  if (!printer_) return nullptr;
-  printed_.push_back({std::string(documentName), {}, {}, false});
-  return std::make_unique<HeadlessPrintJob>(printed_, printer_->jobsFail);
+std::optional<PrintDestination> HeadlessBackend::DefaultPrinter() {
+  if (!printer_) return std::nullopt;
+  return PrintDestination{.printer = printer_->name};
+}
+
+std::optional<PrintDestination> HeadlessBackend::ChoosePrinter() {
+  if (printDialogAnswers_.empty()) return std::nullopt;
+  PrintDestination chosen = std::move(printDialogAnswers_.front());
+  printDialogAnswers_.pop_front();
+  return chosen;
+}
+
+bool HeadlessBackend::Print(const Picture& picture, ClientSize size, const PrintDestination& destination,
+                            std::string_view documentName) {
+  if (!printer_ || printer_->jobsFail) return false;
+  printed_.push_back({std::string(documentName), picture, size, destination});
+  return true;
 }
 
 void HeadlessBackend::ShowNotice(NoticeKind kind) {

@@ -59,12 +59,12 @@ class HeadlessBackend final : public WindowSystem {
     int result = 0;
   };
 
-  // A document sent to the printer.
+  // A job the print system accepted.
   struct PrintedDocument {
     std::string name;
-    std::vector<Picture> pages;
-    ClientSize size;  // of the pages' pictures
-    bool finished = false;
+    Picture picture;
+    ClientSize size;  // of the picture
+    PrintDestination destination;
   };
 
   // A screen of size only suits a program that reads only the recordings.
@@ -99,9 +99,13 @@ class HeadlessBackend final : public WindowSystem {
   void AnswerDialog(DialogScript script) { dialogScripts_.push_back(std::move(script)); }
   void AnswerYesNo(bool yes) { yesNoAnswers_.push_back(yes); }
   void RefuseWindow(std::string reason) { refusal_ = std::move(reason); }
-  // A default printer; without one none can be opened. Its jobs fail at
-  // the end when `jobsFail`.
-  void AttachPrinter(bool jobsFail = false) { printer_ = PrinterState{jobsFail}; }
+  // A default printer of that name; without one none can be opened. It
+  // refuses every job when `jobsFail`.
+  void AttachPrinter(bool jobsFail = false, std::string name = "Impresora") {
+    printer_ = PrinterState{jobsFail, std::move(name)};
+  }
+  // What the next print dialog chooses; without an answer it is cancelled.
+  void AnswerPrintDialog(PrintDestination chosen) { printDialogAnswers_.push_back(std::move(chosen)); }
   const std::vector<PrintedDocument>& printed() const { return printed_; }
 
   // Messages as the window system would send them.
@@ -146,8 +150,11 @@ class HeadlessBackend final : public WindowSystem {
   [[nodiscard]] PixelPoint CursorClientPosition() const override { return cursorPosition_; }
   // Each reading advances the clock by a millisecond.
   [[nodiscard]] std::uint32_t TickCount() const override { return ++clock_; }
-  // PrintSupport: the printer attached, if any.
-  [[nodiscard]] std::unique_ptr<PrintJob> StartDefaultPrinterJob(std::string_view documentName) override;
+  // PrintSupport: the printer attached, if any; the print dialog's answers.
+  [[nodiscard]] std::optional<PrintDestination> DefaultPrinter() override;
+  [[nodiscard]] std::optional<PrintDestination> ChoosePrinter() override;
+  [[nodiscard]] bool Print(const Picture& picture, ClientSize size, const PrintDestination& destination,
+                           std::string_view documentName) override;
 
   void MoveCursor(PixelPoint client) { cursorPosition_ = client; }
 
@@ -162,6 +169,7 @@ class HeadlessBackend final : public WindowSystem {
 
   struct PrinterState {
     bool jobsFail = false;
+    std::string name;
   };
 
   ClientSize size_;
@@ -186,6 +194,7 @@ class HeadlessBackend final : public WindowSystem {
   mutable std::uint32_t clock_ = 0;
   std::optional<PrinterState> printer_;
   std::vector<PrintedDocument> printed_;
+  std::deque<PrintDestination> printDialogAnswers_;
   HeadlessReadout readout_;
 
   void FollowMouse(const WindowMessage& message);

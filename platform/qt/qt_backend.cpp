@@ -15,7 +15,8 @@
 
 #include "platform/message_queue.h"
 #include "platform/qt/main_window_widget.h"
-#include "platform/qt/qt_print_support.h"
+#include "platform/cups/cups_printing.h"
+#include "platform/qt/print_dialog.h"
 #include "platform/qt/qt_text.h"
 #include "platform/qt/qt_translations.h"
 #include "platform/qt/readout_popup.h"
@@ -112,7 +113,6 @@ struct QtBackend::Impl {
   ReadoutPopup readout{[this]() -> QWidget* { return window.get(); }};
   QCursor cursors[3]{CursorFrom(cpajarita), CursorFrom(csentado), CursorFrom(cespera)};
   QElapsedTimer clock;
-  QtPrintSupport printing;
   MessageKind lastTaken = MessageKind::kPaint;
 };
 
@@ -258,9 +258,17 @@ PixelPoint QtBackend::CursorClientPosition() const {
 
 std::uint32_t QtBackend::TickCount() const { return static_cast<std::uint32_t>(impl_->clock.elapsed()); }
 
-std::unique_ptr<PrintJob> QtBackend::StartDefaultPrinterJob(std::string_view documentName) {
+std::optional<PrintDestination> QtBackend::DefaultPrinter() { return CupsDefaultPrinter(); }
+
+std::optional<PrintDestination> QtBackend::ChoosePrinter() {
   impl_->ShowDrawing();
-  return impl_->printing.StartDefaultPrinterJob(documentName);
+  return ChoosePrinterInDialog(impl_->window.get());
+}
+
+bool QtBackend::Print(const Picture& picture, ClientSize size, const PrintDestination& destination,
+                      std::string_view documentName) {
+  impl_->ShowDrawing();
+  return PrintThroughCups(picture, size, destination, documentName);
 }
 
 }  // namespace tremolas

@@ -47,7 +47,11 @@ class QtBackend final : public WindowSystem {
   [[nodiscard]] PixelPoint ClientOrigin() const override;
   [[nodiscard]] PixelPoint CursorClientPosition() const override;
   [[nodiscard]] std::uint32_t TickCount() const override;
-  [[nodiscard]] std::unique_ptr<PrintJob> StartDefaultPrinterJob(std::string_view documentName) override;
+  // Printing goes through CUPS; the print dialog is Qt's.
+  [[nodiscard]] std::optional<PrintDestination> DefaultPrinter() override;
+  [[nodiscard]] std::optional<PrintDestination> ChoosePrinter() override;
+  [[nodiscard]] bool Print(const Picture& picture, ClientSize size, const PrintDestination& destination,
+                           std::string_view documentName) override;
 
   // The widgets carry the object names "tremolas-main-window",
   // "tremolas-canvas" and "tremolas-status-" followed by "point", "tool",

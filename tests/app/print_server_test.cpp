@@ -10,17 +10,26 @@ namespace {
 
 const std::string kRender = TREMOLAS_RENDER_PATH;
 
-TEST(PrintServer, PrintsThePictureAsADocumentWhosePageShowsTheLines) {
+// The printer's PDF keeps the picture as lines and text all the way through
+// the spooler's filters: the caption can be read, and no page is an image.
+TEST(PrintServer, PrintsThePictureAsAVectorDocumentAndSaysOnWhichPrinter) {
   if (!PrintServerWithDefaultPrinter()) GTEST_SKIP() << "no print server with a default printer is running";
   const PrintedDocuments documents;
   const ShellOutcome printed = RunShell(kRender + " --formula 'x^2-y^2' --print");
   ASSERT_EQ(printed.exitCode, 0) << printed.output;
+  EXPECT_NE(printed.output.find("Tremola enviada a la impresora «" + DefaultPrinterName() + "»"), std::string::npos)
+      << printed.output;
   const std::filesystem::path document = documents.WaitForNew("JTremola");
   ASSERT_FALSE(document.empty()) << "no new document in " << documents.folder();
   const RenderedDocument rendered = RenderDocument(document);
+  const std::string text = RunShell("pdftotext '" + document.string() + "' -").output;
+  const std::string images = RunShell("pdfimages -list '" + document.string() + "'").output;
   std::filesystem::remove(document);
   EXPECT_EQ(rendered.pages, 1);
   EXPECT_GT(rendered.inkedPixels, 200) << "the page shows no lines";
+  EXPECT_NE(text.find("Gráfica de la función"), std::string::npos) << text;
+  EXPECT_NE(text.find("vista desde el punto"), std::string::npos) << text;
+  EXPECT_EQ(images.find(" image "), std::string::npos) << images;
 }
 
 TEST(PrintServer, WithoutADefaultPrinterShowsMessage28AndPrintsNothing) {

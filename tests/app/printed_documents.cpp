@@ -74,6 +74,14 @@ bool PrintServerWithDefaultPrinter() {
          RunShell("lpstat -d").output.find("destination:") != std::string::npos;
 }
 
+std::string DefaultPrinterName() {
+  const std::string said = RunShell("LC_ALL=C lpstat -d").output;
+  const std::size_t colon = said.find(": ");
+  if (colon == std::string::npos) return {};
+  const std::size_t end = said.find('\n', colon);
+  return said.substr(colon + 2, end == std::string::npos ? std::string::npos : end - colon - 2);
+}
+
 PrintedDocuments::PrintedDocuments() : folder_(PdfFolder()), before_(Documents(folder_)) {}
 
 fs::path PrintedDocuments::WaitForNew(std::string_view title) const {

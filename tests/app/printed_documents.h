@@ -16,6 +16,8 @@ ShellOutcome RunShell(const std::string& command);
 
 // Whether a CUPS server runs here with a default printer.
 bool PrintServerWithDefaultPrinter();
+// The name of the default printer, as lpstat -d tells it.
+std::string DefaultPrinterName();
 
 // The PDF documents that the virtual printer (cups-pdf) writes for this
 // user, where its settings say ("Out"), against those there at the start.

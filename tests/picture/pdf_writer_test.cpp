@@ -67,7 +67,11 @@ class PdfWriterTest : public ::testing::Test {
 };
 
 TEST_F(PdfWriterTest, TheCaptionIsTextInAnEmbeddedFontAndThereIsNoImage) {
-  const fs::path pdf = Write(EncodePdf(Sample(), kSize), "foto.pdf");
+  const std::vector<std::uint8_t> bytes = EncodePdf(Sample(), kSize);
+  // A page with a transparency group would come out of Ghostscript, on the
+  // way to many printers, as one image.
+  EXPECT_EQ(std::string(bytes.begin(), bytes.end()).find("/Transparency"), std::string::npos);
+  const fs::path pdf = Write(bytes, "foto.pdf");
   const std::string text = Run("pdftotext -layout '" + pdf.string() + "' -");
   EXPECT_NE(text.find("Gráfica de x^2-y^2"), std::string::npos) << text;
   EXPECT_NE(text.find("sobre [-1.5 , 1.5] x [-1.5 , 1.5]"), std::string::npos) << text;

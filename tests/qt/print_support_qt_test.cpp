@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include <QApplication>
 #include <QMessageBox>
@@ -30,17 +32,23 @@ TEST(QtPrintSupport, TheWindowsPrintCommandPrintsThePictureOnTheDefaultPrinter) 
   MainWindow window(program, backend);
 
   const testing::PrintedDocuments documents;
-  std::string question;
-  QTimer::singleShot(0, [&] {
+  // Each box as it opens: its title and text, then "Sí" or "Aceptar".
+  std::vector<std::string> boxes;
+  QTimer answering;
+  QObject::connect(&answering, &QTimer::timeout, [&] {
     auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-    ASSERT_NE(box, nullptr);
-    question = box->windowTitle().toStdString() + "|" + box->text().toStdString();
+    if (box == nullptr) return;
+    boxes.push_back(box->windowTitle().toStdString() + "|" + box->text().toStdString());
     for (QAbstractButton* button : box->buttons()) {
-      if (button->text() == "Sí") button->click();
+      if (button->text() == "Sí" || button->text() == "Aceptar") button->click();
     }
   });
+  answering.start(20);
   window.Handle(WindowMessage::Command(15));
-  EXPECT_EQ(question, "Impresión de Tremola|¿Tiene preparada la impresora?");
+  answering.stop();
+  ASSERT_EQ(boxes.size(), 2u);
+  EXPECT_EQ(boxes[0], "Impresión de Tremola|¿Tiene preparada la impresora?");
+  EXPECT_EQ(boxes[1], "Impresión de Tremola|Tremola enviada a la impresora «" + testing::DefaultPrinterName() + "»");
   const fs::path document = documents.WaitForNew("JTremola");
   ASSERT_FALSE(document.empty()) << "no new document in " << documents.folder();
   const testing::RenderedDocument rendered = testing::RenderDocument(document);

@@ -7,6 +7,7 @@
 
 #include "platform/headless/headless_backend.h"
 #include "picture/wmf_writer.h"
+#include "resources/menu_ids.h"
 #include "shell/file_name_dialog.h"
 #include "shell/main_window.h"
 #include "shell/message_catalogue.h"
@@ -150,22 +151,47 @@ TEST_F(SaveAndPrintTest, CancellingTheDialogNeitherSavesNorReplays) {
 }
 
 TEST_F(SaveAndPrintTest, PrintsTheCurrentPictureAsJTremolaAfterAskingWhetherThePrinterIsReady) {
-  backend_.AttachPrinter();
+  backend_.AttachPrinter(false, "Sala 2");
   DrawALine();
   const std::vector<PictureRecord> current = Current().Records();
   backend_.AnswerYesNo(true);
   Command(kPrint);
-  ASSERT_EQ(backend_.messages().size(), 1u);
+  ASSERT_EQ(backend_.messages().size(), 2u);
   EXPECT_EQ(backend_.messages()[0].title, "Impresión de Tremola");
   EXPECT_EQ(backend_.messages()[0].text, "¿Tiene preparada la impresora?");
   EXPECT_EQ(backend_.messages()[0].icon, MessageIcon::Warning);
+  EXPECT_EQ(backend_.messages()[1].text, "Tremola enviada a la impresora «Sala 2»");
   ASSERT_EQ(backend_.printed().size(), 1u);
   const HeadlessBackend::PrintedDocument& document = backend_.printed()[0];
   EXPECT_EQ(document.name, "JTremola");
-  ASSERT_EQ(document.pages.size(), 1u);
-  EXPECT_EQ(document.pages[0].Records(), current);
+  EXPECT_EQ(document.picture.Records(), current);
   EXPECT_EQ(document.size, kWindowSize);
-  EXPECT_TRUE(document.finished);
+  EXPECT_EQ(document.destination.printer, "Sala 2");
+}
+
+TEST_F(SaveAndPrintTest, PrintingOnAChosenPrinterAsksNoQuestionAndKeepsTheChoice) {
+  backend_.AttachPrinter();
+  Command(menu_id::kPrintOn);  // the dialog cancelled
+  EXPECT_TRUE(backend_.printed().empty());
+  EXPECT_TRUE(backend_.messages().empty());
+
+  PrintDestination chosen{.printer = "Color", .copies = 3, .media = "A5", .paper = PaperSheet{420, 595, 10, 10, 10, 10}};
+  backend_.AnswerPrintDialog(chosen);
+  Command(menu_id::kPrintOn);
+  ASSERT_EQ(backend_.printed().size(), 1u);
+  const PrintDestination& used = backend_.printed()[0].destination;
+  EXPECT_EQ(used.printer, "Color");
+  EXPECT_EQ(used.copies, 3);
+  EXPECT_EQ(used.media, "A5");
+  ASSERT_TRUE(used.paper.has_value());
+  EXPECT_EQ(used.paper->width, 420);
+  ASSERT_EQ(backend_.messages().size(), 1u);
+  EXPECT_EQ(backend_.messages()[0].text, "Tremola enviada a la impresora «Color»");
+
+  backend_.AnswerPrintDialog({.file = folder_ / "hoja.pdf"});
+  Command(menu_id::kPrintOn);
+  ASSERT_EQ(backend_.messages().size(), 2u);
+  EXPECT_EQ(backend_.messages()[1].text, "Tremola impresa en el fichero «" + (folder_ / "hoja.pdf").string() + "»");
 }
 
 TEST_F(SaveAndPrintTest, NoAnswerOrNoPrinterPrintsNothingAndLeavesTheScreen) {
@@ -189,6 +215,7 @@ TEST_F(SaveAndPrintTest, AFailedPrintJobIsReported) {
   Command(kPrint);
   ASSERT_EQ(backend_.messages().size(), 2u);
   EXPECT_EQ(backend_.messages()[1].text, MessageText(error::kNoPrinter));
+  EXPECT_TRUE(backend_.printed().empty());
 }
 
 }  // namespace
