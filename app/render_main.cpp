@@ -211,7 +211,9 @@ int Render(const RenderOptions& options) {
         break;
       case RenderAction::Kind::kPrint:
         if (!printing) printing = LoadSystemPrintSupport();
-        if (!PrintPicture(program, *printing, backend, PrinterQuestion::kDoNotAsk)) return kExitRefused;
+        if (!PrintPicture(program, *printing, backend, backend, PrinterQuestion::kDoNotAsk)) return kExitRefused;
+        // The notice that the window shows in its status line.
+        std::fprintf(stderr, "%s\n", backend.statusNotices().back().text.c_str());
         break;
     }
   }

@@ -134,9 +134,9 @@ void MainWindow::OnCommand(std::int16_t id) {
   } else if (id == kSavePhoto) {
     if (FileSave(window_, state.photoFileName)) SavePicture(program_, window_);
   } else if (id == kPrint) {
-    PrintPicture(program_, window_, window_, PrinterQuestion::kAsk);
+    PrintPicture(program_, window_, window_, window_, PrinterQuestion::kAsk);
   } else if (id == kPrintOn) {
-    PrintPictureChoosingPrinter(program_, window_, window_);
+    PrintPictureChoosingPrinter(program_, window_, window_, window_);
   } else if (id == kRestore) {
     program_.Restore();
   } else if (id == kUndo) {

@@ -1,12 +1,13 @@
 #include "shell/print_picture.h"
 
 #include "shell/message_catalogue.h"
+#include "shell/notices.h"
 #include "shell/show_error.h"
 
 namespace tremolas {
 namespace {
 
-bool PrintOn(Program& program, PrintSupport& printing, MessageDisplay& messages,
+bool PrintOn(Program& program, PrintSupport& printing, MessageDisplay& messages, StatusDisplay& status,
              const PrintDestination& destination) {
   Canvas& canvas = program.canvas();
   const ClientSize size = canvas.Screen().Size();
@@ -21,13 +22,14 @@ bool PrintOn(Program& program, PrintSupport& printing, MessageDisplay& messages,
   const std::string notice = destination.file.empty()
                                  ? kPrintedOnPrinter + ("«" + destination.printer + "»")
                                  : kPrintedIntoFile + ("«" + destination.file.string() + "»");
-  messages.ShowMessageBox(kPrintTitle, notice, MessageIcon::Information);
+  status.ShowStatusNotice(notice, kStatusNoticeTime);
   return true;
 }
 
 }  // namespace
 
-bool PrintPicture(Program& program, PrintSupport& printing, MessageDisplay& messages, PrinterQuestion question) {
+bool PrintPicture(Program& program, PrintSupport& printing, MessageDisplay& messages, StatusDisplay& status,
+                  PrinterQuestion question) {
   if (question == PrinterQuestion::kAsk &&
       !messages.AskYesNo(kPrintTitle, kPrinterQuestion, MessageIcon::Warning)) {
     return false;
@@ -37,12 +39,13 @@ bool PrintPicture(Program& program, PrintSupport& printing, MessageDisplay& mess
     ShowError(messages, error::kNoPrinter);
     return false;
   }
-  return PrintOn(program, printing, messages, *printer);
+  return PrintOn(program, printing, messages, status, *printer);
 }
 
-bool PrintPictureChoosingPrinter(Program& program, PrintSupport& printing, MessageDisplay& messages) {
+bool PrintPictureChoosingPrinter(Program& program, PrintSupport& printing, MessageDisplay& messages,
+                                 StatusDisplay& status) {
   const std::optional<PrintDestination> chosen = printing.ChoosePrinter();
-  return chosen && PrintOn(program, printing, messages, *chosen);
+  return chosen && PrintOn(program, printing, messages, status, *chosen);
 }
 
 }  // namespace tremolas

@@ -4,6 +4,7 @@
 
 #include "platform/message_display.h"
 #include "platform/print_support.h"
+#include "platform/status_display.h"
 #include "shell/program.h"
 
 namespace tremolas {
@@ -14,11 +15,14 @@ enum class PrinterQuestion : std::uint8_t { kAsk, kDoNotAsk };
 // (unless told not to ask), prints the current picture, exactly what the
 // screen shows, on the default printer as the document "JTremola",
 // replaying it on the way. With no default printer, or one that refuses the
-// job, message 28. True when the job was accepted, which a notice says.
-bool PrintPicture(Program& program, PrintSupport& printing, MessageDisplay& messages, PrinterQuestion question);
+// job, message 28. True when the job was accepted, which a notice in the
+// status line says, naming the printer.
+bool PrintPicture(Program& program, PrintSupport& printing, MessageDisplay& messages, StatusDisplay& status,
+                  PrinterQuestion question);
 
 // "Imprimir en...": the same on the printer, copies and paper chosen in the
 // system's print dialog; nothing when it is cancelled.
-bool PrintPictureChoosingPrinter(Program& program, PrintSupport& printing, MessageDisplay& messages);
+bool PrintPictureChoosingPrinter(Program& program, PrintSupport& printing, MessageDisplay& messages,
+                                 StatusDisplay& status);
 
 }  // namespace tremolas

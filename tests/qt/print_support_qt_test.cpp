@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QPrintDialog>
 #include <QPushButton>
 #include <QTimer>
 
@@ -46,15 +47,39 @@ TEST(QtPrintSupport, TheWindowsPrintCommandPrintsThePictureOnTheDefaultPrinter) 
   answering.start(20);
   window.Handle(WindowMessage::Command(15));
   answering.stop();
-  ASSERT_EQ(boxes.size(), 2u);
+  ASSERT_EQ(boxes.size(), 1u);
   EXPECT_EQ(boxes[0], "Impresión de Tremola|¿Tiene preparada la impresora?");
-  EXPECT_EQ(boxes[1], "Impresión de Tremola|Tremola enviada a la impresora «" + testing::DefaultPrinterName() + "»");
   const fs::path document = documents.WaitForNew("JTremola");
   ASSERT_FALSE(document.empty()) << "no new document in " << documents.folder();
   const testing::RenderedDocument rendered = testing::RenderDocument(document);
   fs::remove(document);
   EXPECT_EQ(rendered.pages, 1);
   EXPECT_GT(rendered.inkedPixels, 200) << "the page shows no lines";
+}
+
+TEST(QtPrintSupport, ThePrintDialogStartsAtTheDefaultPrinterAndGivesItsPaper) {
+  if (!testing::PrintServerWithDefaultPrinter()) GTEST_SKIP() << "no print server with a default printer is running";
+  QtBackend& backend = QtTestBackend();
+  bool shown = false;
+  QTimer::singleShot(0, [&] {
+    auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
+    shown = dialog != nullptr;
+    if (dialog) dialog->accept();
+  });
+  const std::optional<PrintDestination> chosen = backend.ChoosePrinter();
+  ASSERT_TRUE(shown);
+  ASSERT_TRUE(chosen.has_value());
+  EXPECT_EQ(chosen->printer, testing::DefaultPrinterName());
+  EXPECT_TRUE(chosen->file.empty());
+  EXPECT_EQ(chosen->copies, 1);
+  ASSERT_TRUE(chosen->paper.has_value());
+  EXPECT_GT(chosen->paper->height, chosen->paper->width);  // upright
+  EXPECT_GT(chosen->paper->width, 500);
+
+  QTimer::singleShot(0, [] {
+    if (auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget())) dialog->reject();
+  });
+  EXPECT_FALSE(backend.ChoosePrinter().has_value());
 }
 
 }  // namespace

@@ -156,11 +156,12 @@ TEST_F(SaveAndPrintTest, PrintsTheCurrentPictureAsJTremolaAfterAskingWhetherTheP
   const std::vector<PictureRecord> current = Current().Records();
   backend_.AnswerYesNo(true);
   Command(kPrint);
-  ASSERT_EQ(backend_.messages().size(), 2u);
+  ASSERT_EQ(backend_.messages().size(), 1u);
   EXPECT_EQ(backend_.messages()[0].title, "Impresión de Tremola");
   EXPECT_EQ(backend_.messages()[0].text, "¿Tiene preparada la impresora?");
   EXPECT_EQ(backend_.messages()[0].icon, MessageIcon::Warning);
-  EXPECT_EQ(backend_.messages()[1].text, "Tremola enviada a la impresora «Sala 2»");
+  ASSERT_EQ(backend_.statusNotices().size(), 1u);
+  EXPECT_EQ(backend_.statusNotices()[0].text, "Tremola enviada a la impresora «Sala 2»");
   ASSERT_EQ(backend_.printed().size(), 1u);
   const HeadlessBackend::PrintedDocument& document = backend_.printed()[0];
   EXPECT_EQ(document.name, "JTremola");
@@ -185,13 +186,14 @@ TEST_F(SaveAndPrintTest, PrintingOnAChosenPrinterAsksNoQuestionAndKeepsTheChoice
   EXPECT_EQ(used.media, "A5");
   ASSERT_TRUE(used.paper.has_value());
   EXPECT_EQ(used.paper->width, 420);
-  ASSERT_EQ(backend_.messages().size(), 1u);
-  EXPECT_EQ(backend_.messages()[0].text, "Tremola enviada a la impresora «Color»");
+  EXPECT_TRUE(backend_.messages().empty());
+  ASSERT_EQ(backend_.statusNotices().size(), 1u);
+  EXPECT_EQ(backend_.statusNotices()[0].text, "Tremola enviada a la impresora «Color»");
 
   backend_.AnswerPrintDialog({.file = folder_ / "hoja.pdf"});
   Command(menu_id::kPrintOn);
-  ASSERT_EQ(backend_.messages().size(), 2u);
-  EXPECT_EQ(backend_.messages()[1].text, "Tremola impresa en el fichero «" + (folder_ / "hoja.pdf").string() + "»");
+  ASSERT_EQ(backend_.statusNotices().size(), 2u);
+  EXPECT_EQ(backend_.statusNotices()[1].text, "Tremola impresa en el fichero «" + (folder_ / "hoja.pdf").string() + "»");
 }
 
 TEST_F(SaveAndPrintTest, NoAnswerOrNoPrinterPrintsNothingAndLeavesTheScreen) {
@@ -216,6 +218,7 @@ TEST_F(SaveAndPrintTest, AFailedPrintJobIsReported) {
   ASSERT_EQ(backend_.messages().size(), 2u);
   EXPECT_EQ(backend_.messages()[1].text, MessageText(error::kNoPrinter));
   EXPECT_TRUE(backend_.printed().empty());
+  EXPECT_TRUE(backend_.statusNotices().empty());
 }
 
 }  // namespace
