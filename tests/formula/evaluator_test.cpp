@@ -6,6 +6,7 @@
 
 #include "formula/formula.h"
 #include "formula/guarded_functions.h"
+#include "tests/real_near.h"
 
 namespace tremolas {
 namespace {
@@ -70,7 +71,7 @@ TEST(EvalSurface, GuardsGiveTheirFixedValues) {
   for (const GuardCase& c : cases) {
     Formula formula = Marked(c.formula);
     const Real value = formula.EvalSurface(c.x, c.y);
-    EXPECT_NEAR(value, c.expected, c.tolerance * std::abs(c.expected)) << c.formula << " at " << (double)c.x;
+    EXPECT_REAL_NEAR(value, c.expected, c.tolerance * std::abs(c.expected)) << c.formula << " at " << (double)c.x;
     EXPECT_EQ(formula.lastFlags().evalError, c.evalError) << c.formula << " at " << (double)c.x;
     EXPECT_EQ(formula.overflowCount(), c.evalError == 1 ? 1 : 0) << c.formula;
   }
@@ -110,7 +111,7 @@ TEST(EvalSurface, NeverGivesNaN) {
     EXPECT_FALSE(std::isinf(compiled)) << c.formula;
     EXPECT_EQ(formula.lastFlags().overflowed, c.overflow) << c.formula;
   }
-  EXPECT_NEAR(Marked("asinh(x)").EvalSurface(-1e30L, 0), -std::asinh(1e30L), 1e-15L * 70);
+  EXPECT_REAL_NEAR(Marked("asinh(x)").EvalSurface(-1e30L, 0), -std::asinh(1e30L), 1e-15L * 70);
 }
 
 TEST(EvalSurface, EmptyFormulaAndUnknownOperationGiveZero) {
@@ -128,13 +129,13 @@ TEST(GuardedHelpers, FollowTheirDefinitions) {
   EXPECT_EQ(IsNegative(-1e-4000L), 1);
   EXPECT_EQ(IsNegative(0), 0);
   EXPECT_EQ(AbsOf(-2.5L), 2.5L);
-  EXPECT_NEAR(RoundRemainder(7, 2), -1, 0);     // 7/2 = 3.5 rounds to even 4
-  EXPECT_NEAR(RoundRemainder(5, 2), 1, 0);      // 2.5 rounds to 2
-  EXPECT_NEAR(RoundRemainder(1e30L, kPi), std::remainder(1e30L, kPi), 0);
+  EXPECT_REAL_NEAR(RoundRemainder(7, 2), -1, 0);  // 7/2 = 3.5 rounds to even 4
+  EXPECT_REAL_NEAR(RoundRemainder(5, 2), 1, 0);   // 2.5 rounds to 2
+  EXPECT_REAL_NEAR(RoundRemainder(1e30L, kPi), std::remainder(1e30L, kPi), 0);
   EvalFlags flags;
   EXPECT_EQ(PowerConstOf(-2, 3, flags), -8);
-  EXPECT_NEAR(PowerConstOf(-2, 2, flags), 4, 1e-17L);
-  EXPECT_NEAR(PowerOf(-2, 3, flags), 8, 1e-17L);
+  EXPECT_REAL_NEAR(PowerConstOf(-2, 2, flags), 4, 1e-17L);
+  EXPECT_REAL_NEAR(PowerOf(-2, 3, flags), 8, 1e-17L);
   EXPECT_EQ(flags.evalError, 0);
 }
 

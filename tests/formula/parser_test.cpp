@@ -6,6 +6,7 @@
 
 #include "formula/formula.h"
 #include "formula/syntax_check.h"
+#include "tests/real_near.h"
 
 namespace tremolas {
 namespace {
@@ -113,7 +114,7 @@ TEST(FormulaRead, HandlesTheLongestFormulasOfEveryShape) {
   }
   Formula formula;
   ASSERT_EQ(formula.Read(juxtaposed), 0);
-  EXPECT_NEAR(formula.EvalSurface(1.001L, 0), std::pow(1.001L, 254), 1e-15L);
+  EXPECT_REAL_NEAR(formula.EvalSurface(1.001L, 0), std::pow(1.001L, 254), 1e-15L);
 }
 
 }  // namespace

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/real_near.h"
+
 namespace tremolas {
 namespace {
 
@@ -51,7 +53,7 @@ TEST(TokeniseFormula, NormalisesAcceptedFormulas) {
     EXPECT_EQ(result.normalised, c.normalised) << c.name;
     ASSERT_EQ(result.constants.size(), c.constants.size()) << c.name;
     for (std::size_t i = 0; i < c.constants.size(); ++i) {
-      EXPECT_NEAR(result.constants[i], c.constants[i], 1e-18L * std::abs(c.constants[i])) << c.name;
+      EXPECT_REAL_NEAR(result.constants[i], c.constants[i], 1e-18L * std::abs(c.constants[i])) << c.name;
     }
   }
 }

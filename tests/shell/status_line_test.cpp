@@ -7,6 +7,7 @@
 
 #include "resources/menu_ids.h"
 #include "shell/message_catalogue.h"
+#include "tests/real_near.h"
 #include "tests/shell/surface_window_fixture.h"
 #include "tools/surface_point_pick.h"
 
@@ -81,16 +82,17 @@ TEST_F(StatusLineTest, ShowsThePointOfTheNearestSheetUnderThePointerAndNothingOf
     ToolSurface surface{program.state().formula, program.surface(), program.state().metrics.clientW};
     const PickOutcome nearest = PickSurfacePoint(surface, pixel.x, pixel.y, 1);
     ASSERT_EQ(nearest.result, PickResult::kHit);
-    EXPECT_NEAR(shown->x, nearest.point.x, 1e-4L);
-    EXPECT_NEAR(shown->y, nearest.point.y, 1e-4L);
-    EXPECT_NEAR(shown->z, program.state().formula.EvalSurface(nearest.point.x, nearest.point.y), 1e-4L);
-    EXPECT_NEAR(shown->x, x, 0.05L) << "the pixel of the point shows the point";
+    EXPECT_REAL_NEAR(shown->x, nearest.point.x, 1e-4L);
+    EXPECT_REAL_NEAR(shown->y, nearest.point.y, 1e-4L);
+    EXPECT_REAL_NEAR(shown->z, program.state().formula.EvalSurface(nearest.point.x, nearest.point.y), 1e-4L);
+    EXPECT_REAL_NEAR(shown->x, x, 0.05L) << "the pixel of the point shows the point";
   }
   Command(34);  // the depth of the tools does not change the sheet shown
   const PixelPoint pixel = PixelOf(0.3L, -0.2L);
   MovePointer(pixel);
   ToolSurface surface{program.state().formula, program.surface(), program.state().metrics.clientW};
-  EXPECT_NEAR(ReadPointText(backend.status().point)->x, PickSurfacePoint(surface, pixel.x, pixel.y, 1).point.x, 1e-4L);
+  EXPECT_REAL_NEAR(ReadPointText(backend.status().point)->x, PickSurfacePoint(surface, pixel.x, pixel.y, 1).point.x,
+                   1e-4L);
 
   for (const PixelPoint off : {kAboveTheSurface, PixelPoint{0, 200}, PixelPoint{-5, -5}, PixelPoint{2000, 100}}) {
     MovePointer(off);

@@ -11,6 +11,7 @@
 #include "shell/main_window.h"
 #include "shell/read_formula.h"
 #include "surface/viewpoint_foot.h"
+#include "tests/real_near.h"
 
 namespace tremolas {
 namespace {
@@ -57,9 +58,9 @@ TEST_F(ViewTurnsTest, ARightDragTurnsTheViewpointAndTheStateHoldsItTyped) {
   Run();
   // 40 pixels right, then 20 up: 20° the other way round, 10° lower.
   const Point3 expected = TurnViewpoint(TurnViewpoint(start, target, {-20, 0, 1}), target, {0, -10, 1});
-  EXPECT_NEAR(state().viewpoint.x, expected.x, 1e-3L);
-  EXPECT_NEAR(state().viewpoint.y, expected.y, 1e-3L);
-  EXPECT_NEAR(state().viewpoint.z, expected.z, 1e-3L);
+  EXPECT_REAL_NEAR(state().viewpoint.x, expected.x, 1e-3L);
+  EXPECT_REAL_NEAR(state().viewpoint.y, expected.y, 1e-3L);
+  EXPECT_REAL_NEAR(state().viewpoint.z, expected.z, 1e-3L);
   EXPECT_FALSE(state().autoViewpoint);
   const std::optional<TypedViewpoint> typed = TypeViewpoint(state().viewpoint);
   ASSERT_TRUE(typed);
@@ -90,8 +91,8 @@ TEST_F(ViewTurnsTest, OnlyTheLatestOfTheWaitingMovesIsDrawn) {
   ASSERT_NE(backend.PendingMessage(), nullptr);
   EXPECT_EQ(backend.PendingMessage()->kind, MessageKind::kRightButtonUp) << "the moves were taken, the release was not";
   const Point3 expected = TurnViewpoint(start, target, {-30, 0, 1});
-  EXPECT_NEAR(state().viewpoint.x, expected.x, 1e-3L);
-  EXPECT_NEAR(state().viewpoint.y, expected.y, 1e-3L);
+  EXPECT_REAL_NEAR(state().viewpoint.x, expected.x, 1e-3L);
+  EXPECT_REAL_NEAR(state().viewpoint.y, expected.y, 1e-3L);
 
   // The release where the last move was draws nothing more.
   Run();
@@ -122,9 +123,9 @@ TEST_F(ViewTurnsTest, TheWheelAndTheKeysMoveTheViewpointByTheirSteps) {
     const Point3 before = Offset();
     Send(c.message);
     const Point3 after = Offset();
-    EXPECT_NEAR(Length(after) / Length(before), c.distance, 1e-3L);
-    EXPECT_NEAR(around(after) - around(before), c.around, 1e-2L);
-    EXPECT_NEAR(up(after) - up(before), c.up, 1e-2L);
+    EXPECT_REAL_NEAR(Length(after) / Length(before), c.distance, 1e-3L);
+    EXPECT_REAL_NEAR(around(after) - around(before), c.around, 1e-2L);
+    EXPECT_REAL_NEAR(up(after) - up(before), c.up, 1e-2L);
   }
 }
 
@@ -137,9 +138,9 @@ TEST_F(ViewTurnsTest, TheViewpointStopsWhereTheDialogWouldRefuseIt) {
   Run();
   const Point3 high = state().viewpoint;
   EXPECT_NE(ViewpointFootPlace(0, 0, 1.5L, 1.5L, high), FootPlace::kInside);
-  EXPECT_NEAR(std::max(std::fabs(high.x), std::fabs(high.y)), 0.55L * 1.5L, 2e-3L);
+  EXPECT_REAL_NEAR(std::max(std::fabs(high.x), std::fabs(high.y)), 0.55L * 1.5L, 2e-3L);
   (void)program.TurnView({0, 1, 1});
-  EXPECT_NEAR(Length(state().viewpoint - high), 0, 2e-3L) << "a degree higher is refused";
+  EXPECT_REAL_NEAR(Length(state().viewpoint - high), 0, 2e-3L) << "a degree higher is refused";
 
   // Much nearer: stops there too, with a picture and no refusal shown.
   for (int i = 0; i < 40; ++i) Send(WindowMessage::Wheel(1));

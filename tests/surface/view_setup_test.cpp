@@ -1,13 +1,14 @@
 #include "surface/view_setup.h"
 
+#include <gtest/gtest.h>
+
 #include <cmath>
 #include <limits>
-
-#include <gtest/gtest.h>
 
 #include "surface/corner_points.h"
 #include "surface/domain_sample.h"
 #include "surface_fixture.h"
+#include "tests/real_near.h"
 
 namespace tremolas {
 namespace {
@@ -50,8 +51,8 @@ TEST(SampleDomainTest, TypedViewpointIsKeptAndSetsTheDistance) {
   Formula f = MakeFormula("x+y");
   const DomainSample d = SampleDomain(f, TypedInputs(0, 0, 1, 1, {3, 4, 12}));
   EXPECT_EQ(d.viewpoint, (Point3{3, 4, 12}));
-  EXPECT_NEAR(static_cast<double>(d.viewDistance), 13.0, 1e-12);
-  EXPECT_NEAR(static_cast<double>(d.heightScale), 13.0 * (d.zmax - d.zmin), 1e-12);
+  EXPECT_REAL_NEAR(static_cast<double>(d.viewDistance), 13.0, 1e-12);
+  EXPECT_REAL_NEAR(static_cast<double>(d.heightScale), 13.0 * (d.zmax - d.zmin), 1e-12);
 }
 
 // For f = x on a square the highest sample is (10, 0) and the lowest (0, 0):
@@ -66,10 +67,10 @@ TEST(SampleDomainTest, AutomaticViewpointLooksFromTheLowSide) {
   const Real diagonal = std::sqrt(1.5L * 1.5L * 2);
   const Real dx = d.viewpoint.x - 1;
   const Real dy = d.viewpoint.y - 2;
-  EXPECT_NEAR(static_cast<double>(std::hypot(dx, dy)), static_cast<double>(3 * diagonal), 1e-12);
+  EXPECT_REAL_NEAR(static_cast<double>(std::hypot(dx, dy)), static_cast<double>(3 * diagonal), 1e-12);
   EXPECT_LT(dx, 0);
-  EXPECT_NEAR(static_cast<double>(std::atan2(-dy, -dx)), 0.3, 1e-12);
-  EXPECT_NEAR(static_cast<double>(d.viewpoint.z), static_cast<double>(diagonal + 1), 1e-12);
+  EXPECT_REAL_NEAR(static_cast<double>(std::atan2(-dy, -dx)), 0.3, 1e-12);
+  EXPECT_REAL_NEAR(static_cast<double>(d.viewpoint.z), static_cast<double>(diagonal + 1), 1e-12);
 }
 
 // For f = x^2 on a centred domain the curvature index is 2·(2.02/sx)^2, so
@@ -172,7 +173,7 @@ TEST(ViewSetupTest, FloorLiesATenthOfTheFigureBelow) {
   }
   const ScreenPoint low = *v.view.ProjectPoint({0, 0, v.sample.zmin});
   const ScreenPoint floor = *v.view.ProjectPoint({0, 0, v.view.zFloor});
-  EXPECT_NEAR(floor.y - low.y, 0.1 * (maxY - minY), 1.5);
+  EXPECT_REAL_NEAR(floor.y - low.y, 0.1 * (maxY - minY), 1.5);
   EXPECT_LT(v.view.zFloor, v.sample.zmin);
 
   const CornerPoints corners = ComputeCornerPoints(v.formula, v.sample, v.view);

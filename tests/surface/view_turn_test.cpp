@@ -5,6 +5,8 @@
 #include <cmath>
 #include <numbers>
 
+#include "tests/real_near.h"
+
 namespace tremolas {
 namespace {
 
@@ -38,9 +40,9 @@ TEST(TurnViewpoint, GoesAroundTheTargetUpAndNearerAsAsked) {
     SCOPED_TRACE(c.turn.aroundDegrees);
     SCOPED_TRACE(c.turn.upDegrees);
     const Point3 to = TurnViewpoint(viewpoint, target, c.turn) - target;
-    EXPECT_NEAR(Length(to), Length(from) * c.distance, 1e-14L);
-    EXPECT_NEAR(std::remainder(Around(to) - Around(from) - c.around, 360.0L), 0, 1e-12L);
-    EXPECT_NEAR(Elevation(to), c.up, 1e-12L);
+    EXPECT_REAL_NEAR(Length(to), Length(from) * c.distance, 1e-14L);
+    EXPECT_REAL_NEAR(std::remainder(Around(to) - Around(from) - c.around, 360.0L), 0, 1e-12L);
+    EXPECT_REAL_NEAR(Elevation(to), c.up, 1e-12L);
   }
 }
 
@@ -48,9 +50,9 @@ TEST(TurnViewpoint, AFullTurnComesBackAndNoTurnStaysPut) {
   const Point3 target{0, 0, -0.3L};
   const Point3 viewpoint{3, -4, 2};
   const Point3 back = TurnViewpoint(viewpoint, target, {360, 0, 1});
-  EXPECT_NEAR(back.x, viewpoint.x, kTolerance * 10);
-  EXPECT_NEAR(back.y, viewpoint.y, kTolerance * 10);
-  EXPECT_NEAR(back.z, viewpoint.z, kTolerance * 10);
+  EXPECT_REAL_NEAR(back.x, viewpoint.x, kTolerance * 10);
+  EXPECT_REAL_NEAR(back.y, viewpoint.y, kTolerance * 10);
+  EXPECT_REAL_NEAR(back.z, viewpoint.z, kTolerance * 10);
   EXPECT_EQ(TurnViewpointWithin(viewpoint, target, {}, [](const Point3&) { return false; }), viewpoint);
 }
 
@@ -60,13 +62,13 @@ TEST(TurnViewpointWithin, EachStepStopsAtTheLastAllowedPositionAndTheNextStillMo
   // Allowed: lower than 3 and farther than 4 from the target.
   const auto allowed = [](const Point3& p) { return p.z < 3 && Length(p) > 4; };
   const Point3 raised = TurnViewpointWithin(viewpoint, target, {90, 60, 1}, allowed);
-  EXPECT_NEAR(raised.z, 3, 1e-6L) << "the rise stops just under the limit";
+  EXPECT_REAL_NEAR(raised.z, 3, 1e-6L) << "the rise stops just under the limit";
   EXPECT_LT(raised.z, 3);
-  EXPECT_NEAR(Around(raised), 90, 1e-12L) << "the turn around was allowed whole";
-  EXPECT_NEAR(Length(raised), Length(viewpoint), 1e-14L);
+  EXPECT_REAL_NEAR(Around(raised), 90, 1e-12L) << "the turn around was allowed whole";
+  EXPECT_REAL_NEAR(Length(raised), Length(viewpoint), 1e-14L);
 
   const Point3 nearer = TurnViewpointWithin(viewpoint, target, {0, 0, 0.1L}, allowed);
-  EXPECT_NEAR(Length(nearer), 4, 1e-6L);
+  EXPECT_REAL_NEAR(Length(nearer), 4, 1e-6L);
   EXPECT_GT(Length(nearer), 4);
 }
 

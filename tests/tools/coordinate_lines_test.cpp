@@ -1,9 +1,10 @@
 #include "tools/coordinate_lines.h"
 
-#include <cmath>
-
 #include <gtest/gtest.h>
 
+#include <cmath>
+
+#include "tests/real_near.h"
 #include "tool_fixture.h"
 #include "tools/surface_point_pick.h"
 
@@ -33,9 +34,9 @@ TEST(CoordinateLinesTool, TwoLinesOfFiftyPiecesAcrossTheRectangleXFirst) {
   for (const Point3& p : alongX.points) EXPECT_EQ(p.y, pick.point.y);
   for (const Point3& p : alongY.points) EXPECT_EQ(p.x, pick.point.x);
   EXPECT_EQ(alongX.points.front().x, s.xmin);
-  EXPECT_NEAR(alongX.points.back().x, s.xmin + s.sideX, 1e-15L);
+  EXPECT_REAL_NEAR(alongX.points.back().x, s.xmin + s.sideX, 1e-15L);
   EXPECT_EQ(alongY.points.front().y, s.ymin);
-  EXPECT_NEAR(alongY.points.back().y, s.ymin + s.sideY, 1e-15L);
+  EXPECT_REAL_NEAR(alongY.points.back().y, s.ymin + s.sideY, 1e-15L);
   EXPECT_GT(pen.PixelsOf(Rgb(200, 200, 200)), 100);
   EXPECT_EQ(pen.canvas.Pen(), kBlack);
 }

@@ -1,9 +1,10 @@
 #include "tools/geodesic_tracer.h"
 
-#include <cmath>
-
 #include <gtest/gtest.h>
 
+#include <cmath>
+
+#include "tests/real_near.h"
 #include "tool_fixture.h"
 #include "tools/local_geometry.h"
 #include "tools/step_drawing.h"
@@ -33,9 +34,9 @@ TEST(TraceGeodesic, OnAPlaneAStraightLineInTheDraggedScreenDirectionToTheEdge) {
   ASSERT_GE(points.size(), 3u);
   const Point3& a = points.front();
   const Point3& b = points.back();
-  EXPECT_NEAR(DomainEdgeDistance(surface.picture.sample, {b.x, b.y}), 0, 1e-9L) << "ends on the edge";
+  EXPECT_REAL_NEAR(DomainEdgeDistance(surface.picture.sample, {b.x, b.y}), 0, 1e-9L) << "ends on the edge";
   for (const Point3& p : points) {
-    EXPECT_NEAR((p.x - a.x) * (b.y - a.y) - (p.y - a.y) * (b.x - a.x), 0, 1e-9L) << "straight";
+    EXPECT_REAL_NEAR((p.x - a.x) * (b.y - a.y) - (p.y - a.y) * (b.x - a.x), 0, 1e-9L) << "straight";
   }
   // The first stretch, seen on the screen, runs along the drag.
   const ScreenPoint s0 = surface.PixelOf(a.x, a.y);
@@ -83,8 +84,28 @@ TEST(AdaptiveGeodesicStep, ConservesTheQuantitiesOfARevolutionSurface) {
   const Real l0 = momentum();
   const Real e0 = speed2();
   while (state.dist < 3) ASSERT_TRUE(AdaptiveGeodesicStep(formula, tracing, state));
-  EXPECT_NEAR(momentum() / l0, 1, 1e-2L);
-  EXPECT_NEAR(speed2() / e0, 1, 1e-2L);
+  EXPECT_REAL_NEAR(momentum() / l0, 1, 1e-2L);
+  EXPECT_REAL_NEAR(speed2() / e0, 1, 1e-2L);
+}
+
+// On the saddle z = xy (fxy = 1, fxx = fyy = 0) the whole pull along the
+// normal comes from the mixed term: the squared speed in the surface metric
+// stays only if that term is weighed right.
+TEST(AdaptiveGeodesicStep, KeepsItsSpeedOnASaddleWhereOnlyTheMixedDerivativeBends) {
+  Formula formula = testing::MakeFormula("x*y");
+  TracingParameters tracing;
+  tracing.fdStepX = tracing.fdStepY = 1e-5L;
+  GeodesicTraceState state;
+  state.sumSides = 1;
+  state.p = {-0.5L, -0.4L};
+  state.w = {0.05L, 0.04L};
+  const auto speed2 = [&] {
+    const Real dz = state.p.y * state.w.x + state.p.x * state.w.y;
+    return state.w.x * state.w.x + state.w.y * state.w.y + dz * dz;
+  };
+  const Real e0 = speed2();
+  while (state.dist < 2) ASSERT_TRUE(AdaptiveGeodesicStep(formula, tracing, state));
+  EXPECT_LE(std::fabs(speed2() / e0 - 1), 1e-3L);
 }
 
 TEST(AdaptiveGeodesicStep, AMeridianStaysAMeridian) {
@@ -97,7 +118,7 @@ TEST(AdaptiveGeodesicStep, AMeridianStaysAMeridian) {
   state.w = {0.03L, 0.02L};
   for (int i = 0; i < 20; ++i) {
     ASSERT_TRUE(AdaptiveGeodesicStep(formula, tracing, state));
-    EXPECT_NEAR(state.p.x * 0.2L - state.p.y * 0.3L, 0, 1e-12L);
+    EXPECT_REAL_NEAR(state.p.x * 0.2L - state.p.y * 0.3L, 0, 1e-12L);
   }
   EXPECT_GT(state.p.x, 0.3L);
 }
@@ -124,9 +145,9 @@ TEST_F(StartVelocityTest, OppositeDragsGiveOppositeVelocitiesOfTheSameLength) {
   const GeodesicStart a = GeodesicStartVelocity(tools, {0.2L, 0.3L}, pixel.x, pixel.y, 20, 5);
   const GeodesicStart b = GeodesicStartVelocity(tools, {0.2L, 0.3L}, pixel.x, pixel.y, -20, -5);
   ASSERT_TRUE(a.ok && b.ok);
-  EXPECT_NEAR(a.w0.x, -b.w0.x, 1e-15L);
-  EXPECT_NEAR(a.w0.y, -b.w0.y, 1e-15L);
-  EXPECT_NEAR(std::fabs(a.w0.x) + std::fabs(a.w0.y), surface.picture.sample.sumSides / 50, 1e-15L);
+  EXPECT_REAL_NEAR(a.w0.x, -b.w0.x, 1e-15L);
+  EXPECT_REAL_NEAR(a.w0.y, -b.w0.y, 1e-15L);
+  EXPECT_REAL_NEAR(std::fabs(a.w0.x) + std::fabs(a.w0.y), surface.picture.sample.sumSides / 50, 1e-15L);
 }
 
 TEST_F(StartVelocityTest, NoDragHeadsForTheViewerAsOnTheContour) {
@@ -136,8 +157,8 @@ TEST_F(StartVelocityTest, NoDragHeadsForTheViewerAsOnTheContour) {
   const Point3& v = surface.picture.view.viewpoint;
   const Vector2 towards{v.x - 0.2L, v.y - 0.3L};
   const Real scale = surface.picture.sample.sumSides / (50 * (std::fabs(towards.x) + std::fabs(towards.y)));
-  EXPECT_NEAR(start.w0.x, towards.x * scale, 1e-15L);
-  EXPECT_NEAR(start.w0.y, towards.y * scale, 1e-15L);
+  EXPECT_REAL_NEAR(start.w0.x, towards.x * scale, 1e-15L);
+  EXPECT_REAL_NEAR(start.w0.y, towards.y * scale, 1e-15L);
 }
 
 // Seen from (5, 0, 9) the tangent plane of z = x² + y² at (1, 0) holds the viewpoint.
@@ -147,7 +168,7 @@ TEST(GeodesicStartVelocity, OnTheContourTheDragIsNotLifted) {
   const ScreenPoint pixel = surface.PixelOf(1, 0);
   const GeodesicStart start = GeodesicStartVelocity(tools, {1, 0}, pixel.x, pixel.y, 10, 10);
   EXPECT_FALSE(start.ok);
-  EXPECT_NEAR(start.w0.x, surface.picture.sample.sumSides / 50, 1e-15L);
+  EXPECT_REAL_NEAR(start.w0.x, surface.picture.sample.sumSides / 50, 1e-15L);
   EXPECT_EQ(start.w0.y, 0);
 }
 

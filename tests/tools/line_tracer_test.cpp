@@ -1,10 +1,10 @@
-#include "tools/line_family_tracer.h"
+#include <gtest/gtest.h>
 
 #include <cmath>
 
-#include <gtest/gtest.h>
-
+#include "tests/real_near.h"
 #include "tool_fixture.h"
+#include "tools/line_family_tracer.h"
 #include "tools/step_drawing.h"
 
 namespace tremolas {
@@ -53,11 +53,11 @@ TEST(TraceLineFamily, SaddleAsymptoticLinesAreStraightAndEndOnTheEdge) {
     // Branch 0 or 1 keeps x or y fixed: one line per coordinate.
     const bool alongX = std::fabs(curve.points.back().y - p0.y) < 1e-9L;
     for (const Point3& p : curve.points) {
-      EXPECT_NEAR(alongX ? p.y : p.x, alongX ? p0.y : p0.x, 1e-9L) << pass;
+      EXPECT_REAL_NEAR(alongX ? p.y : p.x, alongX ? p0.y : p0.x, 1e-9L) << pass;
       EXPECT_GE(DomainEdgeDistance(surface.picture.sample, {p.x, p.y}), -1e-12L) << pass;
     }
     const Point3& end = curve.points.back();
-    EXPECT_NEAR(std::fabs(alongX ? end.x : end.y), 1, 1e-12L) << "ends exactly on the edge, pass " << pass;
+    EXPECT_REAL_NEAR(std::fabs(alongX ? end.x : end.y), 1, 1e-12L) << "ends exactly on the edge, pass " << pass;
   }
   // The two passes of a branch run to opposite edges.
   EXPECT_LT(t.log[0].points.back().x * t.log[1].points.back().x + t.log[0].points.back().y * t.log[1].points.back().y,
@@ -78,9 +78,9 @@ TEST(TraceLineFamily, ParaboloidLinesOfCurvatureAreRadialLinesAndCircles) {
     circles += circle;
     for (const Point3& p : curve.points) {
       if (circle) {
-        EXPECT_NEAR(p.x * p.x + p.y * p.y, r2, 2e-3L);
+        EXPECT_REAL_NEAR(p.x * p.x + p.y * p.y, r2, 2e-3L);
       } else if (p.x * p.x + p.y * p.y > 0.01L) {  // the umbilic at the vertex bends nothing
-        EXPECT_NEAR(p.x * p0.y - p.y * p0.x, 0, 2e-3L);
+        EXPECT_REAL_NEAR(p.x * p0.y - p.y * p0.x, 0, 2e-3L);
       }
     }
   }
@@ -128,9 +128,9 @@ TEST(AdaptiveLineStep, StraightLinesDoubleTheirStep) {
     ASSERT_EQ(AdaptiveLineStep(formula, tracing, state, 1, LineKind::kAsymptotic), LineStepOutcome::kAccepted);
     EXPECT_EQ(state.hTrial, 2 * state.hUsed);
   }
-  EXPECT_NEAR(state.p.x, 0.1L + 0.04L * 15, 1e-12L);
-  EXPECT_NEAR(state.p.y, 0.2L, 1e-9L);
-  EXPECT_NEAR(state.dist, 0.6L, 1e-12L);
+  EXPECT_REAL_NEAR(state.p.x, 0.1L + 0.04L * 15, 1e-12L);
+  EXPECT_REAL_NEAR(state.p.y, 0.2L, 1e-9L);
+  EXPECT_REAL_NEAR(state.dist, 0.6L, 1e-12L);
 }
 
 // Below S of about 3.3e-4 the error floor alone is above the tolerance.

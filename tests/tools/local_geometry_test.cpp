@@ -1,10 +1,11 @@
 #include "tools/local_geometry.h"
 
+#include <gtest/gtest.h>
+
 #include <cmath>
 #include <optional>
 
-#include <gtest/gtest.h>
-
+#include "tests/real_near.h"
 #include "tool_fixture.h"
 #include "tools/curvatures.h"
 #include "tools/direction_field.h"
@@ -48,16 +49,16 @@ TEST(LocalGeometry, DerivativesAndCurvaturesOfClosedForms) {
     Formula formula = MakeFormula(c.formula);
     const DerivativeTable t = LocalGeometry(formula, Steps(), c.x, c.y);
     constexpr Real kTolerance = 1e-6L;
-    EXPECT_NEAR(t.fx, c.table.fx, kTolerance) << c.name;
-    EXPECT_NEAR(t.fy, c.table.fy, kTolerance) << c.name;
-    EXPECT_NEAR(t.fxx, c.table.fxx, kTolerance) << c.name;
-    EXPECT_NEAR(t.fxy, c.table.fxy, kTolerance) << c.name;
-    EXPECT_NEAR(t.fyy, c.table.fyy, kTolerance) << c.name;
+    EXPECT_REAL_NEAR(t.fx, c.table.fx, kTolerance) << c.name;
+    EXPECT_REAL_NEAR(t.fy, c.table.fy, kTolerance) << c.name;
+    EXPECT_REAL_NEAR(t.fxx, c.table.fxx, kTolerance) << c.name;
+    EXPECT_REAL_NEAR(t.fxy, c.table.fxy, kTolerance) << c.name;
+    EXPECT_REAL_NEAR(t.fyy, c.table.fyy, kTolerance) << c.name;
     const Curvatures k = CurvaturesOf(t);
-    EXPECT_NEAR(k.gauss, c.curvatures.gauss, kTolerance) << c.name;
-    EXPECT_NEAR(k.mean, c.curvatures.mean, kTolerance) << c.name;
-    EXPECT_NEAR(k.k1, c.curvatures.k1, kTolerance) << c.name;
-    EXPECT_NEAR(k.k2, c.curvatures.k2, kTolerance) << c.name;
+    EXPECT_REAL_NEAR(k.gauss, c.curvatures.gauss, kTolerance) << c.name;
+    EXPECT_REAL_NEAR(k.mean, c.curvatures.mean, kTolerance) << c.name;
+    EXPECT_REAL_NEAR(k.k1, c.curvatures.k1, kTolerance) << c.name;
+    EXPECT_REAL_NEAR(k.k2, c.curvatures.k2, kTolerance) << c.name;
   }
 }
 
@@ -76,13 +77,13 @@ TEST(Curvatures, UmbilicThresholdOnHSquaredMinusK) {
   EXPECT_EQ(c.k2, c.mean);
   t.fyy = 1 - 4e-4L;  // H² - K = 4e-8: two principal curvatures
   c = CurvaturesOf(t);
-  EXPECT_NEAR(c.k1, -(1 - 4e-4L), 1e-15L);
-  EXPECT_NEAR(c.k2, -1, 1e-15L);
+  EXPECT_REAL_NEAR(c.k1, -(1 - 4e-4L), 1e-15L);
+  EXPECT_REAL_NEAR(c.k2, -1, 1e-15L);
 }
 
 // Up to orientation.
 void ExpectParallel(Vector2 a, Vector2 b, const char* what) {
-  EXPECT_NEAR(std::fabs(Dot2(a, b)), 1, 1e-9L) << what << ": (" << a.x << ", " << a.y << ")";
+  EXPECT_REAL_NEAR(std::fabs(Dot2(a, b)), 1, 1e-9L) << what << ": (" << a.x << ", " << a.y << ")";
 }
 
 TEST(DirectionField, KnownDirections) {
@@ -139,13 +140,13 @@ TEST(DirectionField, DirectionsSatisfyTheirDefiningForms) {
   ASSERT_LT(CurvaturesOf(t).gauss, 0);
   for (int branch = 0; branch <= 1; ++branch) {
     const Vector2 d = *DirectionField(formula, Steps(), x, y, {1, 0}, branch, LineKind::kAsymptotic);
-    EXPECT_NEAR(t.fxx * d.x * d.x + 2 * t.fxy * d.x * d.y + t.fyy * d.y * d.y, 0, 1e-9L);
-    EXPECT_NEAR(std::hypot(d.x, d.y), 1, 1e-15L);
+    EXPECT_REAL_NEAR(t.fxx * d.x * d.x + 2 * t.fxy * d.x * d.y + t.fyy * d.y * d.y, 0, 1e-9L);
+    EXPECT_REAL_NEAR(std::hypot(d.x, d.y), 1, 1e-15L);
   }
   const Vector2 u = *DirectionField(formula, Steps(), x, y, {1, 0}, 0, LineKind::kCurvature);
   const Vector2 v = *DirectionField(formula, Steps(), x, y, {1, 0}, 1, LineKind::kCurvature);
   const Real e = 1 + t.fx * t.fx, f = t.fx * t.fy, g = 1 + t.fy * t.fy;
-  EXPECT_NEAR(e * u.x * v.x + f * (u.x * v.y + u.y * v.x) + g * u.y * v.y, 0, 1e-9L);
+  EXPECT_REAL_NEAR(e * u.x * v.x + f * (u.x * v.y + u.y * v.x) + g * u.y * v.y, 0, 1e-9L);
 }
 
 TEST(DirectionField, TheReferenceOnlyOrientsTheDirection) {
@@ -167,16 +168,16 @@ TEST(DirectionField, TheReferenceOnlyOrientsTheDirection) {
 TEST(GeodesicField, ClosedForms) {
   Formula plane = MakeFormula("2*x+3*y+1");
   const Vector2 flat = GeodesicField(plane, Steps(), 0.3L, 0.2L, {1, -2});
-  EXPECT_NEAR(flat.x, 0, 1e-6L);
-  EXPECT_NEAR(flat.y, 0, 1e-6L);
+  EXPECT_REAL_NEAR(flat.x, 0, 1e-6L);
+  EXPECT_REAL_NEAR(flat.y, 0, 1e-6L);
   // z = x² + y² at (x, y): c = 2·|w|²/(1 + 4x² + 4y²), a = -(2x, 2y)·c.
   Formula paraboloid = MakeFormula("x^2+y^2");
   const Real x = 0.3L, y = -0.2L;
   const Vector2 w{0.5L, 0.25L};
   const Real c = 2 * (w.x * w.x + w.y * w.y) / (1 + 4 * x * x + 4 * y * y);
   const Vector2 a = GeodesicField(paraboloid, Steps(), x, y, w);
-  EXPECT_NEAR(a.x, -2 * x * c, 1e-6L);
-  EXPECT_NEAR(a.y, -2 * y * c, 1e-6L);
+  EXPECT_REAL_NEAR(a.x, -2 * x * c, 1e-6L);
+  EXPECT_REAL_NEAR(a.y, -2 * y * c, 1e-6L);
 }
 
 }  // namespace

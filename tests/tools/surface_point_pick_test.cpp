@@ -1,9 +1,10 @@
 #include "tools/surface_point_pick.h"
 
-#include <cmath>
-
 #include <gtest/gtest.h>
 
+#include <cmath>
+
+#include "tests/real_near.h"
 #include "tool_fixture.h"
 
 namespace tremolas {
@@ -47,8 +48,8 @@ TEST_F(PickTest, FindsTheParameterPointSeenAtThePixel) {
     // Within the pixel's footprint: the picked point projects back to it.
     const ScreenPoint back = surface.PixelOf(pick.point.x, pick.point.y);
     EXPECT_LE(std::abs(back.x - pixel.x) + std::abs(back.y - pixel.y), 1) << p.x << ", " << p.y;
-    EXPECT_NEAR(pick.point.x, p.x, 0.01L);
-    EXPECT_NEAR(pick.point.y, p.y, 0.01L);
+    EXPECT_REAL_NEAR(pick.point.x, p.x, 0.01L);
+    EXPECT_REAL_NEAR(pick.point.y, p.y, 0.01L);
   }
 }
 
