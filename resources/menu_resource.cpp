@@ -33,7 +33,7 @@ constexpr std::array kGeneral{
     ItemWithShortcut("Imprimir Tremola", menu_id::kPrint, "Ctrl+P"),
     Item("Imprimir en...", menu_id::kPrintOn),
     Item("Restaurar", menu_id::kRestore),
-    ItemWithShortcut("Deshacer", menu_id::kUndo, "Ctrl+Z"),
+    ItemWithShortcut("Deshacer", menu_id::kUndo, "Ctrl+Z", ItemMark::kGreyed),
     ItemWithShortcut("Salir", menu_id::kExit, "Ctrl+Q"),
 };
 

@@ -180,7 +180,7 @@ void MainWindow::NewData() {
   if (state.formulaChanged || state.dataAccepted) {
     // Another surface starts afresh; another viewpoint keeps what was drawn on it.
     const std::array<Real, 4> rectangle{state.centreX, state.centreY, state.sideX, state.sideY};
-    if (state.formulaText != formulaBefore || rectangle != rectangleBefore) state.marks.clear();
+    if (state.formulaText != formulaBefore || rectangle != rectangleBefore) program_.DropMarks();
     DiscardPictures();
     program_.Recompute();
   } else {

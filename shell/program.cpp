@@ -207,12 +207,23 @@ void Program::ReplayWithMarks() {
   cursors_.ShowCursor(CursorRole::Default);
 }
 
-void Program::KeepMark(SurfaceMark mark) { state_.marks.push_back(std::move(mark)); }
+void Program::KeepMark(SurfaceMark mark) {
+  state_.marks.push_back(std::move(mark));
+  ShowWhetherUndoable();
+}
+
+void Program::DropMarks() {
+  state_.marks.clear();
+  ShowWhetherUndoable();
+}
+
+void Program::ShowWhetherUndoable() { menu_.EnableMenuItem(menu_id::kUndo, !state_.marks.empty()); }
 
 void Program::UndoMark() {
   if (state_.marks.empty()) return;
   if (std::holds_alternative<ScaffoldMark>(state_.marks.back())) menu_.EnableMenuItem(menu_id::kScaffold, true);
   state_.marks.pop_back();
+  ShowWhetherUndoable();
   ReplayWithMarks();
 }
 
@@ -247,7 +258,7 @@ void Program::MoveCheckMark(std::int16_t from, std::int16_t to) {
 }
 
 void Program::Restore() {
-  state_.marks.clear();
+  DropMarks();
   ReplayWithMarks();
 }
 

@@ -81,6 +81,8 @@ class Program {
   void UndoMark();
   // Keeps a mark drawn on the current picture.
   void KeepMark(SurfaceMark mark);
+  // Forgets every mark, as for another surface.
+  void DropMarks();
 
  private:
   SurfaceInputs Inputs() const;
@@ -89,6 +91,8 @@ class Program {
   // Samples, sets up the view and, unless that is refused, computes the
   // outline for the inputs in force; the refusal's code, not shown.
   ErrorCode ComputeSurface();
+  // "Deshacer" is enabled while there is a mark to remove.
+  void ShowWhetherUndoable();
   // Draws the marks over the current picture for the view in force.
   void DrawMarks();
   // Starts the current picture again from the base of the surface mode

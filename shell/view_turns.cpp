@@ -40,6 +40,11 @@ void ViewTurns::DragTo(PixelPoint client) {
 }
 
 void ViewTurns::OnWheel(int notches) {
+  // Notches that came while the last position was drawn are taken together.
+  while (const WindowMessage* next = window_.PendingMessage()) {
+    if (next->kind != MessageKind::kWheel) break;
+    notches += window_.PeekMessage()->wheelNotches;
+  }
   if (notches != 0) program_.TurnView({0, 0, std::pow(kZoomFactorPerStep, static_cast<Real>(-notches))});
 }
 

@@ -155,7 +155,9 @@ TEST(SurfaceMarks, TheMeshAndScaffoldAfterATurnAreThoseTheMenuDrawsFromTheTurned
 TEST(SurfaceMarks, UndoRemovesTheLastMarkOneAtATime) {
   Session s("x^2-y^2");
   const PixelCanvas bare = s.Repainted();
+  EXPECT_FALSE(s.backend.MenuItemEnabled(menu_id::kUndo)) << "nothing to undo yet";
   s.Command(menu_id::kScaffold);
+  EXPECT_TRUE(s.backend.MenuItemEnabled(menu_id::kUndo));
   const PixelCanvas scaffold = s.Repainted();
   EXPECT_FALSE(s.backend.MenuItemEnabled(menu_id::kScaffold));
   s.Command(menu_id::kPaintMesh);
@@ -171,6 +173,7 @@ TEST(SurfaceMarks, UndoRemovesTheLastMarkOneAtATime) {
   s.Command(menu_id::kUndo);
   EXPECT_TRUE(s.Repainted() == bare);
   EXPECT_TRUE(s.backend.MenuItemEnabled(menu_id::kScaffold)) << "the scaffold can be put again";
+  EXPECT_FALSE(s.backend.MenuItemEnabled(menu_id::kUndo));
   s.Command(menu_id::kUndo);
   EXPECT_TRUE(s.Repainted() == bare);
   EXPECT_TRUE(s.program.state().marks.empty());
@@ -182,6 +185,7 @@ TEST(SurfaceMarks, RestoreDropsThemAndATurnAfterItShowsTheBareSurface) {
   s.Command(menu_id::kPaintMesh);
   s.Command(menu_id::kRestore);
   EXPECT_TRUE(s.program.state().marks.empty());
+  EXPECT_FALSE(s.backend.MenuItemEnabled(menu_id::kUndo));
   ASSERT_TRUE(s.program.TurnView({30, 0, 1}));
   EXPECT_TRUE(s.Repainted() == s.TypedAgain()->Repainted());
 }

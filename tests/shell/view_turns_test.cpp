@@ -99,6 +99,17 @@ TEST_F(ViewTurnsTest, OnlyTheLatestOfTheWaitingMovesIsDrawn) {
   EXPECT_EQ(state().formula.evaluationCount() - evaluations, onePicture);
 }
 
+TEST_F(ViewTurnsTest, WaitingWheelNotchesAreTakenTogether) {
+  const Real before = Length(Offset());
+  backend.Post(WindowMessage::Wheel(2));
+  backend.Post(WindowMessage::Wheel(-1));
+  backend.Post(WindowMessage::Key(ViewKey::kLeft));
+  Send(WindowMessage::Wheel(1));
+  EXPECT_NEAR(Length(Offset()) / before, 1 / (1.1L * 1.1L), 1e-3L);
+  ASSERT_NE(backend.PendingMessage(), nullptr);
+  EXPECT_EQ(backend.PendingMessage()->kind, MessageKind::kKey);
+}
+
 TEST_F(ViewTurnsTest, TheWheelAndTheKeysMoveTheViewpointByTheirSteps) {
   struct Case {
     WindowMessage message;
