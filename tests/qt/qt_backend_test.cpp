@@ -18,6 +18,7 @@
 #include <QRadioButton>
 #include <QTest>
 #include <QTimer>
+#include <QWheelEvent>
 #include <QAbstractItemView>
 #include <algorithm>
 #include <set>
@@ -419,6 +420,44 @@ TEST(QtBackend, ModalLoopTakesTheMouseInClientPixels) {
   const PixelPoint origin = backend.ClientOrigin();
   EXPECT_EQ(taken[0].point, (PixelPoint{static_cast<std::int16_t>(origin.x + expected.x),
                                         static_cast<std::int16_t>(origin.y + expected.y)}));
+}
+
+TEST(QtBackend, TheRightButtonTheWheelAndTheViewKeysBecomeTheirMessages) {
+  QtBackend& backend = Backend();
+  QWidget* canvas = MainWindow()->findChild<QWidget*>("tremolas-canvas");
+  canvas->setFocus();
+  while (backend.PeekMessage()) {
+  }
+  QTest::mousePress(canvas, Qt::RightButton, {}, QPoint(30, 40));
+  QTest::mouseRelease(canvas, Qt::RightButton, {}, QPoint(50, 40));
+  const QPoint at(30, 40);
+  for (const int delta : {120, 60, 60, -240}) {
+    QWheelEvent wheel(at, canvas->mapToGlobal(QPointF(at)), {}, {0, delta}, Qt::NoButton, {}, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(canvas, &wheel);
+  }
+  for (const Qt::Key key : {Qt::Key_Left, Qt::Key_Right, Qt::Key_Up, Qt::Key_Down, Qt::Key_Plus, Qt::Key_Minus}) {
+    QTest::keyClick(canvas, key);
+  }
+  std::vector<WindowMessage> taken;
+  while (const std::optional<WindowMessage> message = backend.PeekMessage()) {
+    if (message->kind != MessageKind::kMouseMove && message->kind != MessageKind::kPaint) taken.push_back(*message);
+  }
+  const std::vector<MessageKind> kinds{MessageKind::kRightButtonDown, MessageKind::kRightButtonUp, MessageKind::kWheel,
+                                       MessageKind::kWheel, MessageKind::kWheel};
+  ASSERT_EQ(taken.size(), kinds.size() + 6);
+  for (std::size_t i = 0; i < kinds.size(); ++i) EXPECT_EQ(taken[i].kind, kinds[i]) << i;
+  const qreal ratio = canvas->devicePixelRatioF();
+  EXPECT_EQ(taken[1].client, (PixelPoint{static_cast<std::int16_t>(50 * ratio), static_cast<std::int16_t>(40 * ratio)}));
+  // Half notches add up to a whole one.
+  EXPECT_EQ(taken[2].wheelNotches, 1);
+  EXPECT_EQ(taken[3].wheelNotches, 1);
+  EXPECT_EQ(taken[4].wheelNotches, -2);
+  const ViewKey keys[] = {ViewKey::kLeft, ViewKey::kRight, ViewKey::kUp, ViewKey::kDown, ViewKey::kNearer,
+                          ViewKey::kFarther};
+  for (std::size_t i = 0; i < 6; ++i) {
+    EXPECT_EQ(taken[5 + i].kind, MessageKind::kKey);
+    EXPECT_EQ(taken[5 + i].key, keys[i]);
+  }
 }
 
 TEST(QtBackend, TickCountsMilliseconds) {
