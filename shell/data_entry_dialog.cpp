@@ -14,6 +14,8 @@ namespace {
 using namespace data_entry_id;
 
 constexpr std::array kViewpointFields{kViewpointX, kViewpointY, kViewpointZ};
+// The control of each numeric field, in the order of DomainField.
+constexpr std::array kDomainFieldControls{kCentreX, kCentreY, kSideX, kSideY, kViewpointX, kViewpointY, kViewpointZ};
 
 // The characters of a viewpoint text written by the dialog.
 constexpr std::size_t kViewpointTextLength = 10;
@@ -33,7 +35,35 @@ void DataEntryDialog::ShowViewpointChoice(DialogControls& dialog) const {
   for (const std::int16_t id : kViewpointFields) dialog.Enable(id, !state_.autoViewpoint);
 }
 
+DataEntryDialog::Inputs DataEntryDialog::Inputs::Of(const ProgramState& state) {
+  return {state.formulaText,    state.centreXText,   state.centreYText,    state.sideXText,
+          state.sideYText,      state.viewpointXText, state.viewpointYText, state.viewpointZText,
+          {state.centreX, state.centreY, state.sideX, state.sideY, state.viewpoint},
+          state.autoViewpoint,  state.formulaChanged, state.dataAccepted,   state.dataEntry};
+}
+
+void DataEntryDialog::Inputs::RestoreInto(ProgramState& state) const {
+  state.formulaText = formulaText;
+  state.centreXText = centreXText;
+  state.centreYText = centreYText;
+  state.sideXText = sideXText;
+  state.sideYText = sideYText;
+  state.viewpointXText = viewpointXText;
+  state.viewpointYText = viewpointYText;
+  state.viewpointZText = viewpointZText;
+  state.centreX = values.centreX;
+  state.centreY = values.centreY;
+  state.sideX = values.sideX;
+  state.sideY = values.sideY;
+  state.viewpoint = values.viewpoint;
+  state.autoViewpoint = autoViewpoint;
+  state.formulaChanged = formulaChanged;
+  state.dataAccepted = dataAccepted;
+  state.dataEntry = dataEntry;
+}
+
 void DataEntryDialog::OnInit(DialogControls& dialog) {
+  before_ = Inputs::Of(state_);
   ShowViewpointChoice(dialog);
   dialog.SetText(kFormula, state_.formulaText);
   dialog.SetText(kCentreX, state_.centreXText);
@@ -58,7 +88,7 @@ void DataEntryDialog::OnCommand(DialogControls& dialog, std::int16_t id) {
       Confirm(dialog);
       break;
     case kCancel:
-      dialog.EndDialog(1);
+      Cancel(dialog);
       break;
     default:
       break;
@@ -80,8 +110,28 @@ void DataEntryDialog::ChooseViewpoint(DialogControls& dialog, bool automatic) {
   dialog.SetText(kViewpointZ, state_.viewpointZText);
 }
 
+void DataEntryDialog::Cancel(DialogControls& dialog) {
+  before_.RestoreInto(state_);
+  if (formulaBefore_) state_.formula = std::move(*formulaBefore_);
+  dialog.EndDialog(1);
+}
+
+void DataEntryDialog::ShowRefusal(DialogControls& dialog) {
+  const DataEntryState& entry = state_.dataEntry;
+  ShowError(messages_, entry.dialogError);
+  std::int16_t field = kFormula;
+  if (entry.formulaOk && entry.refusedField) field = kDomainFieldControls[static_cast<std::size_t>(*entry.refusedField)];
+  dialog.SetFocus(field);
+  dialog.SelectText(field);
+}
+
 void DataEntryDialog::Confirm(DialogControls& dialog) {
   DataEntryState& entry = state_.dataEntry;
+  // The formula in force is kept aside, for "Cancelar" to bring it back.
+  if (!formulaBefore_) {
+    formulaBefore_.emplace(std::move(state_.formula));
+    state_.formula = Formula();
+  }
   entry.dialogError = ReadFormula(state_, dialog.Text(kFormula));
   entry.formulaOk = entry.dialogError == error::kNone;
   if (entry.formulaOk) {
@@ -89,7 +139,7 @@ void DataEntryDialog::Confirm(DialogControls& dialog) {
         state_, {dialog.Text(kCentreX), dialog.Text(kCentreY), dialog.Text(kSideX), dialog.Text(kSideY),
                  dialog.Text(kViewpointX), dialog.Text(kViewpointY), dialog.Text(kViewpointZ)});
   }
-  if (entry.dialogError != error::kNone) ShowError(messages_, entry.dialogError);
+  if (entry.dialogError != error::kNone) ShowRefusal(dialog);
   if (!entry.entryAccepted) return;
   state_.centreXText = Kept(dialog, kCentreX);
   state_.centreYText = Kept(dialog, kCentreY);

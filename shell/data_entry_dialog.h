@@ -2,6 +2,8 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
+#include <string>
 
 #include "platform/dialog_logic.h"
 #include "platform/message_display.h"
@@ -15,9 +17,10 @@ constexpr std::size_t kKeptFieldLength = 9;
 
 // The logic of the data-entry dialog: shows the inputs in force, keeps the
 // viewpoint fields in step with the viewpoint choice, and on "Dibujar" reads
-// the formula and then the numbers, showing what is wrong. It closes when
-// both are accepted, or on "Cancelar"; formulaChanged and dataAccepted tell
-// what changed.
+// the formula and then the numbers, showing what is wrong with the focus and
+// selection on the field refused. It closes when both are accepted, or on
+// "Cancelar", which puts back the inputs as they were when it opened;
+// formulaChanged and dataAccepted tell what changed.
 class DataEntryDialog final : public DialogLogic {
  public:
   DataEntryDialog(ProgramState& state, MessageDisplay& messages) : state_(state), messages_(messages) {}
@@ -29,9 +32,33 @@ class DataEntryDialog final : public DialogLogic {
   void ShowViewpointChoice(DialogControls& dialog) const;
   void ChooseViewpoint(DialogControls& dialog, bool automatic);
   void Confirm(DialogControls& dialog);
+  void ShowRefusal(DialogControls& dialog);
+  void Cancel(DialogControls& dialog);
+
+  // The inputs of the program as the dialog found them, but the formula.
+  struct Inputs {
+    std::string formulaText;
+    std::string centreXText;
+    std::string centreYText;
+    std::string sideXText;
+    std::string sideYText;
+    std::string viewpointXText;
+    std::string viewpointYText;
+    std::string viewpointZText;
+    DomainValues values;
+    bool autoViewpoint = true;
+    bool formulaChanged = false;
+    bool dataAccepted = false;
+    DataEntryState dataEntry;
+
+    static Inputs Of(const ProgramState& state);
+    void RestoreInto(ProgramState& state) const;
+  };
 
   ProgramState& state_;
   MessageDisplay& messages_;
+  Inputs before_;
+  std::optional<Formula> formulaBefore_;  // taken out by the first "Dibujar"
 };
 
 }  // namespace tremolas

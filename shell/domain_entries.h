@@ -21,8 +21,9 @@ struct DomainFieldTexts {
 // The numbers step of confirming the data-entry dialog: converts and checks
 // the centre, the sides and (when typed) the viewpoint, and stores them when
 // they are accepted. A viewpoint whose foot is close to the rectangle gets
-// warning 22 once; the next confirmation accepts the values of that press.
-// Updates the dialog state and dataAccepted; returns 0 or the message code.
+// warning 22; a later confirmation with the same values accepts them, one
+// with other values is judged afresh. Updates the dialog state (with the
+// field a refusal is about) and dataAccepted; returns 0 or the message code.
 [[nodiscard]] ErrorCode ReadDomainEntries(ProgramState& state, const DomainFieldTexts& fields);
 
 }  // namespace tremolas

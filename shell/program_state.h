@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "formula/formula.h"
@@ -17,11 +18,26 @@ namespace tremolas {
 constexpr const char* kDefaultFormula = "x*y*(x*y+0.7)";
 
 // The data-entry dialog's own state; cleared before each "Nuevos datos".
+// A numeric field of the data-entry dialog, in the order of the dialog.
+enum class DomainField : std::uint8_t { kCentreX, kCentreY, kSideX, kSideY, kViewpointX, kViewpointY, kViewpointZ };
+
+// The rectangle and typed viewpoint of one press of "Dibujar".
+struct DomainValues {
+  Real centreX = 0;
+  Real centreY = 0;
+  Real sideX = 0;
+  Real sideY = 0;
+  Point3 viewpoint;
+  bool operator==(const DomainValues&) const = default;
+};
+
 struct DataEntryState {
   bool formulaOk = false;
   bool entryAccepted = false;  // the numbers were accepted: the dialog closes
-  bool warnedClose = false;    // warning 22 was given: the next OK accepts
+  // The values warning 22 was given for: an OK with the same values accepts them.
+  std::optional<DomainValues> warnedClose;
   ErrorCode dialogError = error::kNone;
+  std::optional<DomainField> refusedField;  // the field the numbers' refusal is about
 };
 
 // The one program-wide record: inputs, menu options, the flags passed

@@ -57,7 +57,7 @@ class HeadlessDialog final : public DialogControls {
   }
   // The logic takes no more than its limit of what is typed.
   void LimitText(std::int16_t, std::size_t) override {}
-  void SelectText(std::int16_t) override {}
+  void SelectText(std::int16_t id) override { shown_.selectedText = id; }
   void SetFocus(std::int16_t id) override { focus_ = id; }
   std::int16_t FocusedControl() const override { return focus_; }
   void SetListItems(std::int16_t id, std::span<const std::string> items) override {
@@ -96,7 +96,10 @@ class HeadlessDialog final : public DialogControls {
     }
   }
   bool ended() const { return ended_; }
-  const HeadlessBackend::ShownDialog& shown() const { return shown_; }
+  const HeadlessBackend::ShownDialog& shown() {
+    shown_.focus = focus_;
+    return shown_;
+  }
 
  private:
   bool Enabled(std::int16_t id) const {

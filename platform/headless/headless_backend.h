@@ -57,6 +57,8 @@ class HeadlessBackend final : public WindowSystem {
     std::map<std::int16_t, std::vector<std::string>> lists;
     std::int16_t checkedRadio = 0;
     int result = 0;
+    std::int16_t focus = DialogControls::kNoFocus;         // the control with the focus at the end
+    std::int16_t selectedText = DialogControls::kNoFocus;  // the field whose text was last selected
   };
 
   // A job the print system accepted.

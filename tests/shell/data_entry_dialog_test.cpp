@@ -44,43 +44,102 @@ TEST_F(DataEntryDialogTest, ViewpointChoiceWritesTheViewpointWithOneDecimalAndEm
   EXPECT_EQ(manual.texts.at(20), " 5.0");
   EXPECT_EQ(manual.texts.at(21), "-2.2");
   EXPECT_EQ(manual.texts.at(22), "10.0");
-  EXPECT_FALSE(state_.autoViewpoint);
 
-  const auto& back = RunDialog(backend_, state_, {Action::Press(112)});
+  const auto& back = RunDialog(backend_, state_, {Action::Press(113), Action::Press(112)});
   EXPECT_EQ(back.checkedRadio, 112);
   EXPECT_FALSE(back.enabled.at(20));
   EXPECT_EQ(back.texts.at(20), "");
-  EXPECT_TRUE(state_.autoViewpoint);
 }
 
-TEST_F(DataEntryDialogTest, RefusalsShowTheirMessageAndKeepTheDialogOpen) {
+TEST_F(DataEntryDialogTest, RefusalsShowTheirMessageWithTheFocusOnTheFieldRefused) {
   struct Case {
     const char* name;
     HeadlessBackend::DialogScript script;
     ErrorCode shown;
+    std::int16_t field;
+  };
+  const auto manual = [](const char* vx, const char* vy, const char* vz) {
+    return HeadlessBackend::DialogScript{Action::Press(113), Action::Type(20, vx), Action::Type(21, vy),
+                                         Action::Type(22, vz), Action::Type(102, "x*y"), Action::Press(1)};
   };
   const std::vector<Case> cases{
-      {"empty centre", {Action::Type(16, ""), Action::Press(1)}, error::kBadFieldNumber},
-      {"side zero", {Action::Type(19, "0"), Action::Press(1)}, error::kSideNotPositive},
-      {"foot inside",
-       {Action::Press(113), Action::Type(20, "0.5"), Action::Type(21, "0"), Action::Type(22, "4"), Action::Press(1)},
-       error::kViewpointFootInside},
+      {"formula", {Action::Type(102, "sen(x"), Action::Press(1)}, error::kUnclosedBrackets, 102},
+      {"empty centre", {Action::Type(16, ""), Action::Press(1)}, error::kBadFieldNumber, 16},
+      {"centre with a point at the end", {Action::Type(17, "1."), Action::Press(1)}, error::kBadFieldNumber, 17},
+      {"side not a number", {Action::Type(18, "abc"), Action::Press(1)}, error::kBadFieldNumber, 18},
+      {"side zero", {Action::Type(18, "0"), Action::Press(1)}, error::kSideNotPositive, 18},
+      {"other side negative", {Action::Type(19, "-2"), Action::Press(1)}, error::kSideNotPositive, 19},
+      {"viewpoint x", manual("a", "0", "4"), error::kBadFieldNumber, 20},
+      {"viewpoint y", manual("8", "", "4"), error::kBadFieldNumber, 21},
+      {"viewpoint z", manual("8", "0", "4,5"), error::kBadFieldNumber, 22},
+      {"foot inside", manual("0.5", "0", "4"), error::kViewpointFootInside, 20},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     ProgramState state;
     HeadlessBackend backend({10, 10});
-    RunDialog(backend, state, c.script);
+    const auto& shown = RunDialog(backend, state, c.script);
     ASSERT_EQ(backend.messages().size(), 1u);
     EXPECT_EQ(backend.messages()[0].text, MessageText(c.shown));
-    EXPECT_EQ(state.dataEntry.dialogError, c.shown);
+    EXPECT_EQ(shown.focus, c.field);
+    EXPECT_EQ(shown.selectedText, c.field);
     EXPECT_FALSE(state.dataAccepted);
-    EXPECT_TRUE(state.formulaChanged);  // the formula was taken before the numbers
+  }
+  ProgramState state;
+  HeadlessBackend backend({10, 10});
+  RunDialog(backend, state, {Action::Type(18, "0"), Action::Press(1)});
+  EXPECT_EQ(backend.messages()[0].text, "Los lados del rectángulo han de ser números positivos");
+}
+
+TEST_F(DataEntryDialogTest, CancelLeavesTheProgramAsTheDialogFoundIt) {
+  ASSERT_EQ(state_.formula.Read(state_.formulaText), 0);
+  const Real before = state_.formula.EvalSurface(0.5L, 2);
+  const std::vector<std::pair<const char*, HeadlessBackend::DialogScript>> cases{
+      {"new formula, refused side", {Action::Type(102, "sin(x)*cos(y)"), Action::Type(18, "abc"), Action::Press(1)}},
+      {"new formula, viewpoint warned",
+       {Action::Type(102, "x-y"), Action::Press(113), Action::Type(20, "1.5"), Action::Type(21, "0"),
+        Action::Type(22, "3"), Action::Press(1)}},
+      {"viewpoint choice only", {Action::Press(113)}},
+  };
+  for (const auto& [name, script] : cases) {
+    SCOPED_TRACE(name);
+    const auto& shown = RunDialog(backend_, state_, script);  // then "Cancelar"
+    EXPECT_EQ(shown.result, 1);
+    EXPECT_FALSE(state_.formulaChanged);
+    EXPECT_FALSE(state_.dataAccepted);
+    EXPECT_TRUE(state_.autoViewpoint);
+    EXPECT_EQ(state_.formulaText, "x*y*(x*y+0.7)");
+    EXPECT_EQ(state_.formula.EvalSurface(0.5L, 2), before);
+    EXPECT_EQ(state_.sideX, 0);  // the numbers in force before, not those typed
+    EXPECT_EQ(state_.viewpoint, Point3{});
+    EXPECT_EQ(state_.sideXText, "1.5");
   }
 }
 
+TEST_F(DataEntryDialogTest, AfterTheCloseFootWarningTheNextDibujarTakesTheFieldsAsTheyAre) {
+  const auto warnedThen = [&](std::vector<Action> then) {
+    ProgramState state;
+    HeadlessBackend backend({10, 10});
+    HeadlessBackend::DialogScript script{Action::Press(113), Action::Type(20, "1.5"), Action::Type(21, "0"),
+                                         Action::Type(22, "3"), Action::Press(1)};
+    script.insert(script.end(), then.begin(), then.end());
+    RunDialog(backend, state, script);
+    return std::pair{state.viewpoint, backend.messages().size()};
+  };
+  // Pressed again as it is: drawn from the warned viewpoint.
+  EXPECT_EQ(warnedThen({Action::Press(1)}), std::pair(Point3{1.5L, 0, 3}, std::size_t{1}));
+  // Edited to a viewpoint far off: drawn from the edited one.
+  EXPECT_EQ(warnedThen({Action::Type(20, "6"), Action::Press(1)}), std::pair(Point3{6, 0, 3}, std::size_t{1}));
+  // Edited to a bad number: refused, not drawn from the warned one.
+  const auto [unused, messages] = warnedThen({Action::Type(22, "x"), Action::Press(1)});
+  EXPECT_EQ(messages, 2u);
+  // Edited to another close viewpoint: warned again, then taken.
+  EXPECT_EQ(warnedThen({Action::Type(20, "1.6"), Action::Press(1), Action::Press(1)}),
+            std::pair(Point3{1.6L, 0, 3}, std::size_t{2}));
+}
+
 TEST_F(DataEntryDialogTest, FormulaErrorLeavesTheNumbersStepUnrun) {
-  state_.dataEntry.warnedClose = true;
+  state_.dataEntry.warnedClose = DomainValues{};
   RunDialog(backend_, state_, {Action::Type(102, "sen(x"), Action::Press(1)});
   EXPECT_FALSE(state_.dataEntry.formulaOk);
   EXPECT_FALSE(state_.dataEntry.entryAccepted);

@@ -27,15 +27,31 @@ TEST(ReadDomainEntries, JudgesTheFootOfATypedViewpoint) {
   }
 }
 
-TEST(ReadDomainEntries, TheSecondConfirmationAfterTheWarningAcceptsTheFirstValues) {
-  ProgramState state;
-  state.autoViewpoint = false;
-  ASSERT_EQ(ReadDomainEntries(state, Fields("1.5", "0")), 22);
-  EXPECT_FALSE(state.dataAccepted);
-  EXPECT_EQ(state.viewpoint.x, 1.5L);  // stored with the warning
-  EXPECT_EQ(ReadDomainEntries(state, Fields("bad", "0")), 0);
-  EXPECT_TRUE(state.dataAccepted);
-  EXPECT_EQ(state.viewpoint.x, 1.5L);
+TEST(ReadDomainEntries, AfterTheWarningTheSameValuesAreAcceptedAndOthersJudgedAfresh) {
+  struct Case {
+    const char* name;
+    DomainFieldTexts second;
+    ErrorCode code;
+    Real viewpointX;  // in force afterwards
+  };
+  const Case cases[] = {
+      {"the same values", Fields("1.5", "0"), 0, 1.5L},
+      {"the same values written otherwise", Fields("1.50", "0.0"), 0, 1.5L},
+      {"a viewpoint far off", Fields("6", "0"), 0, 6},
+      {"a bad number", Fields("bad", "0"), 11, 1.5L},
+      {"another close viewpoint", Fields("1.6", "0"), 22, 1.6L},
+      {"the rectangle moved under it", {"0.2", "0", "2", "2", "1.5", "0", "3"}, 22, 1.5L},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ProgramState state;
+    state.autoViewpoint = false;
+    ASSERT_EQ(ReadDomainEntries(state, Fields("1.5", "0")), 22);
+    EXPECT_FALSE(state.dataAccepted);
+    EXPECT_EQ(ReadDomainEntries(state, c.second), c.code);
+    EXPECT_EQ(state.dataAccepted, c.code == 0);
+    EXPECT_EQ(state.viewpoint.x, c.viewpointX);
+  }
 }
 
 TEST(ReadDomainEntries, RefusesBadNumbersAndSidesKeepingTheOldValues) {
@@ -46,8 +62,8 @@ TEST(ReadDomainEntries, RefusesBadNumbersAndSidesKeepingTheOldValues) {
   const Case cases[] = {
       {{"", "0", "1", "1", "", "", ""}, 11},
       {{"0", "1.", "1", "1", "", "", ""}, 11},
-      {{"0", "0", "0", "1", "", "", ""}, 13},
-      {{"0", "0", "1", "-2", "", "", ""}, 13},
+      {{"0", "0", "0", "1", "", "", ""}, 20},
+      {{"0", "0", "1", "-2", "", "", ""}, 20},
       {{"0", "0", "1", "x", "", "", ""}, 11},
   };
   for (const Case& c : cases) {

@@ -112,7 +112,7 @@ TEST(StartUp, KeepsTheDialogOpenUntilAFormulaIsAccepted) {
   EXPECT_FALSE(program.canvas().Pictures().opaqueBase.Empty());
 }
 
-TEST(StartUp, WarningOfACloseViewpointIsAcceptedBySecondOk) {
+TEST(StartUp, AfterTheWarningOfACloseViewpointTheSecondOkDrawsWhatTheFieldsSay) {
   HeadlessBackend backend(kWindowSize);
   backend.AnswerDialog({Action::Type(18, "2"), Action::Type(19, "2"), Action::Press(113), Action::Type(20, "1.5"),
                         Action::Type(21, "0"), Action::Type(22, "3"), Action::Press(1), Action::Type(20, "9"),
@@ -122,8 +122,8 @@ TEST(StartUp, WarningOfACloseViewpointIsAcceptedBySecondOk) {
   ASSERT_EQ(backend.messages().size(), 1u);
   EXPECT_EQ(backend.messages()[0].text, MessageText(error::kViewpointFootClose));
   const ProgramState& state = program.state();
-  EXPECT_EQ(state.viewpoint.x, 1.5L);  // the values of the first press stand...
-  EXPECT_EQ(state.viewpointXText, "9");  // ...the texts are those of the second
+  EXPECT_EQ(state.viewpoint.x, 9);  // the numbers of the second press, as the dialog showed them
+  EXPECT_EQ(state.viewpointXText, "9");
   EXPECT_FALSE(program.canvas().Pictures().opaqueBase.Empty());
 }
 
