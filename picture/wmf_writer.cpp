@@ -13,6 +13,8 @@ namespace {
 // Record functions of the Windows metafile format.
 constexpr std::uint16_t kMetaEof = 0x0000;
 constexpr std::uint16_t kMetaSetRop2 = 0x0104;
+constexpr std::uint16_t kMetaSetWindowOrg = 0x020B;
+constexpr std::uint16_t kMetaSetWindowExt = 0x020C;
 constexpr std::uint16_t kMetaSelectObject = 0x012D;
 constexpr std::uint16_t kMetaDeleteObject = 0x01F0;
 constexpr std::uint16_t kMetaLineTo = 0x0213;
@@ -27,7 +29,13 @@ constexpr std::uint16_t kPenStyleSolid = 0;
 
 class WmfEncoder {
  public:
-  WmfEncoder() { bytes_.resize(2 * kHeaderWords); }
+  // The window origin and extent come first: readers that size the picture
+  // from them (LibreOffice) then show the whole client area, text included.
+  explicit WmfEncoder(ClientSize size) {
+    bytes_.resize(2 * kHeaderWords);
+    Point(kMetaSetWindowOrg, 0, 0);
+    Point(kMetaSetWindowExt, static_cast<std::int16_t>(size.width), static_cast<std::int16_t>(size.height));
+  }
 
   void Add(const PenRecord& r) {
     // The new pen takes the lowest free object index: with the previous pen
@@ -92,7 +100,7 @@ class WmfEncoder {
     Word(static_cast<std::uint16_t>(d));
     Word(static_cast<std::uint16_t>(d >> 16));
   }
-  // The metafile stores a point as y before x.
+  // The metafile stores a point (or an extent) as y before x.
   void Point(std::uint16_t function, std::int16_t x, std::int16_t y) {
     Begin(function);
     Word(static_cast<std::uint16_t>(y));
@@ -126,8 +134,8 @@ class WmfEncoder {
 
 }  // namespace
 
-std::vector<std::uint8_t> EncodeWmf(const Picture& picture) {
-  WmfEncoder encoder;
+std::vector<std::uint8_t> EncodeWmf(const Picture& picture, ClientSize size) {
+  WmfEncoder encoder(size);
   picture.ForEachRun([&encoder](std::span<const PictureRecord> run) {
     for (const PictureRecord& record : run) {
       std::visit([&encoder](const auto& r) { encoder.Add(r); }, record);
@@ -136,8 +144,8 @@ std::vector<std::uint8_t> EncodeWmf(const Picture& picture) {
   return std::move(encoder).Finish();
 }
 
-WriteOutcome WriteWmfFile(const Picture& picture, ClientSize /*size*/, const std::filesystem::path& path) {
-  return WriteFileReplacing(path, EncodeWmf(picture));
+WriteOutcome WriteWmfFile(const Picture& picture, ClientSize size, const std::filesystem::path& path) {
+  return WriteFileReplacing(path, EncodeWmf(picture, size));
 }
 
 }  // namespace tremolas

@@ -11,11 +11,11 @@
 namespace tremolas {
 
 // The picture as a Windows metafile: the 18-byte header (no placeable
-// header) and one record per drawing record, coordinates in client pixels,
-// text in Windows-1252.
-[[nodiscard]] std::vector<std::uint8_t> EncodeWmf(const Picture& picture);
+// header), the window origin (0, 0) and extent (the client size), then one
+// record per drawing record, coordinates in client pixels, text in
+// Windows-1252.
+[[nodiscard]] std::vector<std::uint8_t> EncodeWmf(const Picture& picture, ClientSize size);
 
-// The metafile needs no size; the parameter keeps the writers alike.
 WriteOutcome WriteWmfFile(const Picture& picture, ClientSize size,
                           const std::filesystem::path& path);
 

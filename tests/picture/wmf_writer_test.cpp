@@ -47,19 +47,21 @@ TEST(WmfWriter, TinyPictureGivesHeaderAndRecords) {
   recording.LineTo(3, -4);
   recording.TextOut(5, 6, "Grá");
   recording.SelectPen(Rgb(0, 0, 255));
-  const std::vector<std::uint8_t> bytes = EncodeWmf(recording.Close());
+  const std::vector<std::uint8_t> bytes = EncodeWmf(recording.Close(), {640, 452});
 
   ASSERT_EQ(bytes.size() % 2, 0u);
   EXPECT_EQ(WordAt(bytes, 0), 1);                // memory metafile
   EXPECT_EQ(WordAt(bytes, 2), 9);                // header words
   EXPECT_EQ(WordAt(bytes, 4), 0x0300);           // version
-  EXPECT_EQ(DoubleWordAt(bytes, 6), 63u);        // file size in words
+  EXPECT_EQ(DoubleWordAt(bytes, 6), 73u);        // file size in words
   EXPECT_EQ(DoubleWordAt(bytes, 6), bytes.size() / 2);
   EXPECT_EQ(WordAt(bytes, 10), 2);               // two pens alive at once
   EXPECT_EQ(DoubleWordAt(bytes, 12), 8u);        // largest record
   EXPECT_EQ(WordAt(bytes, 16), 0);
 
   const std::vector<WmfRecord> expected = {
+      {0x020B, {0, 0}},                     // SetWindowOrg y, x
+      {0x020C, {452, 640}},                 // SetWindowExt height, width
       {0x02FA, {0, 1, 0, 0x00FF, 0x0000}},  // CreatePenIndirect, solid, red
       {0x012D, {0}},                        // SelectObject
       {0x0104, {7, 0}},                     // SetROP2 xor-pen
@@ -74,19 +76,19 @@ TEST(WmfWriter, TinyPictureGivesHeaderAndRecords) {
   EXPECT_EQ(ParseRecords(bytes), expected);
 }
 
-TEST(WmfWriter, EmptyPictureIsHeaderAndEof) {
-  const std::vector<std::uint8_t> bytes = EncodeWmf(Picture{});
-  EXPECT_EQ(bytes.size(), 24u);
-  EXPECT_EQ(DoubleWordAt(bytes, 6), 12u);
+TEST(WmfWriter, EmptyPictureIsHeaderWindowAndEof) {
+  const std::vector<std::uint8_t> bytes = EncodeWmf(Picture{}, {640, 452});
+  EXPECT_EQ(bytes.size(), 44u);
+  EXPECT_EQ(DoubleWordAt(bytes, 6), 22u);
   EXPECT_EQ(WordAt(bytes, 10), 0);
-  EXPECT_EQ(DoubleWordAt(bytes, 12), 3u);
+  EXPECT_EQ(DoubleWordAt(bytes, 12), 5u);
 }
 
 TEST(WmfWriter, PensAlternateBetweenTwoObjectIndices) {
   Recording recording;
   for (int i = 0; i < 4; ++i) recording.SelectPen(kBlack);
   std::vector<std::uint16_t> selected, deleted;
-  for (const WmfRecord& r : ParseRecords(EncodeWmf(recording.Close()))) {
+  for (const WmfRecord& r : ParseRecords(EncodeWmf(recording.Close(), {10, 10}))) {
     if (r.function == 0x012D) selected.push_back(r.params[0]);
     if (r.function == 0x01F0) deleted.push_back(r.params[0]);
   }

@@ -71,7 +71,7 @@ TEST_F(SaveAndPrintTest, SavesTheMetafileOfWhatTheScreenShowsTwiceAlike) {
   EXPECT_EQ(program_.state().photoFileName, path);  // letter case kept, no extension
   const std::vector<std::uint8_t> first = FileBytes(path);
   const PixelCanvas shown = backend_.screen();
-  EXPECT_EQ(first, EncodeWmf(Current()));
+  EXPECT_EQ(first, EncodeWmf(Current(), kWindowSize));
 
   backend_.AnswerYesNo(true);  // to the question whether to replace it
   SaveAs("Silla");             // the same name, proposed in the same folder
@@ -108,7 +108,7 @@ TEST_F(SaveAndPrintTest, ASaveAfterRestaurarHoldsOnlyTheSurfaceAndCaption) {
   Command(kRestore);
   const fs::path restored = folder_ / "restaurada.wmf";
   SaveAs(restored.string());
-  EXPECT_EQ(FileBytes(restored), EncodeWmf(program_.canvas().Pictures().opaqueBase));
+  EXPECT_EQ(FileBytes(restored), EncodeWmf(program_.canvas().Pictures().opaqueBase, kWindowSize));
   EXPECT_GT(FileBytes(drawn).size(), FileBytes(restored).size());
 }
 
