@@ -14,6 +14,7 @@
 #include "picture/atomic_file.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/print_support.h"
+#include "shell/caption.h"
 #include "shell/domain_entries.h"
 #include "shell/main_window.h"
 #include "shell/message_catalogue.h"
@@ -68,10 +69,11 @@ ErrorCode AcceptDomain(Program& program, MessageDisplay& messages, const RenderO
   return code;
 }
 
-WriteOutcome WriteCurrentPicture(Canvas& canvas, const RenderOptions& options, const RenderAction& action) {
+WriteOutcome WriteCurrentPicture(Program& program, const RenderOptions& options, const RenderAction& action) {
   WriteOutcome outcome = WriteOutcome::Failed(WriteFailure::kOther);
-  canvas.RefreshPicture(false, [&](const Picture& picture) {
-    outcome = WritePictureFile(picture, options.size, action.path, action.format, options.pixelScale);
+  const PictureFileSettings settings{options.pixelScale, PictureTitle(program.state().formulaText)};
+  program.canvas().RefreshPicture(false, [&](const Picture& picture) {
+    outcome = WritePictureFile(picture, options.size, action.path, action.format, settings);
   });
   return outcome;
 }
@@ -207,7 +209,7 @@ int Render(const RenderOptions& options) {
       case RenderAction::Kind::kRestore: program.Restore(); break;
       case RenderAction::Kind::kTurn: program.TurnView(action.turn); break;
       case RenderAction::Kind::kWrite:
-        if (!Written(action.path, WriteCurrentPicture(program.canvas(), options, action))) return kExitNotWritten;
+        if (!Written(action.path, WriteCurrentPicture(program, options, action))) return kExitNotWritten;
         break;
       case RenderAction::Kind::kPrint:
         if (!printing) printing = LoadSystemPrintSupport();

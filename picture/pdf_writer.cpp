@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <utility>
 
@@ -22,6 +23,7 @@ struct PdfPage {
   long double width;
   long double height;
   CairoPlacement placement;
+  std::string_view title;
 };
 
 cairo_status_t AppendBytes(void* closure, const unsigned char* data, unsigned int length) {
@@ -59,6 +61,9 @@ std::vector<std::uint8_t> RenderPage(const Picture& picture, ClientSize size, co
                                           static_cast<double>(page.height)),
       cairo_surface_destroy);
   cairo_pdf_surface_set_metadata(surface.get(), CAIRO_PDF_METADATA_CREATOR, "Tremolas");
+  if (!page.title.empty()) {
+    cairo_pdf_surface_set_metadata(surface.get(), CAIRO_PDF_METADATA_TITLE, std::string(page.title).c_str());
+  }
   {
     const std::unique_ptr<cairo_t, decltype(&cairo_destroy)> context(cairo_create(surface.get()), cairo_destroy);
     CairoDevice device(context.get(), page.placement);
@@ -79,10 +84,10 @@ PaperSheet Across(const PaperSheet& sheet) {
 
 }  // namespace
 
-std::vector<std::uint8_t> EncodePdf(const Picture& picture, ClientSize size) {
+std::vector<std::uint8_t> EncodePdf(const Picture& picture, ClientSize size, std::string_view title) {
   return RenderPage(picture, size,
                     {size.width * kPointsPerPixel, size.height * kPointsPerPixel,
-                     {0, 0, kPointsPerPixel, kPointsPerPixel}});
+                     {0, 0, kPointsPerPixel, kPointsPerPixel}, title});
 }
 
 std::vector<std::uint8_t> EncodePrintPdf(const Picture& picture, ClientSize size, const PaperSheet& portrait) {
@@ -94,11 +99,12 @@ std::vector<std::uint8_t> EncodePrintPdf(const Picture& picture, ClientSize size
   const long double scale = std::min(areaWidth / size.width, areaHeight / size.height);
   const long double left = sheet.left + (areaWidth - size.width * scale) / 2;
   const long double top = sheet.top + (areaHeight - size.height * scale) / 2;
-  return RenderPage(picture, size, {sheet.width, sheet.height, {left, top, scale, kPrintedLineWidth}});
+  return RenderPage(picture, size, {sheet.width, sheet.height, {left, top, scale, kPrintedLineWidth}, {}});
 }
 
-WriteOutcome WritePdfFile(const Picture& picture, ClientSize size, const std::filesystem::path& path) {
-  const std::vector<std::uint8_t> bytes = EncodePdf(picture, size);
+WriteOutcome WritePdfFile(const Picture& picture, ClientSize size, const std::filesystem::path& path,
+                          std::string_view title) {
+  const std::vector<std::uint8_t> bytes = EncodePdf(picture, size, title);
   if (bytes.empty()) return WriteOutcome::Failed(WriteFailure::kOther);
   return WriteFileReplacing(path, bytes);
 }

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <string_view>
 #include <vector>
 
 #include "picture/client_size.h"
@@ -23,8 +24,9 @@ struct PaperSheet {
 
 // The picture as a one-page PDF of vector lines and real text (the caption in
 // an embedded font), its page the client area at 96 pixels per inch with
-// lines one pixel wide.
-[[nodiscard]] std::vector<std::uint8_t> EncodePdf(const Picture& picture, ClientSize size);
+// lines one pixel wide; `title` (none when empty) goes into its information.
+[[nodiscard]] std::vector<std::uint8_t> EncodePdf(const Picture& picture, ClientSize size,
+                                                  std::string_view title = {});
 
 // The picture as a one-page PDF for printing on `sheet`: the page is the
 // sheet, turned across when the picture is wider than tall, and the picture
@@ -32,6 +34,7 @@ struct PaperSheet {
 [[nodiscard]] std::vector<std::uint8_t> EncodePrintPdf(const Picture& picture, ClientSize size,
                                                        const PaperSheet& sheet);
 
-WriteOutcome WritePdfFile(const Picture& picture, ClientSize size, const std::filesystem::path& path);
+WriteOutcome WritePdfFile(const Picture& picture, ClientSize size, const std::filesystem::path& path,
+                          std::string_view title = {});
 
 }  // namespace tremolas

@@ -21,12 +21,12 @@ std::optional<PictureFileFormat> PictureFileFormatOf(const std::filesystem::path
 }
 
 WriteOutcome WritePictureFile(const Picture& picture, ClientSize size, const std::filesystem::path& path,
-                              PictureFileFormat format, std::int32_t pixelScale) {
+                              PictureFileFormat format, const PictureFileSettings& settings) {
   switch (format) {
     case PictureFileFormat::Wmf: return WriteWmfFile(picture, size, path);
-    case PictureFileFormat::Svg: return WriteSvgFile(picture, size, path);
-    case PictureFileFormat::Png: return WritePngFile(picture, size, path, pixelScale);
-    case PictureFileFormat::Pdf: return WritePdfFile(picture, size, path);
+    case PictureFileFormat::Svg: return WriteSvgFile(picture, size, path, settings.title);
+    case PictureFileFormat::Png: return WritePngFile(picture, size, path, settings.pixelScale);
+    case PictureFileFormat::Pdf: return WritePdfFile(picture, size, path, settings.title);
   }
   return WriteOutcome::Failed(WriteFailure::kOther);
 }

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <string>
 
 #include "picture/client_size.h"
 #include "picture/picture.h"
@@ -16,10 +17,17 @@ enum class PictureFileFormat { Wmf, Svg, Png, Pdf };
 // letter case); none for another extension.
 [[nodiscard]] std::optional<PictureFileFormat> PictureFileFormatOf(const std::filesystem::path& path);
 
-// A PNG is drawn `pixelScale` times larger than the client size, with lines
-// and text as many times thicker; the other formats are not pixels.
+// What a file of the picture is made with besides the picture itself.
+struct PictureFileSettings {
+  // A PNG is drawn this many times larger than the client size, with lines
+  // and text as many times thicker; the other formats are not pixels.
+  std::int32_t pixelScale = 1;
+  // The title of an SVG or PDF document (the formula), none when empty.
+  std::string title{};
+};
+
 WriteOutcome WritePictureFile(const Picture& picture, ClientSize size,
                               const std::filesystem::path& path, PictureFileFormat format,
-                              std::int32_t pixelScale = 1);
+                              const PictureFileSettings& settings = {});
 
 }  // namespace tremolas

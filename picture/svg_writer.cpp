@@ -18,10 +18,8 @@ std::string HexColour(Colour c) {
   return text;
 }
 
-// XML text of what the canvas shows: the characters that survive the
-// Windows-1252 code page, markup characters escaped, controls as "?".
-std::string XmlText(std::string_view windows1252) {
-  std::string utf8 = Windows1252ToUtf8(windows1252);
+// XML text of a UTF-8 text: markup characters escaped, controls as "?".
+std::string XmlEscaped(std::string_view utf8) {
   std::string escaped;
   escaped.reserve(utf8.size());
   for (const char c : utf8) {
@@ -37,15 +35,20 @@ std::string XmlText(std::string_view windows1252) {
   return escaped;
 }
 
+// XML text of what the canvas shows: the characters that survive the
+// Windows-1252 code page.
+std::string XmlText(std::string_view windows1252) { return XmlEscaped(Windows1252ToUtf8(windows1252)); }
+
 // Joins consecutive lines of one pen and mode into one path element.
 class SvgEncoder {
  public:
-  explicit SvgEncoder(ClientSize size) {
+  SvgEncoder(ClientSize size, std::string_view title) {
     const std::string w = std::to_string(size.width);
     const std::string h = std::to_string(size.height);
     out_ = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
            "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + w + "\" height=\"" + h +
-           "\" viewBox=\"0 0 " + w + " " + h + "\">\n"
+           "\" viewBox=\"0 0 " + w + " " + h + "\">\n" +
+           (title.empty() ? std::string() : "<title>" + XmlEscaped(title) + "</title>\n") +
            "<rect width=\"" + w + "\" height=\"" + h + "\" fill=\"#ffffff\"/>\n"
            // crispEdges keeps one-pixel lines on whole pixels, as on the screen.
            "<g fill=\"none\" stroke-width=\"1\" shape-rendering=\"crispEdges\">\n";
@@ -80,12 +83,15 @@ class SvgEncoder {
     EndPath();
     const std::string codes = Utf8ToWindows1252(r.text);
     const std::string x = std::to_string(r.x);
-    out_ += "<rect x=\"" + x + "\" y=\"" + std::to_string(r.y) + "\" width=\"" +
-            std::to_string(codes.size() * kGlyphWidth) + "\" height=\"" +
+    const std::string width = std::to_string(codes.size() * kGlyphWidth);
+    out_ += "<rect x=\"" + x + "\" y=\"" + std::to_string(r.y) + "\" width=\"" + width + "\" height=\"" +
             std::to_string(kGlyphHeight) + "\" fill=\"#ffffff\"/>\n";
     out_ += "<text x=\"" + x + "\" y=\"" + std::to_string(r.y + kGlyphAscent) +
             "\" fill=\"#000000\" font-family=\"monospace\" font-size=\"" +
-            std::to_string(kGlyphHeight) + "px\" xml:space=\"preserve\">" + XmlText(codes) +
+            std::to_string(kGlyphHeight) + "px\"" +
+            // The cells it covers on the screen, in any font the reader has.
+            (codes.empty() ? std::string() : " textLength=\"" + width + "\" lengthAdjust=\"spacingAndGlyphs\"") +
+            " xml:space=\"preserve\">" + XmlText(codes) +
             "</text>\n";
   }
 
@@ -123,8 +129,8 @@ class SvgEncoder {
 
 }  // namespace
 
-std::string EncodeSvg(const Picture& picture, ClientSize size) {
-  SvgEncoder encoder(size);
+std::string EncodeSvg(const Picture& picture, ClientSize size, std::string_view title) {
+  SvgEncoder encoder(size, title);
   picture.ForEachRun([&encoder](std::span<const PictureRecord> run) {
     for (const PictureRecord& record : run) {
       std::visit([&encoder](const auto& r) { encoder.Add(r); }, record);
@@ -133,8 +139,9 @@ std::string EncodeSvg(const Picture& picture, ClientSize size) {
   return std::move(encoder).Finish();
 }
 
-WriteOutcome WriteSvgFile(const Picture& picture, ClientSize size, const std::filesystem::path& path) {
-  const std::string svg = EncodeSvg(picture, size);
+WriteOutcome WriteSvgFile(const Picture& picture, ClientSize size, const std::filesystem::path& path,
+                          std::string_view title) {
+  const std::string svg = EncodeSvg(picture, size, title);
   return WriteFileReplacing(
       path, std::span(reinterpret_cast<const std::uint8_t*>(svg.data()), svg.size()));
 }

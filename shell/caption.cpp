@@ -18,9 +18,11 @@ std::string Coordinate(Real value) { return FixedPointText(value, 4, 1); }
 
 }  // namespace
 
+std::string PictureTitle(std::string_view formulaText) { return "z= " + std::string(formulaText); }
+
 std::array<std::string, 3> CaptionLines(const CaptionInputs& in) {
   return {
-      Cut("Gráfica de la función  z= " + std::string(in.formulaText) + ","),
+      Cut("Gráfica de la función  " + PictureTitle(in.formulaText) + ","),
       Cut("en el rectángulo  " + Domain(in.xmin) + " < x < " + Domain(in.xmin + in.sideX) +
           ",  " + Domain(in.ymin) + " < y < " + Domain(in.ymin + in.sideY) + " ,"),
       Cut("vista desde el punto (" + Coordinate(in.viewpointX) + " , " +

@@ -30,6 +30,10 @@ constexpr std::size_t kCaptionLineLimit = 255;
 // The three caption lines (UTF-8), each cut at kCaptionLineLimit characters.
 [[nodiscard]] std::array<std::string, 3> CaptionLines(const CaptionInputs& inputs);
 
+// The title of the picture's documents: the formula as the first caption
+// line writes it, "z= x^2-y^2".
+[[nodiscard]] std::string PictureTitle(std::string_view formulaText);
+
 // Draws the three lines at x = 20, 55, 39 and 23 pixels above the bottom.
 void DrawCaptionLines(DrawingContext& target, const CaptionInputs& inputs);
 

@@ -24,7 +24,7 @@ TEST(SvgWriter, WhiteBackgroundLinesAsPathsAndEscapedText) {
   recording.SetMode(DrawMode::Nop);
   recording.LineTo(60, 60);
   recording.TextOut(20, 397, "z= x<y & \"á\"");
-  const std::string svg = EncodeSvg(recording.Close(), {640, 452});
+  const std::string svg = EncodeSvg(recording.Close(), {640, 452}, "z= x<y");
 
   EXPECT_TRUE(Contains(svg, "width=\"640\" height=\"452\" viewBox=\"0 0 640 452\""));
   EXPECT_TRUE(Contains(svg, "<rect width=\"640\" height=\"452\" fill=\"#ffffff\"/>"));
@@ -33,6 +33,9 @@ TEST(SvgWriter, WhiteBackgroundLinesAsPathsAndEscapedText) {
   EXPECT_FALSE(Contains(svg, "L60 60"));
   EXPECT_TRUE(Contains(svg, "z= x&lt;y &amp; &quot;á&quot;</text>"));
   EXPECT_TRUE(Contains(svg, "<text x=\"20\" y=\"408\""));
+  // Twelve cells of eight pixels, whatever font the reader has.
+  EXPECT_TRUE(Contains(svg, "textLength=\"96\" lengthAdjust=\"spacingAndGlyphs\""));
+  EXPECT_TRUE(Contains(svg, "viewBox=\"0 0 640 452\">\n<title>z= x&lt;y</title>\n<rect"));
 }
 
 TEST(SvgWriter, InvertingModesBlendByDifference) {

@@ -127,6 +127,19 @@ TEST_F(SaveAndPrintTest, TheNameChoosesTheFormat) {
   }
 }
 
+TEST_F(SaveAndPrintTest, TheSvgAndPdfCarryTheFormulaAsTheirTitle) {
+  SaveAs((folder_ / "a.svg").string());
+  SaveAs((folder_ / "a.pdf").string());
+  const std::string title = "z= " + program_.state().formulaText;
+  const std::vector<std::uint8_t> svg = FileBytes(folder_ / "a.svg");
+  EXPECT_NE(std::string(svg.begin(), svg.end()).find("<title>" + title + "</title>"), std::string::npos);
+  if (std::system("command -v pdfinfo >/dev/null 2>&1") != 0) GTEST_SKIP() << "poppler-utils is not installed";
+  const fs::path info = folder_ / "info.txt";
+  ASSERT_EQ(std::system(("pdfinfo '" + (folder_ / "a.pdf").string() + "' > '" + info.string() + "'").c_str()), 0);
+  const std::vector<std::uint8_t> text = FileBytes(info);
+  EXPECT_NE(std::string(text.begin(), text.end()).find("Title:           " + title), std::string::npos);
+}
+
 TEST_F(SaveAndPrintTest, AFileThatCannotBeWrittenIsReportedWithItsPath) {
   std::ofstream(folder_ / "ocupado") << "un fichero, no una carpeta";
   const std::string path = (folder_ / "ocupado" / "foto.wmf").string();
