@@ -29,6 +29,7 @@ constexpr ErrorCode kGeodesicDirectionUndetermined = 29;
 constexpr ErrorCode kPictureNotWritten = 31;
 constexpr ErrorCode kFigureTooTall = 128;
 constexpr ErrorCode kTooManyOverflows = 129;
+constexpr ErrorCode kFigureBehindViewer = 130;
 constexpr ErrorCode kOutOfMemory = 140;
 }  // namespace error
 

@@ -5,6 +5,8 @@
 #include <variant>
 
 #include "formula/decimal_text.h"
+#include "surface/domain_sample.h"
+#include "surface/view_setup.h"
 #include "surface/viewpoint_foot.h"
 
 namespace tremolas {
@@ -50,6 +52,9 @@ ErrorCode CheckEntries(ProgramState& state, const DomainFieldTexts& fields) {
     values.viewpoint = {v[0], v[1], v[2]};
     const FootPlace foot = ViewpointFootPlace(cx, cy, sx, sy, values.viewpoint);
     if (foot == FootPlace::kInside) return refuse(error::kViewpointFootInside, DomainField::kViewpointX);
+    if (FigureBehindViewer(state.formula, SampleDomain(state.formula, {cx, cy, sx, sy, values.viewpoint, false}))) {
+      return refuse(error::kFigureBehindViewer, DomainField::kViewpointX);
+    }
     if (foot == FootPlace::kClose && dialog.warnedClose != values) {
       dialog.warnedClose = values;
       code = refuse(error::kViewpointFootClose, DomainField::kViewpointX);

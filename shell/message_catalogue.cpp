@@ -47,6 +47,8 @@ constexpr std::array kCatalogue{
     Message{31, "No he podido guardar la foto en el fichero ", ""},
     Message{128, "La altura de la figura queda desproporcionada, pruebe a reducir el dominio", ""},
     Message{129, "Se ha producido un número excesivo de errores de rebosamiento. Mejore su función", ""},
+    Message{130, "Parte de la figura queda detrás del punto de mira. Aléjelo de la superficie o reduzca el dominio",
+            ""},
     Message{140, "No tengo memoria suficiente para este dibujo. Pruebe con uno más pequeño", ""},
 };
 

@@ -68,6 +68,7 @@ ErrorCode Program::ComputeSurface() {
   if (state_.autoViewpoint) state_.viewpoint = surface_.sample.viewpoint;
   surface_.view = ComputeViewSetup(formula, surface_.sample, state_.metrics);
   state_.proportionOk = surface_.view.proportionOk;
+  if (surface_.view.behindViewer) return error::kFigureBehindViewer;
   if (!state_.proportionOk) return error::kFigureTooTall;
   if (formula.overflowCount() > kMostOverflows) return error::kTooManyOverflows;
   ComputeOutline(formula, state_.metrics, surface_, workers_);

@@ -41,8 +41,9 @@ class Program {
   void ComputeClientMetrics(const ClientRect& rect);
 
   // Computes and records the opaque base picture for the accepted inputs.
-  // A figure too tall (128) or too many overflows (129) stop it with the
-  // message shown; the code is returned as well.
+  // A figure partly behind the viewer (130), too tall (128) or too many
+  // overflows (129) stop it with the message shown; the code is returned as
+  // well.
   ErrorCode RunPipeline();
   // Frees the last computation and computes again ("Nuevos datos", resize),
   // with the marks on the surface drawn again for the new picture. The caller

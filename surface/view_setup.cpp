@@ -28,16 +28,22 @@ bool AllFinite(std::initializer_list<Real> values) {
 
 bool AllFinite(const Point3& p) { return AllFinite({p.x, p.y, p.z}); }
 
-}  // namespace
+// What the set-up learns before the screen's scale is known: the view's axes
+// in `view`, and the raw bounds of the figure with its floor.
+struct RawFigure {
+  Bounds u{};
+  Bounds v{};
+  Bounds w{};
+  bool placed = false;  // false when the figure cannot be placed at all
+};
 
-ViewSetup ComputeViewSetup(Formula& formula, const DomainSample& sample, const ClientMetrics& metrics) {
-  ViewSetup view;
-  view.proportionOk = false;
+RawFigure PlaceRawFigure(Formula& formula, const DomainSample& sample, ViewSetup& view) {
+  RawFigure figure;
   view.viewpoint = sample.viewpoint;
   view.target = sample.target;
   const Point3& v = view.viewpoint;
   const Real distance = sample.viewDistance;
-  if (!(distance > 0) || !std::isfinite(distance) || !AllFinite(v) || !AllFinite(sample.target)) return view;
+  if (!(distance > 0) || !std::isfinite(distance) || !AllFinite(v) || !AllFinite(sample.target)) return figure;
 
   const Point3 toViewer = v - sample.target;
   view.n = {toViewer.x / distance, toViewer.y / distance, toViewer.z / distance};
@@ -51,27 +57,26 @@ ViewSetup ComputeViewSetup(Formula& formula, const DomainSample& sample, const C
 
   const auto surfacePoint = [&](Real x, Real y) { return Point3{x, y, formula.EvalSurface(x, y)}; };
   const RawProjection first = view.ProjectRaw(surfacePoint(sample.xmin, sample.ymin));
-  Bounds u{first.u, first.u};
-  Bounds vb{first.v, first.v};
-  Bounds w{first.w, first.w};
+  figure.u = {first.u, first.u};
+  figure.v = {first.v, first.v};
+  figure.w = {first.w, first.w};
   bool finite = AllFinite({first.u, first.v, first.w});
+  bool inFront = first.InFront();
   for (int i = 0; i <= kBoundSteps; ++i) {
     for (int j = 0; j <= kBoundSteps; ++j) {
       const RawProjection r = view.ProjectRaw(surfacePoint(sample.xmin + i * sample.sideX / kBoundSteps,
                                                            sample.ymin + j * sample.sideY / kBoundSteps));
       finite = finite && AllFinite({r.u, r.v, r.w});
-      u.Widen(r.u);
-      vb.Widen(r.v);
-      w.Widen(r.w);
+      inFront = inFront && r.InFront();
+      figure.u.Widen(r.u);
+      figure.v.Widen(r.v);
+      figure.w.Widen(r.w);
     }
   }
-  if (!finite || !(w.span() > 0) || !(vb.span() > 0)) return view;
+  view.behindViewer = !inFront;
+  if (!finite || !(figure.w.span() > 0) || !(figure.v.span() > 0)) return figure;
 
-  const Real w1 = metrics.clientW;
-  view.depthScale = w1 / w.span();
-  view.depthOffset = kDepthBandStart * w1 - view.depthScale * w.min;
-
-  const Real r = kFloorDropFraction * vb.span();
+  const Real r = kFloorDropFraction * figure.v.span();
   view.target.z = sample.zmin;
   const Real a = Dot3(view.target, n) - view.vDotN;
   const Real b = Dot3(view.target, view.e2) - view.vDotE2;
@@ -81,28 +86,54 @@ ViewSetup ComputeViewSetup(Formula& formula, const DomainSample& sample, const C
       const RawProjection p =
           view.ProjectRaw({sample.xmin + i * sample.sideX, sample.ymin + j * sample.sideY, view.zFloor});
       finite = finite && AllFinite({p.u, p.v});
-      u.Widen(p.u);
-      vb.Widen(p.v);
+      inFront = inFront && p.InFront();
+      figure.u.Widen(p.u);
+      figure.v.Widen(p.v);
     }
   }
-  if (!finite || !(u.span() > 0)) return view;
+  view.behindViewer = !inFront;
+  figure.placed = finite && figure.u.span() > 0;
+  return figure;
+}
 
-  const Real su = (metrics.frameRight - metrics.frameLeft) / u.span();
-  const Real sv = (metrics.frameBottom - metrics.frameTop) / vb.span();
-  // A frame with no room (or upside down) cannot show the figure either.
-  if (!(su > 0) || !(sv > 0) || !AllFinite({su, sv}) || su / sv > kMaxProportion) return view;
+}  // namespace
+
+ViewSetup ComputeViewSetup(Formula& formula, const DomainSample& sample, const ClientMetrics& metrics) {
+  ViewSetup view;
+  view.proportionOk = false;
+  const RawFigure figure = PlaceRawFigure(formula, sample, view);
+  if (!figure.placed) return view;
+
+  const Real w1 = metrics.clientW;
+  view.depthScale = w1 / figure.w.span();
+  view.depthOffset = kDepthBandStart * w1 - view.depthScale * figure.w.min;
+
+  const Real su = (metrics.frameRight - metrics.frameLeft) / figure.u.span();
+  const Real sv = (metrics.frameBottom - metrics.frameTop) / figure.v.span();
+  // A frame with no room (or upside down) cannot show the figure either. A
+  // figure too tall is refused as such, whatever lies behind the viewer.
+  if (!(su > 0) || !(sv > 0) || !AllFinite({su, sv}) || su / sv > kMaxProportion) {
+    view.behindViewer = false;
+    return view;
+  }
 
   const Real s = std::min(su, sv);
   view.e1 = {view.e1.x * s, view.e1.y * s, view.e1.z * s};
   view.e2 = {view.e2.x * s, view.e2.y * s, view.e2.z * s};
   view.vDotE1 *= s;
   view.vDotE2 *= s;
-  view.offU = ((u.max + u.min) * s - (metrics.frameLeft + metrics.frameRight)) / 2;
-  view.offV = ((vb.max + vb.min) * s - metrics.clientH) / 2;
+  view.offU = ((figure.u.max + figure.u.min) * s - (metrics.frameLeft + metrics.frameRight)) / 2;
+  view.offV = ((figure.v.max + figure.v.min) * s - metrics.clientH) / 2;
   view.proportionOk = AllFinite({view.offU, view.offV, view.depthScale, view.depthOffset, view.zFloor,
                                  view.vDotE1, view.vDotE2}) &&
-                      AllFinite(view.e1) && AllFinite(view.e2);
+                      AllFinite(view.e1) && AllFinite(view.e2) && !view.behindViewer;
   return view;
+}
+
+bool FigureBehindViewer(Formula& formula, const DomainSample& sample) {
+  ViewSetup view;
+  (void)PlaceRawFigure(formula, sample, view);
+  return view.behindViewer;
 }
 
 }  // namespace tremolas

@@ -20,6 +20,11 @@ struct RawProjection {
   Real u = 0;
   Real v = 0;
   Real w = 0;
+  Real t = 0;  // the perspective factor: positive and finite in front of the viewer
+
+  // Whether the point lies in front of the viewer's plane, where it has an
+  // image; behind it, or on it, the projection would mirror it.
+  [[nodiscard]] bool InFront() const { return t > 0 && std::isfinite(t); }
 };
 
 // The perspective transform from space to client pixels.
@@ -38,14 +43,17 @@ struct ViewSetup {
   Real depthScale = 0;
   Real depthOffset = 0;
   Real zFloor = 0;  // height of the scaffold floor
-  // False when the figure cannot be shown: far taller than wide, or a view
-  // whose transform is degenerate or not finite.
+  // False when the figure cannot be shown: far taller than wide, partly
+  // behind the viewer, or a view whose transform is degenerate or not finite.
   bool proportionOk = false;
+  // Why a figure that fits is refused: a point of it lies on or behind the
+  // viewer's plane (a figure too tall is refused as such).
+  bool behindViewer = false;
 
   RawProjection ProjectRaw(const Point3& p) const;
   // The pixel and depth of p, each clamped to the 16-bit range; none when p
-  // has no finite image (it lies in the viewer's plane, or its height is not
-  // a number).
+  // has no image (it lies on or behind the viewer's plane, or its height is
+  // not a number).
   std::optional<ScreenPoint> ProjectPoint(const Point3& p) const;
 };
 
@@ -53,7 +61,7 @@ struct ViewSetup {
 inline RawProjection ViewSetup::ProjectRaw(const Point3& p) const {
   const Real t = k0 / (Dot3(p, n) - vDotN);
   return {t * (Dot3(p, e1) - vDotE1), t * (Dot3(p, e2) - vDotE2),
-          (viewpoint.x - p.x) * n.x + (viewpoint.y - p.y) * n.y};
+          (viewpoint.x - p.x) * n.x + (viewpoint.y - p.y) * n.y, t};
 }
 
 namespace view_setup_detail {
@@ -69,6 +77,7 @@ inline std::int16_t ToScreenCoordinate(Real value) {
 inline std::optional<ScreenPoint> ViewSetup::ProjectPoint(const Point3& p) const {
   using view_setup_detail::ToScreenCoordinate;
   const RawProjection raw = ProjectRaw(p);
+  if (!raw.InFront()) return std::nullopt;
   const Real x = raw.u - offU;
   const Real y = raw.v - offV;
   const Real depth = raw.w * depthScale + depthOffset;
@@ -77,5 +86,12 @@ inline std::optional<ScreenPoint> ViewSetup::ProjectPoint(const Point3& p) const
 }
 
 ViewSetup ComputeViewSetup(Formula& formula, const DomainSample& sample, const ClientMetrics& metrics);
+
+// Whether some point of the figure that the view set-up places (the surface
+// over its 7 x 7 grid of the domain and the corners of the scaffold floor)
+// lies on or behind the plane of the viewer at sample.viewpoint, where the
+// projection would mirror it: the set-up of such a view sets behindViewer,
+// and the data-entry dialog refuses its viewpoint.
+[[nodiscard]] bool FigureBehindViewer(Formula& formula, const DomainSample& sample);
 
 }  // namespace tremolas

@@ -73,6 +73,10 @@ TEST_F(DataEntryDialogTest, RefusalsShowTheirMessageWithTheFocusOnTheFieldRefuse
       {"viewpoint y", manual("8", "", "4"), error::kBadFieldNumber, 21},
       {"viewpoint z", manual("8", "0", "4,5"), error::kBadFieldNumber, 22},
       {"foot inside", manual("0.5", "0", "4"), error::kViewpointFootInside, 20},
+      {"figure behind the viewer",
+       {Action::Type(102, "1/(0.02+x^2+y^2)"), Action::Type(18, "2"), Action::Type(19, "2"), Action::Press(113),
+        Action::Type(20, "4"), Action::Type(21, "3"), Action::Type(22, "15"), Action::Press(1)},
+       error::kFigureBehindViewer, 20},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

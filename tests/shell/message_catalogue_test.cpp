@@ -24,7 +24,7 @@ TEST(MessageText, JoinsTheTwoPartsOfTheLongTexts) {
 }
 
 TEST(MessageText, ACodeOutsideTheTableHasNoText) {
-  for (ErrorCode code : {0, 30, 127, 130, -1}) EXPECT_TRUE(MessageText(static_cast<ErrorCode>(code)).empty()) << code;
+  for (ErrorCode code : {0, 30, 127, 131, -1}) EXPECT_TRUE(MessageText(static_cast<ErrorCode>(code)).empty()) << code;
 }
 
 }  // namespace

@@ -85,6 +85,21 @@ TEST_F(ProgramTest, ATooTallFigureLeavesAnEmptyPictureAndTheDefaults) {
   EXPECT_EQ(program_.state().depth, 1);
 }
 
+// Data that no dialog checked, as a resize computes them again.
+TEST_F(ProgramTest, AFigurePartlyBehindTheViewerIsRefusedWithItsMessage) {
+  ProgramState& state = program_.state();
+  ASSERT_EQ(ReadFormula(state, "1/(0.02+x^2+y^2)"), 0);
+  ASSERT_EQ(ReadDomainEntries(state, {"0", "0", "2", "2", "", "", ""}), 0);
+  state.autoViewpoint = false;
+  state.viewpoint = {4, 3, 15};
+  program_.ComputeClientMetrics({0, 0, 640, 452});
+  EXPECT_EQ(program_.Recompute(), error::kFigureBehindViewer);
+  ASSERT_EQ(backend_.messages().size(), 1u);
+  EXPECT_EQ(backend_.messages()[0].text,
+            "Parte de la figura queda detrás del punto de mira. Aléjelo de la superficie o reduzca el dominio");
+  EXPECT_TRUE(program_.canvas().Pictures().opaqueBase.Empty());
+}
+
 TEST_F(ProgramTest, TheTransparentBaseIsRecordedOncePerComputation) {
   ASSERT_EQ(Compute("x^2-y^2"), 0);
   const std::size_t opaqueRecords = program_.canvas().Pictures().opaqueBase.RecordCount();
@@ -129,7 +144,7 @@ std::string RandomFormula(std::mt19937& rng, int depth) {
 }
 
 // Random accepted data, through the whole pipeline: each computation ends
-// with a picture or with message 128 or 129, within bounded work.
+// with a picture or with message 128, 129 or 130, within bounded work.
 TEST(ProgramProperty, EveryAcceptedDataSetEndsWithAPictureOrARefusal) {
   std::mt19937 rng(7);
   auto logUniform = [&](double low, double high) {
@@ -159,7 +174,7 @@ TEST(ProgramProperty, EveryAcceptedDataSetEndsWithAPictureOrARefusal) {
     const auto height = static_cast<std::int16_t>(48 + rng() % (2160 - 48));
     program.ComputeClientMetrics({0, 0, width, height});
     const ErrorCode code = program.Recompute();
-    ASSERT_TRUE(code == 0 || code == 128 || code == 129) << formula << " gave " << code;
+    ASSERT_TRUE(code == 0 || code == 128 || code == 129 || code == 130) << formula << " gave " << code;
     (code == 0 ? pictures : refusals) += 1;
   }
   EXPECT_GT(pictures, 500);

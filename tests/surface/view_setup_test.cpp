@@ -211,6 +211,53 @@ TEST(ViewSetupTest, FiguresThatCannotBeShownAreRefused) {
   }
 }
 
+// A view that looks up at a peak from beside its foot has much of the
+// rectangle behind the viewer, which the projection would mirror.
+TEST(ViewSetupTest, AFigurePartlyBehindTheViewerIsRefusedAsSuch) {
+  struct Case {
+    const char* name;
+    const char* formula;
+    SurfaceInputs inputs;
+    bool behind;
+  };
+  const Case cases[] = {
+      {"peak seen from beside its foot", "1/(0.02+x^2+y^2)", TypedInputs(0, 0, 2, 2, {4, 3, 15}), true},
+      {"peak seen from below its top", "1/(0.02+x^2+y^2)", TypedInputs(0, 0, 2, 2, {4, 3, 40}), true},
+      {"peak seen from above", "1/(0.02+x^2+y^2)", TypedInputs(0, 0, 2, 2, {4, 3, 80}), false},
+      {"wall rising over the viewer", "40*x", TypedInputs(0, 0, 1, 1, {-3, 0, 1}), true},
+      {"default surface", "x*y*(x*y+0.7)", AutoInputs(0, 0, 1.5, 1.5), false},
+      {"saddle", "x^2-y^2", TypedInputs(0, 0, 1, 2, {4, 3, 3}), false},
+      {"plane seen from below", "0.1*x", TypedInputs(0, 0, 1, 1, {3, 1, -1}), false},
+  };
+  for (const Case& c : cases) {
+    View v = MakeView(c.formula, c.inputs);
+    EXPECT_EQ(FigureBehindViewer(v.formula, v.sample), c.behind) << c.name;
+    if (c.behind) {
+      EXPECT_FALSE(v.view.proportionOk) << c.name;
+    } else {
+      EXPECT_TRUE(v.view.proportionOk) << c.name;
+      EXPECT_FALSE(v.view.behindViewer) << c.name;
+    }
+  }
+  // Told as such where the figure would fit; a figure too tall is told as too tall.
+  EXPECT_TRUE(MakeView("1/(0.02+x^2+y^2)", TypedInputs(0, 0, 2, 2, {4, 3, 15})).view.behindViewer);
+  EXPECT_FALSE(MakeView("1000*x", AutoInputs(0, 0, 1, 1)).view.behindViewer);
+}
+
+TEST(ViewSetupTest, APointOnOrBehindTheViewersPlaneHasNoImage) {
+  View v = MakeView("x*y", AutoInputs(0, 0, 1.5, 1.5));
+  ASSERT_TRUE(v.view.proportionOk);
+  const Point3& n = v.view.n;  // from the target towards the viewer
+  const Point3 eye = v.sample.viewpoint;
+  const auto along = [&](Real s) { return Point3{eye.x + s * n.x, eye.y + s * n.y, eye.z + s * n.z}; };
+  EXPECT_TRUE(v.view.ProjectPoint(along(-1)));
+  EXPECT_FALSE(v.view.ProjectPoint(along(0)));
+  EXPECT_FALSE(v.view.ProjectPoint(along(1e-12L)));
+  EXPECT_FALSE(v.view.ProjectPoint(along(1)));
+  // Beside the viewer, in its plane.
+  EXPECT_FALSE(v.view.ProjectPoint({eye.x - n.y, eye.y + n.x, eye.z}));
+}
+
 TEST(ViewSetupTest, AcceptsOrdinaryFigures) {
   for (const ClientRect client : {ClientRect{0, 0, 64, 48}, kDefaultClient, ClientRect{0, 0, 3840, 2160}}) {
     EXPECT_TRUE(MakeView("x*y*(x*y+0.7)", AutoInputs(0, 0, 1.5, 1.5), client).view.proportionOk);
