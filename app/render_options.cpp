@@ -221,9 +221,15 @@ Refusal SetPixelScale(RenderOptions& options, std::string_view /*name*/, const s
   return std::nullopt;
 }
 
+Refusal SetTexWidth(RenderOptions& options, std::string_view /*name*/, const std::string& value) {
+  if (!IsTexWidth(value)) return "--tex-width espera una longitud de TeX (8cm, 0.5\\linewidth) y no «" + value + "»";
+  options.texWidth = value;
+  return std::nullopt;
+}
+
 Refusal AddWrite(RenderOptions& options, std::string_view /*name*/, const std::string& value) {
   const std::optional<PictureFileFormat> format = PictureFileFormatOf(value);
-  if (!format) return "-o: el nombre ha de acabar en .wmf, .svg, .png o .pdf: «" + value + "»";
+  if (!format) return "-o: el nombre ha de acabar en .wmf, .svg, .png, .pdf o .tex: «" + value + "»";
   options.actions.push_back({.kind = RenderAction::Kind::kWrite, .path = value, .format = *format});
   return std::nullopt;
 }
@@ -254,6 +260,7 @@ constexpr OptionRow kOptions[] = {
     {"--viewpoint", "VX,VY,VZ", "el punto de vista; sin él, el automático", SetViewpoint},
     {"--size", "ANCHOxALTO", "el tamaño del dibujo en píxeles", SetSize},
     {"--scale", "N", "los PNG, N veces más grandes, con líneas y letras N veces más gruesas", SetPixelScale},
+    {"--tex-width", "ANCHO", "el ancho de las figuras TikZ, una longitud de TeX (\\linewidth si no)", SetTexWidth},
     {"--tokens", "", "escribe la función normalizada y sus constantes", SetFlag<&RenderOptions::tokens>},
     {"--eval", "X,Y", "escribe el valor de la función en el punto", AddEvalPoint},
     {"--stats", "", "escribe las cifras del dibujo", SetFlag<&RenderOptions::stats>},
@@ -262,7 +269,7 @@ constexpr OptionRow kOptions[] = {
     {"--opaque", "", "dibuja la superficie opaca", AddAction<RenderAction::Kind::kOpaque>},
     {"--restore", "", "vuelve a la superficie sola, sin las curvas trazadas",
      AddAction<RenderAction::Kind::kRestore>},
-    {"-o", "ARCHIVO", "escribe la foto actual en WMF, SVG, PNG o PDF según la extensión", AddWrite},
+    {"-o", "ARCHIVO", "escribe la foto actual en WMF, SVG, PNG, PDF o TikZ (.tex) según la extensión", AddWrite},
     {"--print", "", "imprime la foto actual en la impresora predeterminada", AddAction<RenderAction::Kind::kPrint>},
     {"--turn", "AZ,EL[,ZOOM]", "gira AZ° alrededor y EL° hacia arriba; ZOOM multiplica la distancia",
      AddTurn},

@@ -8,6 +8,7 @@
 #include "formula/real.h"
 #include "picture/client_size.h"
 #include "picture/picture_file.h"
+#include "picture/tikz_writer.h"
 #include "picture/pixel_point.h"
 #include "surface/view_turn.h"
 
@@ -67,6 +68,7 @@ struct RenderOptions {
   std::optional<std::vector<std::string>> viewpoint;  // three texts; automatic without it
   ClientSize size{640, 452};
   std::int32_t pixelScale = 1;  // of the PNG files, to the client size
+  std::string texWidth{kDefaultTexWidth};  // of the TikZ pictures, a TeX length
   std::vector<RenderAction> actions;
   bool stats = false;
   std::optional<std::string> curvesPath;  // the passes of the curve tools, as JSON

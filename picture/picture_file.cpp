@@ -17,6 +17,7 @@ std::optional<PictureFileFormat> PictureFileFormatOf(const std::filesystem::path
   if (extension == ".svg") return PictureFileFormat::Svg;
   if (extension == ".png") return PictureFileFormat::Png;
   if (extension == ".pdf") return PictureFileFormat::Pdf;
+  if (extension == ".tex") return PictureFileFormat::Tex;
   return std::nullopt;
 }
 
@@ -27,6 +28,7 @@ WriteOutcome WritePictureFile(const Picture& picture, ClientSize size, const std
     case PictureFileFormat::Svg: return WriteSvgFile(picture, size, path, settings.title);
     case PictureFileFormat::Png: return WritePngFile(picture, size, path, settings.pixelScale);
     case PictureFileFormat::Pdf: return WritePdfFile(picture, size, path, settings.title);
+    case PictureFileFormat::Tex: return WriteTikzFile(picture, size, path, settings.texWidth, settings.title);
   }
   return WriteOutcome::Failed(WriteFailure::kOther);
 }

@@ -7,14 +7,15 @@
 
 #include "picture/client_size.h"
 #include "picture/picture.h"
+#include "picture/tikz_writer.h"
 #include "picture/write_outcome.h"
 
 namespace tremolas {
 
-enum class PictureFileFormat { Wmf, Svg, Png, Pdf };
+enum class PictureFileFormat { Wmf, Svg, Png, Pdf, Tex };
 
-// The format named by the file's extension (".wmf", ".svg", ".png", ".pdf", in any
-// letter case); none for another extension.
+// The format named by the file's extension (".wmf", ".svg", ".png", ".pdf",
+// ".tex" for a TikZ picture, in any letter case); none for another extension.
 [[nodiscard]] std::optional<PictureFileFormat> PictureFileFormatOf(const std::filesystem::path& path);
 
 // What a file of the picture is made with besides the picture itself.
@@ -22,8 +23,10 @@ struct PictureFileSettings {
   // A PNG is drawn this many times larger than the client size, with lines
   // and text as many times thicker; the other formats are not pixels.
   std::int32_t pixelScale = 1;
-  // The title of an SVG or PDF document (the formula), none when empty.
+  // The title of an SVG, PDF or TikZ document (the formula), none when empty.
   std::string title{};
+  // The width of a TikZ picture, a TeX length.
+  std::string texWidth{kDefaultTexWidth};
 };
 
 WriteOutcome WritePictureFile(const Picture& picture, ClientSize size,

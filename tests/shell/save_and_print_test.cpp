@@ -117,7 +117,7 @@ TEST_F(SaveAndPrintTest, TheNameChoosesTheFormat) {
     const char* name;
     std::string start;
   };
-  for (const Case& c : {Case{"a.svg", "<?xml"}, Case{"a.PNG", "\x89PNG"}, Case{"a.Pdf", "%PDF-"},
+  for (const Case& c : {Case{"a.svg", "<?xml"}, Case{"a.PNG", "\x89PNG"}, Case{"a.Pdf", "%PDF-"}, Case{"a.tex", "% z= "},
                         Case{"a.wmf", std::string("\1\0\x09\0", 4)}}) {
     SaveAs((folder_ / c.name).string());
     const std::vector<std::uint8_t> bytes = FileBytes(folder_ / c.name);
