@@ -162,7 +162,10 @@ void RunTool(Program& program, HeadlessBackend& backend, MainWindow& window, Too
   // A press that ran no loop leaves its release behind.
   while (backend.PeekMessage()) {
   }
-  if (backend.statusNotices().size() > notices) std::fprintf(stderr, "%s\n", kMissText);
+  for (std::size_t i = notices; i < backend.statusNotices().size(); ++i) {
+    const std::string& notice = backend.statusNotices()[i].text;
+    std::fprintf(stderr, "%s\n", notice == kNoSurfaceNotice ? kMissText : notice.c_str());
+  }
   if (tool == ToolMode::kCurvatureReadout) PrintReadout(program, backend.readout(), *at);
 }
 

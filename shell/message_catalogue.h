@@ -26,6 +26,9 @@ constexpr const char* kPrintedIntoFile = "Tremola impresa en el fichero ";
 // click off the surface.
 constexpr const char* kDepthStatus = "Profundidad ";
 constexpr const char* kNoSurfaceNotice = "No hay superficie bajo el puntero";
+// The notices of a curve whose every piece is hidden on the side chosen.
+constexpr const char* kHiddenBelowNotice = "La línea queda por debajo de la superficie: «Líneas → Debajo» la muestra";
+constexpr const char* kHiddenAboveNotice = "La línea queda por encima de la superficie: «Líneas → Encima» la muestra";
 
 // The question before a save replaces a file, its name and "?" following.
 constexpr const char* kReplaceQuestion = "¿Quiere sustituir el fichero ";

@@ -15,6 +15,10 @@ constexpr std::array kToolNoticeCodes{error::kGaussPositive, error::kUmbilicPoin
 
 void FlashMissNotice(WindowSystem& window) { window.ShowStatusNotice(kNoSurfaceNotice, kStatusNoticeTime); }
 
+void ShowHiddenCurveNotice(WindowSystem& window, LinesSide side) {
+  window.ShowStatusNotice(side == LinesSide::kAbove ? kHiddenBelowNotice : kHiddenAboveNotice, kStatusNoticeTime);
+}
+
 void ShowToolNotice(MessageDisplay& messages, std::uint8_t kind) {
   if (kind < kToolNoticeCodes.size()) ShowError(messages, kToolNoticeCodes[kind]);
 }

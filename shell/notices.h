@@ -5,6 +5,7 @@
 
 #include "platform/message_display.h"
 #include "platform/window_system.h"
+#include "surface/lines_side.h"
 
 namespace tremolas {
 
@@ -13,6 +14,10 @@ constexpr std::chrono::milliseconds kStatusNoticeTime{4000};
 
 // The miss notice of a click off the surface, in the status line.
 void FlashMissNotice(WindowSystem& window);
+
+// The notice of a curve drawn with `side` whose every piece was hidden: it
+// lies on the other side, and the menu item that shows it.
+void ShowHiddenCurveNotice(WindowSystem& window, LinesSide side);
 
 // What a curve tool says about a point where it cannot start: kind 0 the
 // Gauss curvature is positive, 1 an umbilic, 2 the geodesic's direction is

@@ -73,7 +73,10 @@ void ToolClicks::OnButtonDown(PixelPoint messagePoint) {
       CurvatureReadout(surface, window_.Readout(), held, click.x, click.y, state.depth);
       break;
   }
-  if (!pen.Drawn().runs.empty()) program_.KeepMark(pen.TakeDrawn());
+  if (!pen.Drawn().runs.empty()) {
+    if (drawer.LinesDrawn() == 0) ShowHiddenCurveNotice(window_, state.linesSide);
+    program_.KeepMark(pen.TakeDrawn());
+  }
   window_.ShowCursor(CursorRole::Default);
 }
 

@@ -89,13 +89,18 @@ bool VisibleSegmentDrawer::Visible(const ScreenPoint& p, LinesSide side) const {
 }
 
 void VisibleSegmentDrawer::DrawLine(const ScreenPoint& a, const ScreenPoint& b) {
-  canvas_.MoveTo(a.x, a.y);
-  canvas_.LineTo(b.x, b.y);
+  DrawPixelLine(a.x, a.y, b.x, b.y);
 }
 
 void VisibleSegmentDrawer::DrawLine(const RealScreenPoint& a, const RealScreenPoint& b) {
-  canvas_.MoveTo(ToPixel(a.x), ToPixel(a.y));
-  canvas_.LineTo(ToPixel(b.x), ToPixel(b.y));
+  DrawPixelLine(ToPixel(a.x), ToPixel(a.y), ToPixel(b.x), ToPixel(b.y));
+}
+
+void VisibleSegmentDrawer::DrawPixelLine(std::int16_t ax, std::int16_t ay, std::int16_t bx, std::int16_t by) {
+  // The end pixel is not drawn: a line to the pixel it starts at shows nothing.
+  if (ax != bx || ay != by) ++linesDrawn_;
+  canvas_.MoveTo(ax, ay);
+  canvas_.LineTo(bx, by);
 }
 
 }  // namespace tremolas

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 
@@ -41,6 +42,10 @@ class VisibleSegmentDrawer {
   // A straight screen segment; midpoints are interpolated on the screen, depth included.
   void DrawVisibleScreenSegment(const ScreenPoint& a, const ScreenPoint& b, LinesSide side, bool hideHidden);
 
+  // The lines of at least a pixel drawn on the canvas so far: none when every
+  // piece was hidden.
+  [[nodiscard]] std::size_t LinesDrawn() const { return linesDrawn_; }
+
  private:
   struct RealScreenPoint {
     Real x;
@@ -59,11 +64,13 @@ class VisibleSegmentDrawer {
   bool Visible(const ScreenPoint& p, LinesSide side) const;
   void DrawLine(const ScreenPoint& a, const ScreenPoint& b);
   void DrawLine(const RealScreenPoint& a, const RealScreenPoint& b);
+  void DrawPixelLine(std::int16_t ax, std::int16_t ay, std::int16_t bx, std::int16_t by);
 
   Formula& formula_;
   const ViewSetup& view_;
   const VisibilityMap& map_;
   DrawingContext& canvas_;
+  std::size_t linesDrawn_ = 0;
 };
 
 }  // namespace tremolas

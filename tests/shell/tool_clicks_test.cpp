@@ -4,7 +4,10 @@
 
 #include "platform/headless/headless_backend.h"
 #include "resources/menu_ids.h"
+#include "shell/domain_entries.h"
 #include "shell/held_button_messages.h"
+#include "shell/main_window.h"
+#include "shell/read_formula.h"
 #include "shell/message_catalogue.h"
 #include "shell/rubber_band.h"
 #include "tests/shell/surface_window_fixture.h"
@@ -149,6 +152,65 @@ TEST_F(ToolClickTest, TheScaffoldDisablesItsItemUntilTheOptionsAreReset) {
   EXPECT_TRUE(Repainted() == scaffolded);
   Command(menu_id::kTransparent);
   EXPECT_TRUE(backend.MenuItemEnabled(menu_id::kScaffold));
+}
+
+// A geodesic drawn where its surface is seen from the other side shows nothing;
+// then, and only then, the status line says so and names the menu item.
+TEST(HiddenCurves, ACurveHiddenOnTheChosenSideSaysWhereItLies) {
+  HeadlessBackend backend({640, 452});
+  Program program(backend);
+  MainWindow window(program, backend);
+  (void)backend.CreateMainWindow();
+  while (backend.PeekMessage()) {
+  }
+  // The saddle from the automatic viewpoint: part of its front sheet is seen from below.
+  ASSERT_EQ(ReadFormula(program.state(), "x^2-y^2"), 0);
+  ASSERT_EQ(ReadDomainEntries(program.state(), {"0", "0", "2", "1.5", "", "", ""}), 0);
+  program.ComputeClientMetrics({0, 0, 640, 452});
+  ASSERT_EQ(program.RunPipeline(), 0);
+  program.canvas().ReplayBasePicture();
+  program.ResetOptions();
+
+  struct Side {
+    std::int16_t item;
+    const char* notice;
+  };
+  for (const Side side :
+       {Side{menu_id::kLinesAbove, kHiddenBelowNotice}, Side{menu_id::kLinesBelow, kHiddenAboveNotice}}) {
+    SCOPED_TRACE(side.item);
+    window.Handle(WindowMessage::Command(side.item));
+    window.Handle(WindowMessage::Command(menu_id::kGeodesic));
+    int hidden = 0;
+    int shown = 0;
+    for (Real x = -0.9L; x < 1; x += 0.3L) {
+      for (Real y = -0.6L; y < 0.7L; y += 0.3L) {
+        for (const PixelPoint drag : {PixelPoint{30, 0}, PixelPoint{0, 30}, PixelPoint{-30, 0}, PixelPoint{0, -30}}) {
+          const ScreenPoint p = *program.surface().view.ProjectPoint({x, y, x * x - y * y});
+          const PixelPoint at{p.x, p.y};
+          const PixelPoint end{static_cast<std::int16_t>(at.x + drag.x), static_cast<std::int16_t>(at.y + drag.y)};
+          backend.Post(WindowMessage::Of(MessageKind::kMouseMove, end));
+          backend.Post(WindowMessage::Of(MessageKind::kButtonUp, end));
+          backend.MoveCursor(at);
+          const PixelCanvas before = backend.screen();
+          const std::size_t notices = backend.statusNotices().size();
+          window.Handle(WindowMessage::Of(MessageKind::kButtonDown, at));
+          while (backend.PeekMessage()) {
+          }
+          if (program.state().marks.empty()) continue;  // a miss: nothing was traced
+          const bool drawn = !(backend.screen() == before);
+          const bool told = backend.statusNotices().size() == notices + 1 &&
+                            backend.statusNotices().back().text == side.notice;
+          EXPECT_EQ(told, !drawn) << x << ", " << y;
+          (drawn ? shown : hidden) += 1;
+          window.Handle(WindowMessage::Command(menu_id::kUndo));
+        }
+      }
+    }
+    EXPECT_GT(shown, 0);
+    if (side.item == menu_id::kLinesAbove) {
+      EXPECT_GT(hidden, 0) << "the example has curves hidden from above";
+    }
+  }
 }
 
 }  // namespace
