@@ -33,13 +33,26 @@ void Formula::MarkConstantPowers() {
   compiled_ = CompiledFormula::Compile(tree_.get(), slots_);
 }
 
+Formula::Formula(const Formula& other)
+    : slots_(other.slots_),
+      tree_(CopyTree(other.tree_.get())),
+      compiled_(other.compiled_),
+      normalised_(other.normalised_),
+      constantCount_(other.constantCount_),
+      flags_(other.flags_),
+      overflowCount_(other.overflowCount_),
+      evaluationCount_(other.evaluationCount_) {}
+
+Formula& Formula::operator=(const Formula& other) {
+  if (this != &other) *this = Formula(other);
+  return *this;
+}
+
 Formula Formula::ForAnotherThread() const {
-  Formula copy;
-  copy.slots_ = slots_;
-  copy.tree_ = CopyTree(tree_.get());
-  copy.compiled_ = compiled_;
-  copy.normalised_ = normalised_;
-  copy.constantCount_ = constantCount_;
+  Formula copy(*this);
+  copy.flags_ = {};
+  copy.overflowCount_ = 0;
+  copy.evaluationCount_ = 0;
   return copy;
 }
 

@@ -19,6 +19,13 @@ namespace tremolas {
 // evaluates it, and the evaluation flag with the overflow count.
 class Formula {
  public:
+  Formula() = default;
+  // A copy has a tree of its own and shares the compiled machine code.
+  Formula(const Formula& other);
+  Formula& operator=(const Formula& other);
+  Formula(Formula&&) noexcept = default;
+  Formula& operator=(Formula&&) noexcept = default;
+
   // Tokenises, checks and parses `text`. On acceptance the new constants and
   // tree replace those in force and the result is 0; a rejected text leaves
   // the formula in force untouched and returns the error code.

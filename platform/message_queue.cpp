@@ -18,4 +18,12 @@ std::optional<WindowMessage> MessageQueue::Take() {
   return message;
 }
 
+bool MessageQueue::TakeFirst(MessageKind kind) {
+  const auto found =
+      std::find_if(messages_.begin(), messages_.end(), [kind](const WindowMessage& m) { return m.kind == kind; });
+  if (found == messages_.end()) return false;
+  messages_.erase(found);
+  return true;
+}
+
 }  // namespace tremolas

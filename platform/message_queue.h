@@ -17,6 +17,8 @@ class MessageQueue {
   [[nodiscard]] std::optional<WindowMessage> Take();
   [[nodiscard]] const WindowMessage* Front() const { return messages_.empty() ? nullptr : &messages_.front(); }
   [[nodiscard]] bool Empty() const { return messages_.empty(); }
+  // Takes the first waiting message of `kind`, wherever it is; false when none waits.
+  bool TakeFirst(MessageKind kind);
 
  private:
   std::deque<WindowMessage> messages_;

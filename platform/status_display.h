@@ -25,6 +25,9 @@ class StatusDisplay {
   // A notice shown in the status line in place of the point for `shownFor`,
   // or until the next notice.
   virtual void ShowStatusNotice(std::string_view text, std::chrono::milliseconds shownFor) = 0;
+  // How far a long computation has come, in the status line until the next
+  // notice or progress, or until the computation ends.
+  virtual void ShowProgress(std::string_view text) = 0;
 };
 
 }  // namespace tremolas

@@ -20,6 +20,7 @@ enum class MessageKind : std::uint8_t {
   kRightButtonUp,    // the right button was released
   kWheel,       // the mouse wheel turned over the client area
   kKey,         // a key that moves the viewpoint was pressed
+  kCancel,      // Escape was pressed: the computation in hand is to be abandoned
   kClose,       // the user asked to close the window
   kDestroy,     // the window is being closed
   kQuit,        // the program is to end

@@ -56,6 +56,9 @@ class WindowSystem : public CursorDisplay,
   [[nodiscard]] virtual std::optional<WindowMessage> PeekMessage() = 0;
   // The next message without taking it; none when none is waiting.
   [[nodiscard]] virtual const WindowMessage* PendingMessage() = 0;
+  // Takes the first waiting message of `kind`, behind any others, once the
+  // window system has said what it has; false when none waits.
+  virtual bool TakeWaitingMessage(MessageKind kind) = 0;
   // The next message for one of the program's own modal loops inside a
   // handler (a drag, a held button): shows what the program drew so far,
   // waits for a message and takes it, so that the window's procedure never

@@ -83,6 +83,7 @@ void MainWindow::Dispatch(const WindowMessage& message) {
       turns_.OnKey(message.key);
       break;
     case MessageKind::kButtonUp:
+    case MessageKind::kCancel:  // with no computation in hand, nothing to abandon
       break;
     case MessageKind::kQuit:
       return;
@@ -114,15 +115,7 @@ void MainWindow::RecomputeForSize() {
   Canvas& canvas = program_.canvas();
   canvas.EndRecording();
   canvas.ClearPictureArea(program_.state().metrics.clientRect);
-  DiscardPictures();
   program_.Recompute();
-}
-
-void MainWindow::DiscardPictures() {
-  PictureState& pictures = program_.canvas().Pictures();
-  pictures.opaqueBase = Picture();
-  pictures.transparentBase = Picture();
-  pictures.pictureSlot[pictures.slotToggle] = Picture();
 }
 
 void MainWindow::OnCommand(std::int16_t id) {
@@ -170,6 +163,7 @@ void MainWindow::OnCommand(std::int16_t id) {
 
 void MainWindow::NewData() {
   ProgramState& state = program_.state();
+  const ProgramState before = state;
   const std::string formulaBefore = state.formulaText;
   const std::array<Real, 4> rectangleBefore{state.centreX, state.centreY, state.sideX, state.sideY};
   state.dataEntry = {};
@@ -181,8 +175,9 @@ void MainWindow::NewData() {
     // Another surface starts afresh; another viewpoint keeps what was drawn on it.
     const std::array<Real, 4> rectangle{state.centreX, state.centreY, state.sideX, state.sideY};
     if (state.formulaText != formulaBefore || rectangle != rectangleBefore) program_.DropMarks();
-    DiscardPictures();
     program_.Recompute();
+    // Abandoned: the picture and the surface are the last ones, and so are their data.
+    if (program_.LastComputationAbandoned()) program_.RestoreState(before);
   } else {
     canvas.RefreshPicture(false);
   }

@@ -33,8 +33,6 @@ class MainWindow {
   void RecomputeForSize();
   void NewData();
   void ConfirmExit();
-  // Drops the base pictures and the current one, before a computation.
-  void DiscardPictures();
 
   Program& program_;
   WindowSystem& window_;

@@ -30,6 +30,11 @@ constexpr const char* kNoSurfaceNotice = "No hay superficie bajo el puntero";
 constexpr const char* kHiddenBelowNotice = "La línea queda por debajo de la superficie: «Líneas → Debajo» la muestra";
 constexpr const char* kHiddenAboveNotice = "La línea queda por encima de la superficie: «Líneas → Encima» la muestra";
 
+// The progress of a long computation in the status line: the percentage
+// done goes between the two parts.
+constexpr const char* kComputingProgress = "Calculando: ";
+constexpr const char* kComputingProgressEnd = " %. Esc abandona el cálculo.";
+
 // The question before a save replaces a file, its name and "?" following.
 constexpr const char* kReplaceQuestion = "¿Quiere sustituir el fichero ";
 // The refusal of a name longer than the system takes.

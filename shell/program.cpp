@@ -7,6 +7,7 @@
 #include "resources/menu_ids.h"
 #include "resources/menu_resource.h"
 #include "shell/option_items.h"
+#include "shell/computation_progress.h"
 #include "shell/show_error.h"
 #include "surface/surface_drawing.h"
 #include "surface/viewpoint_foot.h"
@@ -41,8 +42,9 @@ MenuDisplay& NoMenuDisplay() {
 Program::Program(PixelCanvas& screen, CursorDisplay& cursors, MessageDisplay& messages, unsigned workers)
     : workers_(workers), canvas_(screen, cursors), cursors_(cursors), messages_(messages), menu_(NoMenuDisplay()) {}
 
-Program::Program(WindowSystem& window)
-    : canvas_(window.Screen(), window), cursors_(window), messages_(window), menu_(window) {}
+Program::Program(WindowSystem& window, unsigned workers)
+    : workers_(workers),
+      canvas_(window.Screen(), window), cursors_(window), messages_(window), menu_(window), window_(&window) {}
 
 void Program::ComputeClientMetrics(const ClientRect& rect) {
   state_.metrics = ClientMetrics::FromClientRect(rect);
@@ -61,18 +63,35 @@ CaptionInputs Program::Caption() const {
 }
 
 ErrorCode Program::ComputeSurface() {
+  abandoned_ = false;
   Formula& formula = state_.formula;
   formula.MarkConstantPowers();
   formula.ResetOverflowCount();
-  surface_.sample = SampleDomain(formula, Inputs());
-  if (state_.autoViewpoint) state_.viewpoint = surface_.sample.viewpoint;
-  surface_.view = ComputeViewSetup(formula, surface_.sample, state_.metrics);
-  state_.proportionOk = surface_.view.proportionOk;
-  if (surface_.view.behindViewer) return error::kFigureBehindViewer;
-  if (!state_.proportionOk) return error::kFigureTooTall;
-  if (formula.overflowCount() > kMostOverflows) return error::kTooManyOverflows;
-  ComputeOutline(formula, state_.metrics, surface_, workers_);
-  return error::kNone;
+  // Computed aside: an abandoned computation leaves the last one in place.
+  SurfacePicture& next = pending_;
+  next.contour.Clear();
+  next.sample = SampleDomain(formula, Inputs());
+  next.view = ComputeViewSetup(formula, next.sample, state_.metrics);
+  ErrorCode refusal = error::kNone;
+  if (next.view.behindViewer) {
+    refusal = error::kFigureBehindViewer;
+  } else if (!next.view.proportionOk) {
+    refusal = error::kFigureTooTall;
+  } else if (formula.overflowCount() > kMostOverflows) {
+    refusal = error::kTooManyOverflows;
+  } else {
+    std::optional<ComputationProgress> progress;
+    if (window_ != nullptr) progress.emplace(*window_);
+    abandoned_ = !ComputeOutline(formula, state_.metrics, next, workers_, progress ? &*progress : nullptr);
+    if (abandoned_) {
+      next.contour.Clear();
+      return error::kNone;
+    }
+  }
+  if (state_.autoViewpoint) state_.viewpoint = next.sample.viewpoint;
+  state_.proportionOk = next.view.proportionOk;
+  std::swap(surface_, next);
+  return refusal;
 }
 
 ErrorCode Program::RunPipeline() {
@@ -81,6 +100,7 @@ ErrorCode Program::RunPipeline() {
   state_.transparentRecorded = false;
   cursors_.ShowCursor(CursorRole::Wait);
   const ErrorCode refusal = ComputeSurface();
+  if (abandoned_) return error::kNone;
   if (refusal != error::kNone) {
     ShowError(messages_, refusal);
     return refusal;
@@ -116,8 +136,17 @@ void Program::DrawSurfaceInto(Picture& base, bool hideHidden) {
 
 ErrorCode Program::Recompute() {
   DisableMenus();
-  FreeContourList(surface_.contour);
+  canvas_.EndRecording();
   const ErrorCode code = RunPipeline();
+  if (abandoned_) {
+    canvas_.RefreshPicture(true);
+    EnableMenus();
+    return error::kNone;
+  }
+  PictureState& pictures = canvas_.Pictures();
+  if (code != error::kNone) pictures.opaqueBase = Picture();
+  pictures.transparentBase = Picture();
+  pictures.pictureSlot[pictures.slotToggle] = Picture();
   canvas_.ReplayBasePicture();
   if (code == error::kNone) DrawMarks();
   ResetOptions();
@@ -129,17 +158,22 @@ ErrorCode Program::Recompute() {
 ErrorCode Program::ShowFromViewpoint(const TypedViewpoint& viewpoint) {
   PictureState& pictures = canvas_.Pictures();
   canvas_.EndRecording();
-  pictures.opaqueBase = Picture();
-  pictures.transparentBase = Picture();
-  pictures.pictureSlot[pictures.slotToggle] = Picture();
+  const ProgramState before = state_;
   state_.autoViewpoint = false;
   state_.viewpoint = viewpoint.point;
   state_.viewpointXText = viewpoint.texts[0];
   state_.viewpointYText = viewpoint.texts[1];
   state_.viewpointZText = viewpoint.texts[2];
-  state_.transparentRecorded = false;
-  FreeContourList(surface_.contour);
   const ErrorCode refusal = ComputeSurface();
+  if (abandoned_) {
+    state_ = before;
+    canvas_.RefreshPicture(true);
+    return error::kNone;
+  }
+  pictures.opaqueBase = Picture();
+  pictures.transparentBase = Picture();
+  pictures.pictureSlot[pictures.slotToggle] = Picture();
+  state_.transparentRecorded = false;
   canvas_.ClearPictureArea(state_.metrics.clientRect);
   if (refusal != error::kNone) {
     ShowError(messages_, refusal);
@@ -218,6 +252,11 @@ void Program::DropMarks() {
   ShowWhetherUndoable();
 }
 
+void Program::RestoreState(const ProgramState& before) {
+  state_ = before;
+  ShowWhetherUndoable();
+}
+
 void Program::ShowWhetherUndoable() { menu_.EnableMenuItem(menu_id::kUndo, !state_.marks.empty()); }
 
 void Program::UndoMark() {
@@ -231,6 +270,12 @@ void Program::UndoMark() {
 void Program::DisableMenus() {
   for (const std::int16_t id : MenuItemIds()) {
     if (!StaysEnabled(id)) menu_.EnableMenuItem(id, false);
+  }
+}
+
+void Program::EnableMenus() {
+  for (const std::int16_t id : MenuItemIds()) {
+    if (id != menu_id::kUndo) menu_.EnableMenuItem(id, true);
   }
 }
 

@@ -29,7 +29,7 @@ class Program {
   Program(PixelCanvas& screen, CursorDisplay& cursors, MessageDisplay& messages,
           unsigned workers = std::thread::hardware_concurrency());
   // On the screen, cursors, message boxes and menu of the main window.
-  explicit Program(WindowSystem& window);
+  explicit Program(WindowSystem& window, unsigned workers = std::thread::hardware_concurrency());
 
   ProgramState& state() { return state_; }
   const ProgramState& state() const { return state_; }
@@ -49,6 +49,13 @@ class Program {
   // with the marks on the surface drawn again for the new picture. The caller
   // has ended the recording and discarded the pictures.
   ErrorCode Recompute();
+  // Whether the user abandoned the last computation (Escape): the picture,
+  // the surface and the state stayed as they were before it, bar the inputs
+  // that the caller gave it.
+  [[nodiscard]] bool LastComputationAbandoned() const { return abandoned_; }
+  // Puts back the state as it was before new data were given, after their
+  // computation was abandoned.
+  void RestoreState(const ProgramState& before);
 
   // The picture from a typed viewpoint: the outline computed for it, the
   // base picture of the surface mode and the marks drawn on it; the options
@@ -90,10 +97,13 @@ class Program {
   CaptionInputs Caption() const;
   void DrawSurfaceInto(Picture& base, bool hideHidden);
   // Samples, sets up the view and, unless that is refused, computes the
-  // outline for the inputs in force; the refusal's code, not shown.
+  // outline for the inputs in force; the refusal's code, not shown. On the
+  // window a long computation shows its progress and Escape abandons it.
   ErrorCode ComputeSurface();
   // "Deshacer" is enabled while there is a mark to remove.
   void ShowWhetherUndoable();
+  // Enables the menu items as they were before a computation.
+  void EnableMenus();
   // Draws the marks over the current picture for the view in force.
   void DrawMarks();
   // Starts the current picture again from the base of the surface mode
@@ -110,10 +120,13 @@ class Program {
   std::optional<TurnEnd> lastTurn_;
   WorkerPool workers_;
   SurfacePicture surface_;
+  SurfacePicture pending_;  // the computation in hand, until it is complete
+  bool abandoned_ = false;
   Canvas canvas_;
   CursorDisplay& cursors_;
   MessageDisplay& messages_;
   MenuDisplay& menu_;
+  WindowSystem* window_ = nullptr;  // the window's, for a long computation's progress; none without one
 };
 
 }  // namespace tremolas

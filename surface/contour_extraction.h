@@ -2,6 +2,7 @@
 
 #include "formula/formula.h"
 #include "surface/client_metrics.h"
+#include "surface/computation_watch.h"
 #include "surface/contour_list.h"
 #include "surface/domain_sample.h"
 #include "surface/tracing_parameters.h"
@@ -16,14 +17,20 @@ namespace tremolas {
 // changes sign and is far from linear. Returns the tracing parameters used,
 // whose finite-difference steps serve the local-geometry tools afterwards.
 // The evaluations are shared out among the pool's workers; the list is the
-// same whatever their number.
+// same whatever their number. A watch that abandons the tracing leaves the
+// list incomplete and `abandoned` set.
 TracingParameters ExtractContour(Formula& formula, const DomainSample& sample, const ViewSetup& view,
                                  const ClientMetrics& metrics, VisibilityMap& map, ContourList& list,
-                                 WorkerPool& pool);
+                                 WorkerPool& pool, ComputationWatch* watch = nullptr, bool* abandoned = nullptr);
 
 // Appends the four sides of the domain, each cut into 40·(blocksX + blocksY)
 // pieces, evaluated by the pool's workers.
 void AddBorderSegments(Formula& formula, const DomainSample& sample, const ViewSetup& view,
                        const TracingParameters& tracing, ContourList& list, WorkerPool& pool);
+
+// The part of the computation of the outline that the contour's two stages
+// and the border take, for a watch's progress.
+inline constexpr Real kGridShare = 0.2L;
+inline constexpr Real kCellsShare = 0.7L;
 
 }  // namespace tremolas

@@ -4,12 +4,16 @@
 
 namespace tremolas {
 
-void ComputeOutline(Formula& formula, const ClientMetrics& metrics, SurfacePicture& picture, WorkerPool& pool) {
+bool ComputeOutline(Formula& formula, const ClientMetrics& metrics, SurfacePicture& picture, WorkerPool& pool,
+                    ComputationWatch* watch) {
   picture.corners = ComputeCornerPoints(formula, picture.sample, picture.view);
-  picture.tracing =
-      ExtractContour(formula, picture.sample, picture.view, metrics, picture.map, picture.contour, pool);
+  bool abandoned = false;
+  picture.tracing = ExtractContour(formula, picture.sample, picture.view, metrics, picture.map, picture.contour, pool,
+                                   watch, &abandoned);
+  if (abandoned) return false;
   AddBorderSegments(formula, picture.sample, picture.view, picture.tracing, picture.contour, pool);
   BuildVisibilityMap(picture.contour, picture.map);
+  return watch == nullptr || watch->KeepGoing(1);
 }
 
 }  // namespace tremolas

@@ -2,6 +2,7 @@
 
 #include "formula/formula.h"
 #include "surface/client_metrics.h"
+#include "surface/computation_watch.h"
 #include "surface/contour_list.h"
 #include "surface/corner_points.h"
 #include "surface/domain_sample.h"
@@ -29,7 +30,9 @@ struct SurfacePicture {
 
 // The stages after an accepted view set-up: the corner points, the contour
 // with its border pieces, and the visibility map built from them; the
-// evaluations are shared out among the pool's workers.
-void ComputeOutline(Formula& formula, const ClientMetrics& metrics, SurfacePicture& picture, WorkerPool& pool);
+// evaluations are shared out among the pool's workers. False when the watch
+// abandoned it: the picture is then incomplete.
+bool ComputeOutline(Formula& formula, const ClientMetrics& metrics, SurfacePicture& picture, WorkerPool& pool,
+                    ComputationWatch* watch = nullptr);
 
 }  // namespace tremolas

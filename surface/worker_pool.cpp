@@ -18,10 +18,14 @@ WorkerPool::~WorkerPool() {
   for (std::thread& thread : threads_) thread.join();
 }
 
-void WorkerPool::Run(std::size_t count, const std::function<void(std::size_t, unsigned)>& task) {
+bool WorkerPool::Run(std::size_t count, const std::function<void(std::size_t, unsigned)>& task,
+                     const std::function<bool(std::size_t)>& keepGoing) {
   if (workers_ == 1 || count <= 1) {
-    for (std::size_t index = 0; index < count; ++index) task(index, 0);
-    return;
+    for (std::size_t index = 0; index < count; ++index) {
+      if (keepGoing && !keepGoing(index)) return false;
+      task(index, 0);
+    }
+    return true;
   }
   if (threads_.empty()) Start();
   Job job;
@@ -32,17 +36,20 @@ void WorkerPool::Run(std::size_t count, const std::function<void(std::size_t, un
     job_ = job;
     failure_ = nullptr;
     completed_.store(0);
+    toComplete_.store(count);
     next_.store(std::uint64_t{job.generation} << 32);
   }
   wake_.notify_all();
-  Work(0, job);
+  const std::size_t taken = Work(0, job, keepGoing ? &keepGoing : nullptr);
+  toComplete_.store(taken);
   std::exception_ptr failure;
   {
     std::unique_lock lock(mutex_);
-    done_.wait(lock, [&] { return completed_.load() == count; });
+    done_.wait(lock, [&] { return completed_.load() == taken; });
     failure = std::exchange(failure_, nullptr);
   }
   if (failure) std::rethrow_exception(failure);
+  return taken == count;
 }
 
 void WorkerPool::Start() {
@@ -67,12 +74,28 @@ void WorkerPool::Serve(unsigned worker) {
   }
 }
 
-void WorkerPool::Work(unsigned worker, const Job& job) {
+bool WorkerPool::KeptGoing(const std::function<bool(std::size_t)>& keepGoing) {
+  try {
+    return keepGoing(completed_.load());
+  } catch (...) {
+    const std::lock_guard lock(mutex_);
+    if (!failure_) failure_ = std::current_exception();
+    return false;
+  }
+}
+
+std::size_t WorkerPool::Work(unsigned worker, const Job& job, const std::function<bool(std::size_t)>* keepGoing) {
   const std::uint64_t first = std::uint64_t{job.generation} << 32;
   const std::uint64_t end = first + job.count;
   std::uint64_t next = next_.load();
   for (;;) {
-    if (next < first || next >= end) return;  // another job's, or none left
+    if (next < first || next >= end) return job.count;  // another job's, or none left
+    if (keepGoing && !KeptGoing(*keepGoing)) {
+      while (!next_.compare_exchange_weak(next, end)) {
+        if (next >= end) return job.count;
+      }
+      return static_cast<std::size_t>(next - first);
+    }
     if (!next_.compare_exchange_weak(next, next + 1)) continue;
     try {
       (*job.task)(static_cast<std::size_t>(next - first), worker);
@@ -80,7 +103,7 @@ void WorkerPool::Work(unsigned worker, const Job& job) {
       const std::lock_guard lock(mutex_);
       if (!failure_) failure_ = std::current_exception();
     }
-    if (completed_.fetch_add(1) + 1 == job.count) {
+    if (completed_.fetch_add(1) + 1 == toComplete_.load()) {
       const std::lock_guard lock(mutex_);
       done_.notify_one();
     }

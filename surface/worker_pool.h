@@ -33,8 +33,11 @@ class WorkerPool {
   // Calls task(index, worker) once for every index in [0, count), worker
   // being in [0, size()) and never running two tasks at once; returns when
   // all have returned. An exception from a task is thrown here, once the
-  // others are done.
-  void Run(std::size_t count, const std::function<void(std::size_t index, unsigned worker)>& task);
+  // others are done. When given, `keepGoing` is asked on the calling thread
+  // before each task it takes, with the number of tasks done; once it says
+  // no, the tasks not yet started are left out and Run returns false.
+  bool Run(std::size_t count, const std::function<void(std::size_t index, unsigned worker)>& task,
+           const std::function<bool(std::size_t done)>& keepGoing = {});
 
  private:
   // One job as a worker sees it.
@@ -46,8 +49,12 @@ class WorkerPool {
 
   void Start();
   void Serve(unsigned worker);
-  // Runs tasks of the job until none is left to take.
-  void Work(unsigned worker, const Job& job);
+  // Runs tasks of the job until none is left to take, or until `keepGoing`
+  // (on the calling thread) says no: then no task is left to take for
+  // anyone. Returns how many tasks were taken in all when it stopped.
+  // keepGoing's answer; an exception from it abandons the job and is thrown by Run.
+  bool KeptGoing(const std::function<bool(std::size_t)>& keepGoing);
+  std::size_t Work(unsigned worker, const Job& job, const std::function<bool(std::size_t)>* keepGoing = nullptr);
 
   unsigned workers_;
   std::mutex mutex_;
@@ -63,6 +70,7 @@ class WorkerPool {
   // that a worker late to a job never takes a task of the next one.
   std::atomic<std::uint64_t> next_{0};
   std::atomic<std::size_t> completed_{0};
+  std::atomic<std::size_t> toComplete_{0};  // the job's count, or the tasks taken when it was abandoned
   std::vector<std::thread> threads_;
 };
 

@@ -88,6 +88,8 @@ class HeadlessBackend final : public WindowSystem {
     std::chrono::milliseconds shownFor;
   };
   const std::vector<StatusNotice>& statusNotices() const { return statusNotices_; }
+  // Every progress of a long computation shown, in order.
+  const std::vector<std::string>& progressShown() const { return progressShown_; }
   bool noticeOpen() const { return noticeOpen_; }
   // The messages ran out and the window was closed for the program.
   bool ranDry() const { return closed_; }
@@ -142,10 +144,12 @@ class HeadlessBackend final : public WindowSystem {
   void ShowStatusNotice(std::string_view text, std::chrono::milliseconds shownFor) override {
     statusNotices_.push_back({std::string(text), shownFor});
   }
+  void ShowProgress(std::string_view text) override { progressShown_.emplace_back(text); }
   // A mouse message taken puts the cursor where it was made.
   [[nodiscard]] WindowMessage GetMessage() override;
   [[nodiscard]] std::optional<WindowMessage> PeekMessage() override;
   [[nodiscard]] const WindowMessage* PendingMessage() override { return queue_.Front(); }
+  bool TakeWaitingMessage(MessageKind kind) override { return queue_.TakeFirst(kind); }
   [[nodiscard]] WindowMessage NextInputMessage() override { return GetMessage(); }
   void PostQuit(int exitCode) override { queue_.Post(WindowMessage::Quit(exitCode)); }
   [[nodiscard]] PixelPoint ClientOrigin() const override { return {}; }
@@ -189,6 +193,7 @@ class HeadlessBackend final : public WindowSystem {
   bool noticeOpen_ = false;
   StatusFields status_;
   std::vector<StatusNotice> statusNotices_;
+  std::vector<std::string> progressShown_;
   std::optional<std::string> refusal_;
   MessageQueue queue_;
   bool closed_ = false;

@@ -240,6 +240,17 @@ const WindowMessage* QtBackend::PendingMessage() {
   return impl_->queue.Front();
 }
 
+void QtBackend::ShowProgress(std::string_view text) {
+  // Shown for a while: a computation renews it before then, and no stale progress stays behind it.
+  constexpr std::chrono::milliseconds kShownFor{1500};
+  ShowStatusNotice(text, kShownFor);
+}
+
+bool QtBackend::TakeWaitingMessage(MessageKind kind) {
+  QCoreApplication::processEvents();
+  return impl_->queue.TakeFirst(kind);
+}
+
 void QtBackend::PostQuit(int exitCode) { impl_->Post(WindowMessage::Quit(exitCode)); }
 
 ReadoutWindow& QtBackend::Readout() { return impl_->readout; }

@@ -38,9 +38,11 @@ class QtBackend final : public WindowSystem {
   void HideNotice() override;
   void ShowStatus(const StatusFields& fields) override;
   void ShowStatusNotice(std::string_view text, std::chrono::milliseconds shownFor) override;
+  void ShowProgress(std::string_view text) override;
   [[nodiscard]] WindowMessage GetMessage() override;
   [[nodiscard]] std::optional<WindowMessage> PeekMessage() override;
   [[nodiscard]] const WindowMessage* PendingMessage() override;
+  bool TakeWaitingMessage(MessageKind kind) override;
   [[nodiscard]] WindowMessage NextInputMessage() override;
   void PostQuit(int exitCode) override;
   [[nodiscard]] ReadoutWindow& Readout() override;

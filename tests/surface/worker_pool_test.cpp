@@ -47,6 +47,26 @@ TEST(WorkerPool, AFailingTaskIsReportedAfterTheOthersAndThePoolGoesOn) {
   EXPECT_EQ(done.load(), 50);
 }
 
+TEST(WorkerPool, AJobAbandonedByTheCallerLeavesTheRestOutAndThePoolGoesOn) {
+  for (const unsigned workers : {1u, 4u}) {
+    WorkerPool pool(workers);
+    std::vector<std::atomic<int>> runs(500);
+    int asked = 0;
+    const bool complete = pool.Run(
+        runs.size(), [&](std::size_t index, unsigned) { ++runs[index]; }, [&](std::size_t) { return ++asked < 10; });
+    EXPECT_FALSE(complete) << workers;
+    int ran = 0;
+    for (const std::atomic<int>& r : runs) {
+      ASSERT_LE(r.load(), 1);
+      ran += r.load();
+    }
+    EXPECT_LT(ran, 500) << workers;
+    std::atomic<int> done = 0;
+    EXPECT_TRUE(pool.Run(50, [&](std::size_t, unsigned) { ++done; }, [](std::size_t) { return true; }));
+    EXPECT_EQ(done.load(), 50);
+  }
+}
+
 TEST(WorkerPool, TasksRunInTheCallersRoundingMode) {
   WorkerPool pool(4);
   const int before = std::fegetround();
