@@ -1,6 +1,9 @@
 #include "tools/surface_point_pick.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <optional>
 #include <utility>
 
 namespace tremolas {
@@ -8,6 +11,33 @@ namespace {
 
 constexpr Real kNarrowEnough = 0.001L;  // bisection width, along the normalised ray
 constexpr int kMostBisectionSteps = 100;
+// A point found at most this many pixels beyond the border, across and
+// down, lies on it.
+constexpr int kBorderReach = 1;
+
+// What a pick that found `p` gives: a point of the closed rectangle is a
+// hit. Near the border the bisection along the line of sight can end just
+// beyond it (or, seen at a grazing angle, well beyond): the nearest point of
+// the rectangle is the hit when the picture shows the two within a pixel of
+// each other, else the pick is a miss.
+PickOutcome InsideTheRectangle(ToolSurface& surface, Vector2 p) {
+  const PickOutcome miss{PickResult::kMiss, {}};
+  if (!std::isfinite(p.x) || !std::isfinite(p.y)) return miss;  // a point of the ray at the horizon row
+  const DomainSample& domain = surface.picture.sample;
+  const Vector2 nearest{std::clamp(p.x, domain.xmin, domain.xmin + domain.sideX),
+                        std::clamp(p.y, domain.ymin, domain.ymin + domain.sideY)};
+  if (nearest.x == p.x && nearest.y == p.y) return {PickResult::kHit, p};
+  const auto seen = [&](Vector2 q) {
+    return surface.picture.view.ProjectPoint({q.x, q.y, surface.formula.EvalSurface(q.x, q.y)});
+  };
+  const std::optional<ScreenPoint> found = seen(p);
+  const std::optional<ScreenPoint> border = seen(nearest);
+  if (!found || !border || std::abs(found->x - border->x) > kBorderReach ||
+      std::abs(found->y - border->y) > kBorderReach) {
+    return miss;
+  }
+  return {PickResult::kHit, nearest};
+}
 
 }  // namespace
 
@@ -83,10 +113,7 @@ PickOutcome PickSurfacePoint(ToolSurface& surface, std::int16_t col, std::int16_
   Real sA = (edgeA.depth - view.depthOffset) / q;
   Real sB = (edgeB.depth - view.depthOffset) / q;
   const auto onRay = [&](Real s) { return Vector2{v.x + s * d.x, v.y + s * d.y}; };
-  // A point of the ray at the horizon row has no finite parameter; it is no hit.
-  const auto found = [&](Vector2 p) {
-    return std::isfinite(p.x) && std::isfinite(p.y) ? PickOutcome{PickResult::kHit, p} : miss;
-  };
+  const auto found = [&](Vector2 p) { return InsideTheRectangle(surface, p); };
 
   if (edgeA.row == row || edgeB.row == row) return found(onRay(edgeB.row == row ? sB : sA));
 

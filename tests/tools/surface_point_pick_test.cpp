@@ -88,12 +88,16 @@ TEST_F(PickTest, PickingTwiceGivesTheSamePoint) {
 }
 
 // A column written by hand: two sheets, the nearer between rows 100 and 150,
-// the farther between rows 200 and 300.
+// the farther between rows 200 and 300. The rectangle is made wide enough to
+// hold the points of these made-up depths.
 class HandMadeColumnTest : public PickTest {
  protected:
   static constexpr std::int16_t kCol = 320;
 
   HandMadeColumnTest() {
+    DomainSample& domain = surface.picture.sample;
+    domain.xmin = domain.ymin = -1e6L;
+    domain.sideX = domain.sideY = 2e6L;
     ColumnRecord& upper = surface.picture.map.upper(kCol);
     upper = {};
     upper.count = 2;
@@ -137,6 +141,53 @@ TEST_F(HandMadeColumnTest, ARefinementThatCannotNarrowIsAMiss) {
   surface.picture.view.depthScale = 0;
   EXPECT_EQ(PickSurfacePoint(tools, kCol, 120, 1).result, PickResult::kMiss) << "bisection";
   EXPECT_EQ(PickSurfacePoint(tools, kCol, 100, 1).result, PickResult::kMiss) << "exact row";
+}
+
+// Near the domain's edge, seen low or at a grazing angle, the bisection
+// along the line of sight can end beyond the rectangle: from (4.5, 0, 0.4)
+// nearly half a side beyond it over the monkey saddle. Every pick of the
+// picture, every other pixel, gives a point of the closed rectangle or a
+// miss; points just beyond the border are taken onto it, not missed.
+TEST(PickNearTheBorder, EveryHitLiesInTheClosedRectangleAndTheBorderIsKept) {
+  struct Case {
+    const char* name;
+    const char* formula;
+    SurfaceInputs inputs;
+  };
+  const auto typed = [](Real cx, Real cy, Real sx, Real sy, Point3 viewpoint) {
+    return SurfaceInputs{cx, cy, sx, sy, viewpoint, false};
+  };
+  const Case cases[] = {
+      {"monkey saddle off centre, grazing", "x^3-3*x*y^2", typed(1.5L, -0.6L, 1.5L, 1, {4.5L, 0, 0.4L})},
+      {"monkey saddle off centre, from a corner", "x^3-3*x*y^2", typed(1.5L, -0.6L, 1.5L, 1, {4.5L, -2, 0.4L})},
+      {"monkey saddle off centre, low", "x^3-3*x*y^2", typed(0.7L, -0.4L, 1.5L, 1, {3.5L, 1.5L, 0.6L})},
+      {"saddle, grazing", "x^2-y^2", typed(1.5L, -0.6L, 1.5L, 1, {4.5L, -2, 0.1L})},
+      {"waves, low", "sin(3*x)*cos(2*y)", typed(1, 1, 2, 1.5L, {5, 3, 1.2L})},
+      {"default surface, automatic", "x*y*(x*y+0.7)", SurfaceInputs{0, 0, 1.5L, 1.5L, {}, true}},
+  };
+  int onBorder = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ComputedSurface surface(c.formula, c.inputs);
+    ToolSurface tools = surface.tools();
+    const DomainSample& d = surface.picture.sample;
+    const Real xmax = d.xmin + d.sideX;
+    const Real ymax = d.ymin + d.sideY;
+    int hits = 0;
+    for (std::int16_t row = 0; row < 452; row += 2) {
+      for (std::int16_t col = 1; col < 639; col += 2) {
+        const PickOutcome pick = PickSurfacePoint(tools, col, row, 1);
+        if (pick.result != PickResult::kHit) continue;
+        ++hits;
+        const Vector2 p = pick.point;
+        ASSERT_TRUE(p.x >= d.xmin && p.x <= xmax && p.y >= d.ymin && p.y <= ymax)
+            << "pixel " << col << ", " << row << " gives " << p.x << ", " << p.y;
+        onBorder += p.x == d.xmin || p.x == xmax || p.y == d.ymin || p.y == ymax;
+      }
+    }
+    EXPECT_GT(hits, 200);
+  }
+  EXPECT_GT(onBorder, 50);
 }
 
 }  // namespace

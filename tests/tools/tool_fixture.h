@@ -37,11 +37,14 @@ inline Formula MakeFormula(std::string_view text) {
 class ComputedSurface {
  public:
   explicit ComputedSurface(std::string_view text, Real side = 1.5L, std::optional<Point3> viewpoint = {})
+      : ComputedSurface(text, SurfaceInputs{.sideX = side,
+                                            .sideY = side,
+                                            .viewpoint = viewpoint.value_or(Point3{}),
+                                            .autoViewpoint = !viewpoint}) {}
+
+  // The same over any domain and viewpoint.
+  ComputedSurface(std::string_view text, const SurfaceInputs& inputs)
       : formula(MakeFormula(text)), metrics(ClientMetrics::FromClientRect({0, 0, 640, 452})) {
-    SurfaceInputs inputs;
-    inputs.sideX = inputs.sideY = side;
-    inputs.autoViewpoint = !viewpoint;
-    if (viewpoint) inputs.viewpoint = *viewpoint;
     picture.sample = SampleDomain(formula, inputs);
     picture.view = ComputeViewSetup(formula, picture.sample, metrics);
     EXPECT_TRUE(picture.view.proportionOk) << text;
