@@ -71,7 +71,8 @@ ErrorCode AcceptDomain(Program& program, MessageDisplay& messages, const RenderO
 
 WriteOutcome WriteCurrentPicture(Program& program, const RenderOptions& options, const RenderAction& action) {
   WriteOutcome outcome = WriteOutcome::Failed(WriteFailure::kOther);
-  const PictureFileSettings settings{options.pixelScale, PictureTitle(program.state().formulaText), options.texWidth};
+  const PictureFileSettings settings{options.pixelScale, options.smooth, PictureTitle(program.state().formulaText),
+                                     options.texWidth};
   program.canvas().RefreshPicture(false, [&](const Picture& picture) {
     outcome = WritePictureFile(picture, options.size, action.path, action.format, settings);
   });

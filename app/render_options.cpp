@@ -221,6 +221,11 @@ Refusal SetPixelScale(RenderOptions& options, std::string_view /*name*/, const s
   return std::nullopt;
 }
 
+Refusal SetSmooth(RenderOptions& options, std::string_view /*name*/, const std::string& /*value*/) {
+  options.smooth = true;
+  return std::nullopt;
+}
+
 Refusal SetTexWidth(RenderOptions& options, std::string_view /*name*/, const std::string& value) {
   if (!IsTexWidth(value)) return "--tex-width espera una longitud de TeX (8cm, 0.5\\linewidth) y no «" + value + "»";
   options.texWidth = value;
@@ -260,6 +265,7 @@ constexpr OptionRow kOptions[] = {
     {"--viewpoint", "VX,VY,VZ", "el punto de vista; sin él, el automático", SetViewpoint},
     {"--size", "ANCHOxALTO", "el tamaño del dibujo en píxeles", SetSize},
     {"--scale", "N", "los PNG, N veces más grandes, con líneas y letras N veces más gruesas", SetPixelScale},
+    {"--smooth", "", "los PNG con líneas y letras suavizadas (la malla, exacta), a escala 1", SetSmooth},
     {"--tex-width", "ANCHO", "el ancho de las figuras TikZ, una longitud de TeX (\\linewidth si no)", SetTexWidth},
     {"--tokens", "", "escribe la función normalizada y sus constantes", SetFlag<&RenderOptions::tokens>},
     {"--eval", "X,Y", "escribe el valor de la función en el punto", AddEvalPoint},
@@ -314,6 +320,7 @@ ParsedCommandLine ParseRenderCommandLine(const std::vector<std::string>& argumen
     const std::string& value = takesValue ? arguments[++i] : noValue;
     if (Refusal refusal = row->effect(options, name, value)) return {std::nullopt, std::move(*refusal)};
   }
+  if (options.smooth && options.pixelScale != 1) return {std::nullopt, "--smooth no se combina con --scale"};
   return {options, {}};
 }
 

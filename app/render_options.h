@@ -68,6 +68,7 @@ struct RenderOptions {
   std::optional<std::vector<std::string>> viewpoint;  // three texts; automatic without it
   ClientSize size{640, 452};
   std::int32_t pixelScale = 1;  // of the PNG files, to the client size
+  bool smooth = false;          // PNG files with anti-aliased lines and caption
   std::string texWidth{kDefaultTexWidth};  // of the TikZ pictures, a TeX length
   std::vector<RenderAction> actions;
   bool stats = false;

@@ -75,6 +75,10 @@ ClientSize NonNegative(ClientSize size) {
 
 PixelCanvas::PixelCanvas(ClientSize size, CanvasStorage storage) : storage_(storage) { Resize(size); }
 
+void PixelCanvas::SetPixels(std::span<const std::uint8_t> rgbx) {
+  if (KeepsPixels() && rgbx.size() == rgbx_.size()) std::copy(rgbx.begin(), rgbx.end(), rgbx_.begin());
+}
+
 void PixelCanvas::Resize(ClientSize size) {
   const ClientSize fitted = NonNegative(size);
   // Without memory for the new size the canvas is left empty, never with a

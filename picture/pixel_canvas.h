@@ -35,6 +35,10 @@ class PixelCanvas final : public DrawingContext {
   // layout of Qt's Format_RGBX8888).
   [[nodiscard]] std::span<const std::uint8_t> Rgbx() const { return rgbx_; }
 
+  // Every pixel from `rgbx`, laid out as Rgbx() gives them; a canvas of
+  // size only, or bytes of another size, are left as they are.
+  void SetPixels(std::span<const std::uint8_t> rgbx);
+
   // A new white canvas of the given size, with the default attributes and
   // the same storage.
   void Resize(ClientSize size);

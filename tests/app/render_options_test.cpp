@@ -41,6 +41,7 @@ TEST(ParseRenderCommandLine, RefusesWithTheReason) {
       {{"--scale", "0"}, "--scale espera un número entero de 1 a 8 y no «0»"},
       {{"--scale", "9"}, "--scale espera un número entero de 1 a 8 y no «9»"},
       {{"--scale", "2.5"}, "--scale espera un número entero de 1 a 8 y no «2.5»"},
+      {{"--smooth", "--scale", "2"}, "--smooth no se combina con --scale"},
       {{"--tex-width", "8"}, "--tex-width espera una longitud de TeX (8cm, 0.5\\linewidth) y no «8»"},
       {{"--tex-width", "8 cm"}, "--tex-width espera una longitud de TeX (8cm, 0.5\\linewidth) y no «8 cm»"},
       {{"--tex-width", "cm"}, "--tex-width espera una longitud de TeX (8cm, 0.5\\linewidth) y no «cm»"},

@@ -1,0 +1,89 @@
+#include "picture/smooth_render.h"
+
+#include <cairo.h>
+
+#include <memory>
+#include <vector>
+
+#include "picture/cairo_device.h"
+#include "picture/vector_replay.h"
+
+namespace tremolas {
+namespace {
+
+// Passes on the copy-mode strokes and the text only.
+class CopiedPartsOnly final : public VectorDevice {
+ public:
+  explicit CopiedPartsOnly(VectorDevice& target) : target_(target) {}
+  void Begin(ClientSize size) override { target_.Begin(size); }
+  void Draw(const Stroke& stroke) override {
+    if (stroke.blend == StrokeBlend::Copy) target_.Draw(stroke);
+  }
+  void Draw(const TextLine& line) override { target_.Draw(line); }
+
+ private:
+  VectorDevice& target_;
+};
+
+// Passes on only the lines drawn in a mode that combines with the pixels.
+class CombiningLinesOnly final : public DrawingContext {
+ public:
+  explicit CombiningLinesOnly(PixelCanvas& target) : target_(target) {}
+  void SetMode(DrawMode mode) override {
+    mode_ = mode;
+    target_.SetMode(mode);
+  }
+  void SelectPen(Colour colour) override { target_.SelectPen(colour); }
+  void MoveTo(std::int16_t x, std::int16_t y) override { target_.MoveTo(x, y); }
+  void LineTo(std::int16_t x, std::int16_t y) override {
+    if (mode_ == DrawMode::CopyPen) {
+      target_.MoveTo(x, y);
+    } else {
+      target_.LineTo(x, y);
+    }
+  }
+  void TextOut(std::int16_t, std::int16_t, std::string_view) override {}
+
+ private:
+  PixelCanvas& target_;
+  DrawMode mode_ = DrawMode::CopyPen;
+};
+
+}  // namespace
+
+PixelCanvas RenderSmoothPicture(const Picture& picture, ClientSize size) {
+  PixelCanvas canvas(size);
+  const ClientSize drawn = canvas.Size();
+  if (drawn.width == 0 || drawn.height == 0) return canvas;
+  const std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)> surface(
+      cairo_image_surface_create(CAIRO_FORMAT_RGB24, drawn.width, drawn.height), cairo_surface_destroy);
+  {
+    const std::unique_ptr<cairo_t, decltype(&cairo_destroy)> context(cairo_create(surface.get()), cairo_destroy);
+    CairoDevice device(context.get(), {});
+    CopiedPartsOnly copied(device);
+    ReplayOnto(picture, drawn, copied);
+  }
+  cairo_surface_flush(surface.get());
+  if (cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS) return canvas;
+
+  // Cairo's pixels are 32-bit words 0x00RRGGBB.
+  const unsigned char* data = cairo_image_surface_get_data(surface.get());
+  const int stride = cairo_image_surface_get_stride(surface.get());
+  std::vector<std::uint8_t> rgbx(static_cast<std::size_t>(drawn.width) * drawn.height * PixelCanvas::kBytesPerPixel);
+  std::uint8_t* out = rgbx.data();
+  for (int y = 0; y < drawn.height; ++y) {
+    const auto* row = reinterpret_cast<const std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride);
+    for (int x = 0; x < drawn.width; ++x, out += PixelCanvas::kBytesPerPixel) {
+      out[0] = static_cast<std::uint8_t>(row[x] >> 16);
+      out[1] = static_cast<std::uint8_t>(row[x] >> 8);
+      out[2] = static_cast<std::uint8_t>(row[x]);
+      out[3] = 255;
+    }
+  }
+  canvas.SetPixels(rgbx);
+  CombiningLinesOnly combining(canvas);
+  picture.PlayOnto(combining);
+  return canvas;
+}
+
+}  // namespace tremolas
