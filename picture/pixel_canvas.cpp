@@ -4,9 +4,9 @@
 #include <cstring>
 #include <string>
 
-#include "picture/line_raster.h"
 #include "picture/text_encoding.h"
 #include "picture/text_raster.h"
+#include "picture/thick_line_raster.h"
 
 namespace tremolas {
 namespace {
@@ -125,8 +125,8 @@ void PixelCanvas::LineTo(std::int16_t x, std::int16_t y) {
   MoveTo(x, y);
   if (mode_ == DrawMode::Nop || !KeepsPixels()) return;
   WithPixelOperation([&](auto combine) {
-    RasteriseLine(fromX, fromY, x, y, size_.width, size_.height,
-                  [&](std::int32_t px, std::int32_t py) { combine(PixelBytes(px, py), pen_); });
+    RasteriseThickLine(fromX, fromY, x, y, pixelRatio_, size_.width, size_.height,
+                       [&](std::int32_t px, std::int32_t py) { combine(PixelBytes(px, py), pen_); });
   });
 }
 
@@ -160,7 +160,7 @@ void PixelCanvas::Rectangle(std::int16_t cornerX, std::int16_t cornerY, std::int
 
 void PixelCanvas::TextOut(std::int16_t x, std::int16_t y, std::string_view text) {
   if (!KeepsPixels()) return;
-  RasteriseText(x, y, Utf8ToWindows1252(text), 1, size_.width, size_.height,
+  RasteriseText(x, y, Utf8ToWindows1252(text), pixelRatio_, size_.width, size_.height,
                 [&](std::int32_t px, std::int32_t py, bool ink) {
                   const std::uint8_t value = ink ? 0x00 : 0xFF;
                   std::uint8_t* p = PixelBytes(px, py);

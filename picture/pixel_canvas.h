@@ -48,6 +48,14 @@ class PixelCanvas final : public DrawingContext {
   [[nodiscard]] DrawMode Mode() const { return mode_; }
   [[nodiscard]] Colour Pen() const { return pen_; }
 
+  // Pixels of the canvas to a pixel of the picture's drawing, across: the
+  // screen's device pixel ratio, a whole number. Lines are drawn with a
+  // square brush that wide and each pixel of the font as a square block;
+  // coordinates stay the canvas's own. 1 at first, kept by Resize and
+  // ResetAttributes.
+  void SetPixelRatio(std::int32_t ratio) { pixelRatio_ = ratio < 1 ? 1 : ratio; }
+  [[nodiscard]] std::int32_t PixelRatio() const { return pixelRatio_; }
+
   // The clearing rectangle from (left, top) to just before (right, bottom):
   // border in the pen, inside in white, both combined with the pixels by the
   // drawing mode as a line is.
@@ -81,6 +89,7 @@ class PixelCanvas final : public DrawingContext {
   std::vector<std::uint8_t> rgbx_;
   DrawMode mode_ = DrawMode::CopyPen;
   Colour pen_ = kBlack;
+  std::int32_t pixelRatio_ = 1;
   std::int16_t positionX_ = 0;
   std::int16_t positionY_ = 0;
 };

@@ -40,6 +40,10 @@ class WindowSystem : public CursorDisplay,
   [[nodiscard]] virtual std::optional<std::string> CreateMainWindow() = 0;
   // The size of the client area; its top-left corner is (0, 0).
   [[nodiscard]] virtual ClientSize MainClientSize() const = 0;
+  // The screen's device pixels to a pixel of the program's drawing, across:
+  // the device pixel ratio as a whole number, at least 1. Lines are that
+  // wide and the caption's font that many times larger.
+  [[nodiscard]] virtual std::int32_t PixelRatio() const = 0;
   // The pixels the main window shows in its client area. The program sizes
   // it to the client rectangle.
   [[nodiscard]] virtual PixelCanvas& Screen() = 0;

@@ -6,7 +6,7 @@
 namespace tremolas {
 namespace {
 
-constexpr std::int16_t kCaptionX = 20;
+constexpr std::int32_t kCaptionX = 20;
 constexpr std::array<std::int32_t, 3> kLineRiseAboveBottom = {55, 39, 23};
 
 std::string Cut(const std::string& line) {
@@ -33,8 +33,9 @@ std::array<std::string, 3> CaptionLines(const CaptionInputs& in) {
 void DrawCaptionLines(DrawingContext& target, const CaptionInputs& inputs) {
   const std::array<std::string, 3> lines = CaptionLines(inputs);
   for (std::size_t i = 0; i < lines.size(); ++i) {
-    const auto y = static_cast<std::int16_t>(inputs.clientH - kLineRiseAboveBottom[i]);
-    target.TextOut(kCaptionX, y, lines[i]);
+    const auto x = static_cast<std::int16_t>(kCaptionX * inputs.pixelRatio);
+    const auto y = static_cast<std::int16_t>(inputs.clientH - kLineRiseAboveBottom[i] * inputs.pixelRatio);
+    target.TextOut(x, y, lines[i]);
   }
 }
 

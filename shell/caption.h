@@ -22,6 +22,7 @@ struct CaptionInputs {
   Real viewpointY = 0;
   Real viewpointZ = 0;
   std::int32_t clientH = 0;
+  std::int32_t pixelRatio = 1;  // of the screen, which the distances below are multiplied by
 };
 
 // Longest caption line, in characters.
@@ -34,7 +35,8 @@ constexpr std::size_t kCaptionLineLimit = 255;
 // line writes it, "z= x^2-y^2".
 [[nodiscard]] std::string PictureTitle(std::string_view formulaText);
 
-// Draws the three lines at x = 20, 55, 39 and 23 pixels above the bottom.
+// Draws the three lines at x = 20, 55, 39 and 23 pixels above the bottom,
+// in pixels of the screen's ratio.
 void DrawCaptionLines(DrawingContext& target, const CaptionInputs& inputs);
 
 }  // namespace tremolas

@@ -93,7 +93,7 @@ void MainWindow::Dispatch(const WindowMessage& message) {
 
 void MainWindow::ComputeClientMetrics() {
   const ClientSize size = window_.MainClientSize();
-  program_.ComputeClientMetrics({0, 0, ToInt16(size.width), ToInt16(size.height)});
+  program_.ComputeClientMetrics({0, 0, ToInt16(size.width), ToInt16(size.height)}, window_.PixelRatio());
 }
 
 void MainWindow::RunDataEntryDialog() {

@@ -46,10 +46,11 @@ Program::Program(WindowSystem& window, unsigned workers)
     : workers_(workers),
       canvas_(window.Screen(), window), cursors_(window), messages_(window), menu_(window), window_(&window) {}
 
-void Program::ComputeClientMetrics(const ClientRect& rect) {
-  state_.metrics = ClientMetrics::FromClientRect(rect);
+void Program::ComputeClientMetrics(const ClientRect& rect, std::int32_t pixelRatio) {
+  state_.metrics = ClientMetrics::FromClientRect(rect, pixelRatio);
   canvas_.Screen().Resize({rect.right - rect.left, rect.bottom - rect.top});
   canvas_.Screen().ResetAttributes();
+  canvas_.Screen().SetPixelRatio(pixelRatio);
 }
 
 SurfaceInputs Program::Inputs() const {
@@ -59,7 +60,7 @@ SurfaceInputs Program::Inputs() const {
 CaptionInputs Program::Caption() const {
   return {state_.formulaText,   surface_.sample.xmin, surface_.sample.ymin, state_.sideX,
           state_.sideY,         state_.viewpoint.x,   state_.viewpoint.y,   state_.viewpoint.z,
-          state_.metrics.clientH};
+          state_.metrics.clientH, state_.metrics.pixelRatio};
 }
 
 ErrorCode Program::ComputeSurface() {

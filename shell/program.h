@@ -38,7 +38,8 @@ class Program {
   Canvas& canvas() { return canvas_; }
 
   // Takes the client rectangle of the main window: metrics and screen size.
-  void ComputeClientMetrics(const ClientRect& rect);
+  // `pixelRatio`: the screen's device pixels to a pixel of the drawing.
+  void ComputeClientMetrics(const ClientRect& rect, std::int32_t pixelRatio = 1);
 
   // Computes and records the opaque base picture for the accepted inputs.
   // A figure partly behind the viewer (130), too tall (128) or too many

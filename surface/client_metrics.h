@@ -21,8 +21,10 @@ struct ClientMetrics {
   std::int32_t frameRight = 0;
   std::int32_t frameTop = 0;
   std::int32_t frameBottom = 0;
+  std::int32_t pixelRatio = 1;  // the screen's device pixels to a pixel of the drawing, across
 
-  static ClientMetrics FromClientRect(const ClientRect& rect);
+  // The room kept for the caption is in pixels of the ratio.
+  static ClientMetrics FromClientRect(const ClientRect& rect, std::int32_t pixelRatio = 1);
 
   // Width in pixels of the picture frame.
   std::int32_t frameWidth() const { return frameRight - frameLeft; }

@@ -135,6 +135,9 @@ class HeadlessBackend final : public WindowSystem {
   // WindowSystem.
   [[nodiscard]] std::optional<std::string> CreateMainWindow() override;
   [[nodiscard]] ClientSize MainClientSize() const override { return size_; }
+  [[nodiscard]] std::int32_t PixelRatio() const override { return pixelRatio_; }
+  // The ratio of a high-density screen, for the next client metrics.
+  void SetPixelRatio(std::int32_t ratio) { pixelRatio_ = ratio; }
   [[nodiscard]] PixelCanvas& Screen() override { return screen_; }
   int RunDialog(DialogKind kind, DialogLogic& logic) override;
   void ShowNotice(NoticeKind kind) override;
@@ -179,6 +182,7 @@ class HeadlessBackend final : public WindowSystem {
   };
 
   ClientSize size_;
+  std::int32_t pixelRatio_ = 1;
   PixelCanvas screen_;
   CursorRole cursor_ = CursorRole::Default;
   std::vector<CursorRole> cursorsShown_;

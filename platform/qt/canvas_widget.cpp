@@ -34,6 +34,11 @@ ClientSize CanvasWidget::DeviceSize() const {
           static_cast<std::int32_t>(std::lround(height() * ratio))};
 }
 
+std::int32_t CanvasWidget::PixelRatio() const {
+  // Rounded to nearest, halves to even, as every real that becomes a whole number.
+  return std::max(1, static_cast<int>(std::nearbyint(devicePixelRatioF())));
+}
+
 PixelPoint CanvasWidget::ToDevice(QPointF logical) const {
   const qreal ratio = devicePixelRatioF();
   return {ToInt16(logical.x() * ratio), ToInt16(logical.y() * ratio)};

@@ -18,6 +18,8 @@ class CanvasWidget final : public QWidget {
 
   // The size in device pixels.
   [[nodiscard]] ClientSize DeviceSize() const;
+  // Device pixels to a pixel of the drawing: the device pixel ratio, whole.
+  [[nodiscard]] std::int32_t PixelRatio() const;
   // A position of this widget, or of the screen, in device pixels.
   [[nodiscard]] PixelPoint ToDevice(QPointF logical) const;
 

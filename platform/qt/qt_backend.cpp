@@ -194,6 +194,8 @@ ClientSize QtBackend::MainClientSize() const {
   return impl_->window ? impl_->window->Canvas().DeviceSize() : ClientSize{};
 }
 
+std::int32_t QtBackend::PixelRatio() const { return impl_->window ? impl_->window->Canvas().PixelRatio() : 1; }
+
 PixelCanvas& QtBackend::Screen() { return impl_->screen; }
 
 int QtBackend::RunDialog(DialogKind kind, DialogLogic& logic) {

@@ -32,6 +32,7 @@ class QtBackend final : public WindowSystem {
   void CheckMenuItem(std::int16_t id, bool checked) override;
   [[nodiscard]] std::optional<std::string> CreateMainWindow() override;
   [[nodiscard]] ClientSize MainClientSize() const override;
+  [[nodiscard]] std::int32_t PixelRatio() const override;
   [[nodiscard]] PixelCanvas& Screen() override;
   int RunDialog(DialogKind kind, DialogLogic& logic) override;
   void ShowNotice(NoticeKind kind) override;

@@ -5,12 +5,14 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+#include <map>
 #include <random>
 #include <set>
 #include <utility>
 #include <vector>
 
 #include "picture/bitmap_font.h"
+#include "picture/thick_line_raster.h"
 
 namespace tremolas {
 namespace {
@@ -264,6 +266,42 @@ TEST(PixelCanvas, ResetAttributesKeepsThePixels) {
   EXPECT_TRUE(canvas == Scribbled());
   EXPECT_EQ(canvas.Mode(), DrawMode::CopyPen);
   EXPECT_EQ(canvas.Pen(), kBlack);
+}
+
+TEST(PixelCanvas, AtAPixelRatioLinesAreThatWideAndTheFontThatLarge) {
+  PixelCanvas canvas(kSize);
+  canvas.SetPixelRatio(3);
+  canvas.Resize(kSize);
+  canvas.ResetAttributes();
+  ASSERT_EQ(canvas.PixelRatio(), 3);
+  canvas.SetMode(DrawMode::XorPen);
+  canvas.SelectPen(kOlive);
+  canvas.MoveTo(2, 40);
+  canvas.LineTo(60, 31);
+  canvas.LineTo(50, 2);
+  // Where the sharp turn makes the two pieces overlap, the pen is undone.
+  std::map<std::pair<int, int>, int> times;
+  for (const auto& [from, to] : {std::pair{std::pair{2, 40}, std::pair{60, 31}}, std::pair{std::pair{60, 31}, std::pair{50, 2}}}) {
+    RasteriseThickLine(from.first, from.second, to.first, to.second, 3, kSize.width, kSize.height,
+                       [&](std::int32_t x, std::int32_t y) { ++times[{x, y}]; });
+  }
+  Pixels odd;
+  for (const auto& [pixel, count] : times) {
+    if (count % 2 == 1) odd.insert(pixel);
+  }
+  EXPECT_LT(odd.size(), times.size());
+  EXPECT_EQ(DarkPixels(canvas), odd);
+
+  PixelCanvas thin(kSize);
+  thin.TextOut(0, 0, "Ñ");
+  PixelCanvas large(kSize);
+  large.SetPixelRatio(3);
+  large.TextOut(5, 4, "Ñ");
+  for (int y = 0; y < 3 * kGlyphHeight; ++y) {
+    for (int x = 0; x < 3 * kGlyphWidth; ++x) {
+      ASSERT_EQ(large.PixelAt(5 + x, 4 + y), thin.PixelAt(x / 3, y / 3)) << x << "," << y;
+    }
+  }
 }
 
 TEST(PixelCanvas, SizeOnlyCanvasKeepsSizeAndAttributesAndNoPixels) {

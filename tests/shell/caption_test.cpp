@@ -40,15 +40,21 @@ TEST(Caption, CutCountsCharactersNotBytes) {
   EXPECT_EQ(line.substr(line.size() - 2), "ñ");
 }
 
-TEST(Caption, DrawnAtTwentyAboveTheBottomInThreeRows) {
-  Recording recording;
-  DrawCaptionLines(recording, Standard());
-  const auto records = recording.Close().Records();
-  const auto lines = CaptionLines(Standard());
-  ASSERT_EQ(records.size(), 3u);
-  EXPECT_EQ(records[0], PictureRecord(TextRecord{20, 452 - 55, lines[0]}));
-  EXPECT_EQ(records[1], PictureRecord(TextRecord{20, 452 - 39, lines[1]}));
-  EXPECT_EQ(records[2], PictureRecord(TextRecord{20, 452 - 23, lines[2]}));
+TEST(Caption, DrawnAtTwentyAboveTheBottomInThreeRowsInPixelsOfTheRatio) {
+  for (const std::int16_t ratio : {1, 2, 3}) {
+    CaptionInputs inputs = Standard();
+    inputs.clientH = 1000;
+    inputs.pixelRatio = ratio;
+    Recording recording;
+    DrawCaptionLines(recording, inputs);
+    const auto records = recording.Close().Records();
+    const auto lines = CaptionLines(inputs);
+    ASSERT_EQ(records.size(), 3u);
+    const std::int16_t x = 20 * ratio;
+    EXPECT_EQ(records[0], PictureRecord(TextRecord{x, static_cast<std::int16_t>(1000 - 55 * ratio), lines[0]}));
+    EXPECT_EQ(records[1], PictureRecord(TextRecord{x, static_cast<std::int16_t>(1000 - 39 * ratio), lines[1]}));
+    EXPECT_EQ(records[2], PictureRecord(TextRecord{x, static_cast<std::int16_t>(1000 - 23 * ratio), lines[2]}));
+  }
 }
 
 }  // namespace

@@ -99,6 +99,35 @@ TEST(StartUp, ComputesTheFirstPictureUnderTheWaitNoticeAndRunsTheLoop) {
   EXPECT_EQ(backend.screen(), RenderPicture(base, kWindowSize));
 }
 
+TEST(StartUp, OnAHighDensityScreenTheCaptionAndLinesAreAtTheRatio) {
+  constexpr ClientSize kDeviceSize{1280, 904};
+  HeadlessBackend backend(kDeviceSize);
+  backend.SetPixelRatio(2);
+  backend.AnswerDialog(kDrawTheDefault);
+  Program program(backend);
+  EXPECT_EQ(StartUp(backend, program), 0);
+
+  const ClientMetrics& metrics = program.state().metrics;
+  EXPECT_EQ(metrics.pixelRatio, 2);
+  EXPECT_EQ(metrics.frameBottom, 904 - 904 / 20 - 2 * 20);
+  std::vector<TextRecord> texts;
+  for (const PictureRecord& record : program.canvas().Pictures().opaqueBase.Records()) {
+    if (const auto* text = std::get_if<TextRecord>(&record)) texts.push_back(*text);
+  }
+  ASSERT_EQ(texts.size(), 3u);
+  const int rises[] = {110, 78, 46};
+  for (std::size_t i = 0; i < 3; ++i) {
+    EXPECT_EQ(texts[i].x, 40);
+    EXPECT_EQ(texts[i].y, 904 - rises[i]);
+  }
+  // The screen draws the recording two device pixels to a pixel.
+  PixelCanvas atTheRatio(kDeviceSize);
+  atTheRatio.SetPixelRatio(2);
+  program.canvas().Pictures().opaqueBase.PlayOnto(atTheRatio);
+  EXPECT_TRUE(backend.screen() == atTheRatio);
+  EXPECT_FALSE(backend.screen() == RenderPicture(program.canvas().Pictures().opaqueBase, kDeviceSize));
+}
+
 TEST(StartUp, KeepsTheDialogOpenUntilAFormulaIsAccepted) {
   HeadlessBackend backend(kWindowSize);
   backend.AnswerDialog({Action::Type(102, "x+"), Action::Press(1), Action::Type(102, "x^2-y^2"), Action::Press(1)});
