@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QWheelEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
@@ -44,14 +45,19 @@ PixelPoint CanvasWidget::ToDevice(QPointF logical) const {
   return {ToInt16(logical.x() * ratio), ToInt16(logical.y() * ratio)};
 }
 
-void CanvasWidget::paintEvent(QPaintEvent*) {
+void CanvasWidget::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
-  painter.fillRect(rect(), Qt::white);
   const ClientSize size = screen_.Size();
+  const qreal ratio = devicePixelRatioF();
+  // The canvas' own pixels, not copied; the widget is white where the canvas does not reach.
+  const QRect covered(0, 0, static_cast<int>(std::floor(size.width / ratio)),
+                      static_cast<int>(std::floor(size.height / ratio)));
+  for (const QRect& uncovered : event->region().subtracted(covered)) painter.fillRect(uncovered, Qt::white);
   if (size.width <= 0 || size.height <= 0) return;
   QImage image(screen_.Rgbx().data(), size.width, size.height, size.width * PixelCanvas::kBytesPerPixel,
                QImage::Format_RGBX8888);
-  image.setDevicePixelRatio(devicePixelRatioF());
+  image.setDevicePixelRatio(ratio);
+  painter.setCompositionMode(QPainter::CompositionMode_Source);
   painter.drawImage(QPointF(0, 0), image);
 }
 
