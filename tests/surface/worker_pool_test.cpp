@@ -4,6 +4,8 @@
 
 #include <atomic>
 #include <cfenv>
+#include <chrono>
+#include <thread>
 #include <stdexcept>
 #include <vector>
 
@@ -50,10 +52,16 @@ TEST(WorkerPool, AFailingTaskIsReportedAfterTheOthersAndThePoolGoesOn) {
 TEST(WorkerPool, AJobAbandonedByTheCallerLeavesTheRestOutAndThePoolGoesOn) {
   for (const unsigned workers : {1u, 4u}) {
     WorkerPool pool(workers);
+    // Tasks that take a while, so that the caller's second question comes long before the last task.
     std::vector<std::atomic<int>> runs(500);
     int asked = 0;
     const bool complete = pool.Run(
-        runs.size(), [&](std::size_t index, unsigned) { ++runs[index]; }, [&](std::size_t) { return ++asked < 10; });
+        runs.size(),
+        [&](std::size_t index, unsigned) {
+          ++runs[index];
+          std::this_thread::sleep_for(std::chrono::microseconds(200));
+        },
+        [&](std::size_t) { return ++asked < 2; });
     EXPECT_FALSE(complete) << workers;
     int ran = 0;
     for (const std::atomic<int>& r : runs) {
