@@ -8,6 +8,16 @@ namespace {
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
+// Whether collected digits lie beyond the largest real, which the conversion
+// would give as 0 (a number below the smallest real is 0 indeed).
+bool BeyondTheLargestReal(std::string_view collected) {
+  if (!collected.empty() && collected.front() == '-') collected.remove_prefix(1);
+  Real value = 0;
+  const auto result = std::from_chars(collected.data(), collected.data() + collected.size(), value);
+  const std::string_view whole = collected.substr(0, collected.find('.'));
+  return result.ec == std::errc::result_out_of_range && whole.find_first_not_of('0') != std::string_view::npos;
+}
+
 }  // namespace
 
 std::optional<Real> ParseDecimalText(std::string_view text) {
@@ -36,6 +46,7 @@ std::optional<Real> ParseDecimalText(std::string_view text) {
     }
   }
   if (collected.empty()) return std::nullopt;
+  if (BeyondTheLargestReal(collected)) return std::nullopt;
   return ConvertDecimal(collected);
 }
 

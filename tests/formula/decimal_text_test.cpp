@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace tremolas {
 namespace {
 
@@ -26,6 +28,18 @@ TEST(ParseDecimalText, RefusesWhatIsNoNumber) {
   for (const char* text : {"5.", "5-", "1,5", "1e3", "", "   ", ".", "1.2.3", "5. 2", "+", "x", "5+"}) {
     EXPECT_FALSE(ParseDecimalText(text).has_value()) << "«" << text << "»";
   }
+}
+
+TEST(ParseDecimalText, ANumberBeyondTheLargestRealIsRefusedOneBelowTheSmallestIsZero) {
+  const std::string huge = "1" + std::string(5000, '0');
+  EXPECT_FALSE(ParseDecimalText(huge).has_value());
+  EXPECT_FALSE(ParseDecimalText("-" + huge + ".5").has_value());
+  const std::optional<Real> large = ParseDecimalText("1" + std::string(4000, '0'));
+  ASSERT_TRUE(large.has_value());
+  EXPECT_EQ(*large, 1e4000L);
+  const std::optional<Real> tiny = ParseDecimalText("0." + std::string(5000, '0') + "1");
+  ASSERT_TRUE(tiny.has_value());
+  EXPECT_EQ(*tiny, 0);
 }
 
 TEST(ConvertDecimal, ConvertsExactlyAsTheLibraryDoes) {
