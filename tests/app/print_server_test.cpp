@@ -2,6 +2,9 @@
 // virtual PDF printer (scripts/start-print-server), whose PDFs are rendered
 // back to pixels to find the lines of the picture.
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <string>
 
 #include "tests/app/printed_documents.h"
 
@@ -40,6 +43,41 @@ TEST(PrintServer, WithoutADefaultPrinterShowsMessage28AndPrintsNothing) {
   EXPECT_NE(refused.output.find("Creo que tiene desconectada la impresora, o ésta no tiene papel."), std::string::npos)
       << refused.output;
   EXPECT_TRUE(documents.NoneNew());
+}
+
+// A printer of its own on the print server that refuses every job, gone
+// with this object; none where the server does not let one be made.
+class RejectingPrinter {
+ public:
+  RejectingPrinter() {
+    made_ = RunShell("lpadmin -p " + name_ + " -E -v cups-pdf:/ -m lsb/usr/cups-pdf/CUPS-PDF_opt.ppd" +
+                     " && cupsreject -r 'en mantenimiento' " + name_)
+                .exitCode == 0;
+  }
+  ~RejectingPrinter() { (void)RunShell("lpadmin -x " + name_); }
+  RejectingPrinter(const RejectingPrinter&) = delete;
+  RejectingPrinter& operator=(const RejectingPrinter&) = delete;
+
+  [[nodiscard]] const std::string& name() const { return name_; }
+  [[nodiscard]] bool made() const { return made_; }
+
+ private:
+  // Of this process, so that suites run side by side do not share it.
+  std::string name_ = "TremolasRechaza" + std::to_string(::getpid());
+  bool made_ = false;
+};
+
+TEST(PrintServer, APrinterThatRejectsTheJobShowsMessage28AndExits2) {
+  if (!PrintServerWithDefaultPrinter()) GTEST_SKIP() << "no print server with a default printer is running";
+  const RejectingPrinter printer;
+  if (!printer.made()) GTEST_SKIP() << "the print server does not let a printer be added";
+  const ShellOutcome refused = RunShell("env -u LPDEST PRINTER=" + printer.name() + " " + kRender + " --print");
+  EXPECT_EQ(refused.exitCode, 2) << refused.output;
+  EXPECT_NE(refused.output.find("Creo que tiene desconectada la impresora, o ésta no tiene papel."), std::string::npos)
+      << refused.output;
+  EXPECT_EQ(refused.output.find("enviada"), std::string::npos) << refused.output;
+  // Other suites print on the same server: the printer's own queue is what tells.
+  EXPECT_EQ(RunShell("lpstat -W all -o " + printer.name()).output, "");
 }
 
 }  // namespace
