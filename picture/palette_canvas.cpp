@@ -27,9 +27,10 @@ std::int32_t Scaled(std::int32_t side, std::int32_t scale) { return std::max(sid
 
 }  // namespace
 
-PaletteCanvas::PaletteCanvas(ClientSize clientSize, std::int32_t scale)
+PaletteCanvas::PaletteCanvas(ClientSize clientSize, std::int32_t scale, std::int32_t pixelRatio)
     : size_{Scaled(clientSize.width, scale), Scaled(clientSize.height, scale)},
       scale_(scale),
+      pixelRatio_(std::max(pixelRatio, 1)),
       pixels_(static_cast<std::size_t>(size_.width) * size_.height, 0),
       palette_{kWhite} {}
 
@@ -83,8 +84,8 @@ void PaletteCanvas::LineTo(std::int16_t x, std::int16_t y) {
   if (!combineCurrent_) PrepareCombine();
   std::uint8_t* const pixels = pixels_.data();
   const std::size_t rowLength = static_cast<std::size_t>(size_.width);
-  RasteriseThickLine(fromX * scale_, fromY * scale_, x * scale_, y * scale_, scale_, size_.width, size_.height,
-                     [&](std::int32_t px, std::int32_t py) {
+  RasteriseThickLine(fromX * scale_, fromY * scale_, x * scale_, y * scale_, scale_ * pixelRatio_, size_.width,
+                     size_.height, [&](std::int32_t px, std::int32_t py) {
                        std::uint8_t& pixel = pixels[static_cast<std::size_t>(py) * rowLength + px];
                        pixel = combine_[pixel];
                      });
@@ -93,7 +94,7 @@ void PaletteCanvas::LineTo(std::int16_t x, std::int16_t y) {
 void PaletteCanvas::TextOut(std::int16_t x, std::int16_t y, std::string_view text) {
   const std::uint8_t ink = IndexOf(kBlack);
   const std::uint8_t paper = IndexOf(kWhite);
-  RasteriseText(x * scale_, y * scale_, Utf8ToWindows1252(text), scale_, size_.width, size_.height,
+  RasteriseText(x * scale_, y * scale_, Utf8ToWindows1252(text), scale_ * pixelRatio_, size_.width, size_.height,
                 [&](std::int32_t px, std::int32_t py, bool dark) {
                   pixels_[static_cast<std::size_t>(py) * size_.width + px] = dark ? ink : paper;
                 });

@@ -18,18 +18,21 @@ namespace tremolas {
 //
 // At a scale N the canvas is N times the client size: every coordinate is
 // multiplied by N, lines are drawn with an N x N square brush and each pixel
-// of the font becomes an N x N block.
+// of the font becomes an N x N block. A pixel ratio R (the screen's, see
+// PixelCanvas::SetPixelRatio) makes the brush and the font's blocks R times
+// wider again, and leaves the coordinates.
 class PaletteCanvas final : public DrawingContext {
  public:
   static constexpr std::size_t kMostColours = 256;
 
   // A white canvas of `scale` times the client size; a negative side
   // counts as zero.
-  PaletteCanvas(ClientSize clientSize, std::int32_t scale = 1);
+  PaletteCanvas(ClientSize clientSize, std::int32_t scale = 1, std::int32_t pixelRatio = 1);
 
   // In pixels of the canvas: the client size times the scale.
   [[nodiscard]] ClientSize Size() const { return size_; }
   [[nodiscard]] std::int32_t Scale() const { return scale_; }
+  [[nodiscard]] std::int32_t PixelRatio() const { return pixelRatio_; }
   [[nodiscard]] Colour PixelAt(std::int32_t x, std::int32_t y) const;
   // The palette index of each pixel of row y, left to right.
   [[nodiscard]] std::span<const std::uint8_t> Row(std::int32_t y) const;
@@ -56,6 +59,7 @@ class PaletteCanvas final : public DrawingContext {
 
   ClientSize size_;
   std::int32_t scale_;
+  std::int32_t pixelRatio_;
   std::vector<std::uint8_t> pixels_;
   std::vector<Colour> palette_;
   bool overflowed_ = false;

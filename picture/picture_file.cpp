@@ -40,7 +40,7 @@ WriteOutcome WritePictureFile(const Picture& picture, ClientSize size, const std
     case PictureFileFormat::Svg: return WriteSvgFile(picture, size, path, settings.title);
     case PictureFileFormat::Png:
       if (settings.smooth) return WriteSmoothPngFile(picture, size, path);
-      return WritePngFile(picture, size, path, settings.pixelScale);
+      return WritePngFile(picture, size, path, settings.pixelScale, settings.pixelRatio);
     case PictureFileFormat::Pdf: return WritePdfFile(picture, size, path, settings.title);
     case PictureFileFormat::Tex: return WriteTikzFile(picture, size, path, settings.texWidth, settings.title);
   }

@@ -29,6 +29,8 @@ struct PictureFileSettings {
   std::string title{};
   // The width of a TikZ picture, a TeX length.
   std::string texWidth{kDefaultTexWidth};
+  // A PNG's lines and text as a screen of this pixel ratio draws them.
+  std::int32_t pixelRatio = 1;
 };
 
 WriteOutcome WritePictureFile(const Picture& picture, ClientSize size,

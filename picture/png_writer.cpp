@@ -113,7 +113,7 @@ std::vector<std::uint8_t> EncodePng(const PaletteCanvas& canvas) {
     for (const std::uint8_t index : canvas.Row(y)) used[index] = true;
   }
   std::array<std::uint8_t, PaletteCanvas::kMostColours> renumbered{};
-  PngLayout layout{.size = size, .scale = canvas.Scale()};
+  PngLayout layout{.size = size, .scale = canvas.Scale() * canvas.PixelRatio()};
   const std::span<const Colour> colours = canvas.Palette();
   for (std::size_t i = 0; i < colours.size(); ++i) {
     if (!used[i]) continue;
@@ -138,24 +138,27 @@ std::vector<std::uint8_t> EncodePng(const PixelCanvas& canvas) {
   const std::size_t rowBytes = static_cast<std::size_t>(size.width) * PixelCanvas::kBytesPerPixel;
   const PngLayout layout{.size = size,
                          .colourType = PNG_COLOR_TYPE_RGB,
+                         .scale = canvas.PixelRatio(),
                          .row = [&](std::int32_t y) { return canvas.Rgbx().data() + y * rowBytes; }};
   return EncodeOrNothing(layout);
 }
 
-PixelCanvas RenderPicture(const Picture& picture, ClientSize size) {
+PixelCanvas RenderPicture(const Picture& picture, ClientSize size, std::int32_t pixelRatio) {
   PixelCanvas canvas(size);
+  canvas.SetPixelRatio(pixelRatio);
   picture.PlayOnto(canvas);
   return canvas;
 }
 
-WriteOutcome WritePngFile(const Picture& picture, ClientSize size, const std::filesystem::path& path, std::int32_t scale) {
+WriteOutcome WritePngFile(const Picture& picture, ClientSize size, const std::filesystem::path& path,
+                          std::int32_t scale, std::int32_t pixelRatio) {
   std::vector<std::uint8_t> png;
   {
-    PaletteCanvas canvas(size, scale);
+    PaletteCanvas canvas(size, scale, pixelRatio);
     picture.PlayOnto(canvas);
     if (!canvas.Overflowed()) png = EncodePng(canvas);
   }
-  if (png.empty() && scale == 1) png = EncodePng(RenderPicture(picture, size));
+  if (png.empty() && scale == 1) png = EncodePng(RenderPicture(picture, size, pixelRatio));
   if (png.empty()) return WriteOutcome::Failed(WriteFailure::kOther);
   return WriteFileReplacing(path, png);
 }

@@ -13,7 +13,8 @@ bool SavePicture(Program& program, MessageDisplay& messages) {
   const std::filesystem::path path(program.state().photoFileName);
   Canvas& canvas = program.canvas();
   const ClientSize size = canvas.Screen().Size();
-  const PictureFileSettings settings{.title = PictureTitle(program.state().formulaText)};
+  const PictureFileSettings settings{.title = PictureTitle(program.state().formulaText),
+                                     .pixelRatio = program.state().metrics.pixelRatio};
   WriteOutcome outcome = WriteOutcome::Failed(WriteFailure::kOther);
   canvas.RefreshPicture(true, [&](const Picture& picture) {
     outcome = WritePictureFile(picture, size, path, PictureFileFormatOf(path).value_or(PictureFileFormat::Wmf),

@@ -70,23 +70,26 @@ Picture AxisLines() {
   return r.Close();
 }
 
-TEST(PaletteCanvas, GivesTheScreenCanvasColoursPixelForPixel) {
+TEST(PaletteCanvas, GivesTheScreenCanvasColoursPixelForPixelAtEveryPixelRatio) {
   const Picture picture = EveryMode();
-  PixelCanvas screen(kSize);
-  picture.PlayOnto(screen);
-  PaletteCanvas file(kSize);
-  picture.PlayOnto(file);
+  for (const std::int32_t ratio : {1, 2}) {
+    PixelCanvas screen(kSize);
+    screen.SetPixelRatio(ratio);
+    picture.PlayOnto(screen);
+    PaletteCanvas file(kSize, 1, ratio);
+    picture.PlayOnto(file);
 
-  ASSERT_EQ(file.Size(), kSize);
-  EXPECT_FALSE(file.Overflowed());
-  int notWhite = 0;
-  for (int y = 0; y < kSize.height; ++y) {
-    for (int x = 0; x < kSize.width; ++x) {
-      ASSERT_EQ(file.PixelAt(x, y), screen.PixelAt(x, y)) << x << "," << y;
-      notWhite += screen.PixelAt(x, y) != kWhite;
+    ASSERT_EQ(file.Size(), kSize);
+    EXPECT_FALSE(file.Overflowed());
+    int notWhite = 0;
+    for (int y = 0; y < kSize.height; ++y) {
+      for (int x = 0; x < kSize.width; ++x) {
+        ASSERT_EQ(file.PixelAt(x, y), screen.PixelAt(x, y)) << ratio << ": " << x << "," << y;
+        notWhite += screen.PixelAt(x, y) != kWhite;
+      }
     }
+    EXPECT_GT(notWhite, 200 * ratio);
   }
-  EXPECT_GT(notWhite, 200);
 }
 
 TEST(PaletteCanvas, AtAScaleMagnifiesStraightLinesAndText) {

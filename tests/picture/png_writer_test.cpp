@@ -149,9 +149,13 @@ TEST(PngWriter, PaletteHoldsOnlyColoursLeftOnPixels) {
   EXPECT_EQ(chunks[0].data[8], 1);
 }
 
-TEST(PngWriter, StatesTheScreenResolutionTimesTheScaleAndSrgb) {
-  for (const auto& [scale, perMetre] : {std::pair{1, 3780u}, std::pair{3, 11339u}}) {
-    PaletteCanvas canvas({6, 4}, scale);
+TEST(PngWriter, StatesTheScreenResolutionTimesTheScaleAndRatioAndSrgb) {
+  struct Case {
+    std::int32_t scale, ratio;
+    std::uint32_t perMetre;
+  };
+  for (const auto& [scale, ratio, perMetre] : {Case{1, 1, 3780u}, Case{3, 1, 11339u}, Case{2, 2, 15118u}}) {
+    PaletteCanvas canvas({6, 4}, scale, ratio);
     const std::vector<Chunk> chunks = Chunks(EncodePng(canvas));
     ASSERT_FALSE(chunks.empty());
     EXPECT_EQ(BigEndianAt(chunks[0].data, 0), 6u * scale);
