@@ -41,6 +41,7 @@ constexpr std::array kSurface{
     Item("Opaca", menu_id::kOpaque, kChecked),
     Item("Transparente", menu_id::kTransparent),
     Item("Poner andamio", menu_id::kScaffold),
+    Item("Líneas suaves", menu_id::kSmoothLines),
 };
 
 constexpr std::array kLines{

@@ -15,6 +15,7 @@
 #include "shell/overlay_commands.h"
 #include "shell/print_picture.h"
 #include "shell/save_picture.h"
+#include "shell/settings_file.h"
 #include "shell/show_error.h"
 #include "shell/status_line.h"
 
@@ -144,6 +145,8 @@ void MainWindow::OnCommand(std::int16_t id) {
     program_.ShowTransparent();
   } else if (id == kScaffold) {
     PutScaffold(program_, window_);
+  } else if (id == kSmoothLines) {
+    ToggleSmoothLines();
   } else if (id == kPaintMesh) {
     PaintMesh(program_, window_);
   } else if (const std::optional<LinesSide> side = LinesSideOfItem(id)) {
@@ -181,6 +184,21 @@ void MainWindow::NewData() {
   } else {
     canvas.RefreshPicture(false);
   }
+}
+
+void MainWindow::LoadSettings() {
+  if (!settingsFile_) return;
+  const Settings settings = ReadSettings(*settingsFile_);
+  program_.state().lineDrawing = settings.lineDrawing;
+  window_.CheckMenuItem(menu_id::kSmoothLines, settings.lineDrawing == LineDrawing::kSmooth);
+}
+
+// A settings file that cannot be written leaves the option in force for this run.
+void MainWindow::ToggleSmoothLines() {
+  LineDrawing& drawing = program_.state().lineDrawing;
+  drawing = drawing == LineDrawing::kSmooth ? LineDrawing::kExact : LineDrawing::kSmooth;
+  window_.CheckMenuItem(menu_id::kSmoothLines, drawing == LineDrawing::kSmooth);
+  if (settingsFile_) (void)WriteSettings(*settingsFile_, Settings{drawing});
 }
 
 void MainWindow::ConfirmExit() {

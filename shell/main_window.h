@@ -1,5 +1,9 @@
 #pragma once
 
+#include <filesystem>
+#include <optional>
+#include <utility>
+
 #include "platform/window_message.h"
 #include "platform/window_system.h"
 #include "shell/program.h"
@@ -15,8 +19,14 @@ namespace tremolas {
 // program when the window goes.
 class MainWindow {
  public:
-  MainWindow(Program& program, WindowSystem& window)
-      : program_(program), window_(window), tools_(program, window), turns_(program, window) {}
+  // The settings are read from and written to `settingsFile`; with none
+  // they are neither read nor written.
+  MainWindow(Program& program, WindowSystem& window, std::optional<std::filesystem::path> settingsFile = {})
+      : program_(program),
+        window_(window),
+        settingsFile_(std::move(settingsFile)),
+        tools_(program, window),
+        turns_(program, window) {}
 
   // MainWindowProc. Memory running out while a message is handled ends that
   // handling with the program's message; the program goes on.
@@ -25,6 +35,8 @@ class MainWindow {
   void ComputeClientMetrics();
   // Runs the data-entry dialog modally.
   void RunDataEntryDialog();
+  // Takes the settings file's options into the program and the menu.
+  void LoadSettings();
 
  private:
   void Dispatch(const WindowMessage& message);
@@ -33,9 +45,11 @@ class MainWindow {
   void RecomputeForSize();
   void NewData();
   void ConfirmExit();
+  void ToggleSmoothLines();
 
   Program& program_;
   WindowSystem& window_;
+  std::optional<std::filesystem::path> settingsFile_;
   ToolClicks tools_;
   ViewTurns turns_;
 };

@@ -6,6 +6,7 @@
 
 #include "formula/formula.h"
 #include "picture/pixel_point.h"
+#include "shell/line_drawing.h"
 #include "shell/surface_mode.h"
 #include "shell/tool_mode.h"
 #include "surface/client_metrics.h"
@@ -66,6 +67,8 @@ struct ProgramState {
   LinesSide linesSide = LinesSide::kAbove;
   std::int16_t depth = 1;
   std::int16_t meshLines = 20;
+  // Set by the menu and remembered between runs; ResetOptions leaves it.
+  LineDrawing lineDrawing = LineDrawing::kExact;
 
   // Flags between dialog, pipeline and window.
   bool formulaChanged = false;

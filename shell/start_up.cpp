@@ -5,6 +5,7 @@
 
 #include "shell/main_window.h"
 #include "shell/program.h"
+#include "shell/settings_file.h"
 #include "shell/show_error.h"
 
 namespace tremolas {
@@ -21,17 +22,18 @@ void DropOnePendingMessage(WindowSystem& window) {
 
 int StartUp(WindowSystem& window) {
   Program program(window);
-  return StartUp(window, program);
+  return StartUp(window, program, SettingsFilePath());
 }
 
-int StartUp(WindowSystem& window, Program& program) {
+int StartUp(WindowSystem& window, Program& program, const std::optional<std::filesystem::path>& settingsFile) {
   ProgramState& state = program.state();
-  MainWindow mainWindow(program, window);
+  MainWindow mainWindow(program, window, settingsFile);
 
   if (const std::optional<std::string> failure = window.CreateMainWindow()) {
     std::fprintf(stderr, "tremolas: no se puede abrir la ventana: %s\n", failure->c_str());
     return kExitNoWindow;
   }
+  mainWindow.LoadSettings();
   // The first size, move and paint of the new window are only noted.
   while (const std::optional<WindowMessage> message = window.PeekMessage()) mainWindow.Handle(*message);
 

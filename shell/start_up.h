@@ -1,5 +1,8 @@
 #pragma once
 
+#include <filesystem>
+#include <optional>
+
 #include "platform/window_system.h"
 #include "shell/program.h"
 
@@ -11,7 +14,9 @@ namespace tremolas {
 // stderr) when the main window cannot be opened.
 [[nodiscard]] int StartUp(WindowSystem& window);
 // The same with the program made by the caller on `window`, which can look
-// at it afterwards.
-[[nodiscard]] int StartUp(WindowSystem& window, Program& program);
+// at it afterwards, and the settings of `settingsFile` (none: the defaults,
+// and nothing written).
+[[nodiscard]] int StartUp(WindowSystem& window, Program& program,
+                          const std::optional<std::filesystem::path>& settingsFile = {});
 
 }  // namespace tremolas

@@ -1,0 +1,85 @@
+#include "shell/settings_file.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/headless/headless_backend.h"
+#include "resources/menu_ids.h"
+#include "shell/main_window.h"
+#include "tests/temporary_folder.h"
+
+namespace tremolas {
+namespace {
+
+std::string Contents(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void Put(const std::filesystem::path& file, std::string_view text) {
+  std::ofstream(file, std::ios::binary) << text;
+}
+
+TEST(SettingsFile, WhatIsWrittenIsReadBackInAFolderMadeForIt) {
+  const testing::TemporaryFolder folder;
+  const std::filesystem::path file = folder.path() / "config" / "tremolas" / "settings";
+  for (const LineDrawing drawing : {LineDrawing::kSmooth, LineDrawing::kExact}) {
+    ASSERT_TRUE(WriteSettings(file, Settings{drawing}));
+    EXPECT_EQ(ReadSettings(file), Settings{drawing});
+  }
+}
+
+TEST(SettingsFile, AMissingOrCorruptFileGivesTheDefaults) {
+  const testing::TemporaryFolder folder;
+  const std::filesystem::path file = folder.path() / "settings";
+  EXPECT_EQ(ReadSettings(file), Settings{});
+  const std::string longFile = "smooth-lines=on\n" + std::string(5000, ' ');
+  const std::vector<std::string> corrupt{
+      "", "smooth-lines=on", "smooth-lines=yes\n", "smooth-lines=on\nsmooth-lines=on\n", std::string("\0\xff\x12", 3),
+      longFile};
+  for (const std::string& text : corrupt) {
+    SCOPED_TRACE(::testing::PrintToString(text));
+    Put(file, text);
+    EXPECT_EQ(ReadSettings(file), Settings{});
+  }
+  std::filesystem::create_directory(folder.path() / "folder");
+  EXPECT_EQ(ReadSettings(folder.path() / "folder"), Settings{});
+}
+
+TEST(SettingsFile, AFileThatCannotBeWrittenIsReported) {
+  const testing::TemporaryFolder folder;
+  Put(folder.path() / "plain", "x");
+  EXPECT_FALSE(WriteSettings(folder.path() / "plain" / "tremolas" / "settings", Settings{LineDrawing::kSmooth}));
+}
+
+TEST(SettingsFile, TheSmoothLinesItemIsReadAtStartAndRememberedWhenToggled) {
+  const testing::TemporaryFolder folder;
+  const std::filesystem::path file = folder.path() / "tremolas" / "settings";
+  ASSERT_TRUE(WriteSettings(file, Settings{LineDrawing::kSmooth}));
+
+  HeadlessBackend backend({100, 100});
+  Program program(backend);
+  MainWindow window(program, backend, file);
+  (void)backend.CreateMainWindow();
+  EXPECT_FALSE(backend.MenuItemChecked(menu_id::kSmoothLines));
+  window.LoadSettings();
+  EXPECT_EQ(program.state().lineDrawing, LineDrawing::kSmooth);
+  EXPECT_TRUE(backend.MenuItemChecked(menu_id::kSmoothLines));
+
+  window.Handle(WindowMessage::Command(menu_id::kSmoothLines));
+  EXPECT_EQ(program.state().lineDrawing, LineDrawing::kExact);
+  EXPECT_FALSE(backend.MenuItemChecked(menu_id::kSmoothLines));
+  EXPECT_EQ(ReadSettings(file), Settings{});
+
+  window.Handle(WindowMessage::Command(menu_id::kSmoothLines));
+  EXPECT_TRUE(backend.MenuItemChecked(menu_id::kSmoothLines));
+  EXPECT_EQ(ReadSettings(file), Settings{LineDrawing::kSmooth});
+  EXPECT_EQ(Contents(file), "smooth-lines=on\n");
+}
+
+}  // namespace
+}  // namespace tremolas
