@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "platform/headless/headless_backend.h"
+#include "resources/menu_ids.h"
 #include "shell/message_catalogue.h"
+#include "tests/shell/surface_window_fixture.h"
 
 namespace tremolas {
 namespace {
@@ -160,6 +162,18 @@ TEST_F(DataEntryDialogTest, AcceptedEntryKeepsNineCharactersOfEachFieldButConver
   EXPECT_EQ(state_.centreX, 0.0000000015L);
   EXPECT_EQ(state_.sideXText, "1.5");
   EXPECT_TRUE(backend_.messages().empty());
+}
+
+using NewDataTest = SurfaceWindowTest;
+
+TEST_F(NewDataTest, CancelAfterARefusedNumberKeepsThePictureAndTheFormula) {
+  const PixelCanvas before = Repainted();
+  backend.AnswerDialog({Action::Type(102, "sin(x)*cos(y)"), Action::Type(18, "abc"), Action::Press(1)});
+  Command(menu_id::kNewData);  // the script ends: "Cancelar"
+  ASSERT_EQ(backend.messages().size(), 1u);
+  EXPECT_EQ(program.state().formulaText, kDefaultFormula);
+  EXPECT_TRUE(backend.screen() == before) << "a cancelled picture was computed";
+  EXPECT_TRUE(Repainted() == before);
 }
 
 }  // namespace
