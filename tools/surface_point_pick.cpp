@@ -59,19 +59,17 @@ std::int16_t PrepareColumn(ColumnRecord& record, ExtremeRow mode) {
   return extreme;
 }
 
-PickOutcome PickSurfacePoint(ToolSurface& surface, std::int16_t col, std::int16_t row, std::int16_t layer) {
-  VisibilityMap& map = surface.picture.map;
-  // Columns beyond those the map was built for hold no records at all.
-  if (col < 1 || col >= surface.clientW || !map.HasColumn(col)) return {};
-  ColumnRecord& a = map.upper(col);
-  ColumnRecord& b = map.lower(col);
-  const std::int16_t minA = PrepareColumn(a, ExtremeRow::kSmallest);
-  const std::int16_t maxB = PrepareColumn(b, ExtremeRow::kLargest);
-  const PickOutcome miss{PickResult::kMiss, {}};
-  if (a.count == 0 || b.count == 0 || row < minA || row > maxB) return miss;
+namespace {
 
-  // Walk the sheets: the list whose first entry is nearer advances first,
-  // then the two advance in turn.
+// The two edge points that bound the `layer`-th sheet crossed at `row`: the
+// list whose first entry is nearer advances first, then the two advance in
+// turn. None when fewer sheets cross the row.
+struct SheetEdges {
+  const EdgePoint* upper = nullptr;
+  const EdgePoint* lower = nullptr;
+};
+std::optional<SheetEdges> FindSheetEdges(const ColumnRecord& a, const ColumnRecord& b, std::int16_t row,
+                                         std::int16_t layer) {
   int iA = 0;
   int iB = 0;
   int hits = 0;
@@ -87,18 +85,18 @@ PickOutcome PickSurfacePoint(ToolSurface& surface, std::int16_t col, std::int16_
     }
     advanceB = !advanceB;
   }
-  if (hits < layer) return miss;
+  if (hits < layer) return std::nullopt;
   if (advanceB) {
     --iA;
   } else {
     --iB;
   }
-  const EdgePoint& edgeA = a.entries[iA];
-  const EdgePoint& edgeB = b.entries[iB];
+  return SheetEdges{&a.entries[iA], &b.entries[iB]};
+}
 
-  // The line of sight through the pixel, V + s·D, with |D| = 1 in the L1 norm.
-  const ViewSetup& view = surface.picture.view;
-  const Point3& v = view.viewpoint;
+// The direction D of the line of sight through the pixel, with |D| = 1 in
+// the L1 norm.
+Point3 SightDirection(const ViewSetup& view, std::int16_t col, std::int16_t row) {
   const Point3& e1 = view.e1;
   const Point3& e2 = view.e2;
   const Point3& n = view.n;
@@ -107,17 +105,13 @@ PickOutcome PickSurfacePoint(ToolSurface& surface, std::int16_t col, std::int16_
   const Real w = (row + view.offV) / view.k0;
   Point3 d{-(u * e1.x + w * e2.x) - t * n.x, -(u * e1.y + w * e2.y) - t * n.y, -(u * e1.z + w * e2.z) - t * n.z};
   const Real length = std::fabs(d.x) + std::fabs(d.y) + std::fabs(d.z);
-  d = {d.x / length, d.y / length, d.z / length};
+  return {d.x / length, d.y / length, d.z / length};
+}
 
-  const Real q = -view.depthScale * (d.x * n.x + d.y * n.y);
-  Real sA = (edgeA.depth - view.depthOffset) / q;
-  Real sB = (edgeB.depth - view.depthOffset) / q;
+// The point of the ray V + s·D between the parameters sA and sB where it
+// meets the surface, by bisection; none when the bisection does not narrow.
+std::optional<Vector2> BisectAlongRay(Formula& formula, const Point3& v, const Point3& d, Real sA, Real sB) {
   const auto onRay = [&](Real s) { return Vector2{v.x + s * d.x, v.y + s * d.y}; };
-  const auto found = [&](Vector2 p) { return InsideTheRectangle(surface, p); };
-
-  if (edgeA.row == row || edgeB.row == row) return found(onRay(edgeB.row == row ? sB : sA));
-
-  Formula& formula = surface.formula;
   const auto heightAboveRay = [&](Real s, Vector2 p) { return formula.EvalSurface(p.x, p.y) - (v.z + s * d.z); };
   Real gA = heightAboveRay(sA, onRay(sA));
   Vector2 p;
@@ -139,8 +133,41 @@ PickOutcome PickSurfacePoint(ToolSurface& surface, std::int16_t col, std::int16_
     }
     ++steps;
   } while (!(width < kNarrowEnough) && steps <= kMostBisectionSteps);
-  if (steps > kMostBisectionSteps) return miss;
-  return found(p);
+  if (steps > kMostBisectionSteps) return std::nullopt;
+  return p;
+}
+
+}  // namespace
+
+PickOutcome PickSurfacePoint(ToolSurface& surface, std::int16_t col, std::int16_t row, std::int16_t layer) {
+  VisibilityMap& map = surface.picture.map;
+  // Columns beyond those the map was built for hold no records at all.
+  if (col < 1 || col >= surface.clientW || !map.HasColumn(col)) return {};
+  ColumnRecord& a = map.upper(col);
+  ColumnRecord& b = map.lower(col);
+  const std::int16_t minA = PrepareColumn(a, ExtremeRow::kSmallest);
+  const std::int16_t maxB = PrepareColumn(b, ExtremeRow::kLargest);
+  const PickOutcome miss{PickResult::kMiss, {}};
+  if (a.count == 0 || b.count == 0 || row < minA || row > maxB) return miss;
+  const std::optional<SheetEdges> edges = FindSheetEdges(a, b, row, layer);
+  if (!edges) return miss;
+  const EdgePoint& edgeA = *edges->upper;
+  const EdgePoint& edgeB = *edges->lower;
+
+  const ViewSetup& view = surface.picture.view;
+  const Point3& v = view.viewpoint;
+  const Point3& n = view.n;
+  const Point3 d = SightDirection(view, col, row);
+  const Real q = -view.depthScale * (d.x * n.x + d.y * n.y);
+  const Real sA = (edgeA.depth - view.depthOffset) / q;
+  const Real sB = (edgeB.depth - view.depthOffset) / q;
+  const auto found = [&](Vector2 p) { return InsideTheRectangle(surface, p); };
+  if (edgeA.row == row || edgeB.row == row) {
+    const Real s = edgeB.row == row ? sB : sA;
+    return found({v.x + s * d.x, v.y + s * d.y});
+  }
+  const std::optional<Vector2> p = BisectAlongRay(surface.formula, v, d, sA, sB);
+  return p ? found(*p) : miss;
 }
 
 }  // namespace tremolas
