@@ -242,7 +242,7 @@ Refusal AddWrite(RenderOptions& options, std::string_view /*name*/, const std::s
 // "AZ,EL" or "AZ,EL,ZOOM": degrees around and up, and the distance's factor.
 Refusal AddTurn(RenderOptions& options, std::string_view /*name*/, const std::string& value) {
   const std::vector<std::string> parts = Split(value, ',');
-  const Refusal refusal = "--turn espera AZ,EL o AZ,EL,ZOOM (grados y un factor positivo) y no «" + value + "»";
+  Refusal refusal = "--turn espera AZ,EL o AZ,EL,ZOOM (grados y un factor positivo) y no «" + value + "»";
   if (parts.size() != 2 && parts.size() != 3) return refusal;
   ViewTurn turn;
   for (auto [part, field] : {std::pair{0, &turn.aroundDegrees}, std::pair{1, &turn.upDegrees},

@@ -1,6 +1,7 @@
 #include "decimal_text.h"
 
 #include <charconv>
+#include <cstdint>
 #include <string>
 
 namespace tremolas {
@@ -18,36 +19,52 @@ bool BeyondTheLargestReal(std::string_view collected) {
   return result.ec == std::errc::result_out_of_range && whole.find_first_not_of('0') != std::string_view::npos;
 }
 
-}  // namespace
-
-std::optional<Real> ParseDecimalText(std::string_view text) {
+// A typed number read so far: the characters kept for the conversion.
+struct DecimalScan {
   std::string collected;
   bool digitSeen = false;
   bool pointSeen = false;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    const char c = text[i];
-    if (IsDigit(c)) {
-      collected += c;
-      digitSeen = true;
-    } else if (c == '.') {
-      if (pointSeen || i + 1 == text.size()) return std::nullopt;
-      pointSeen = true;
-      collected += c;
-    } else if (c == '+') {
-      if (digitSeen) return std::nullopt;
-    } else if (c == '-' || c == '_') {
-      if (digitSeen) return std::nullopt;
-      collected += '-';
-    } else if (c == ' ') {
-      if (i > 0 && text[i - 1] == '.') return std::nullopt;
-      if (digitSeen) break;
-    } else {
-      return std::nullopt;
-    }
+};
+
+enum class ScanStep : std::uint8_t { kGoOn, kStop, kRefuse };
+
+// Reads the character at `i`: kept, skipped, the end of the number, or a
+// reason to refuse the whole text.
+ScanStep ScanCharacter(DecimalScan& scan, std::string_view text, std::size_t i) {
+  const char c = text[i];
+  if (IsDigit(c)) {
+    scan.collected += c;
+    scan.digitSeen = true;
+  } else if (c == '.') {
+    if (scan.pointSeen || i + 1 == text.size()) return ScanStep::kRefuse;
+    scan.pointSeen = true;
+    scan.collected += c;
+  } else if (c == '+') {
+    if (scan.digitSeen) return ScanStep::kRefuse;
+  } else if (c == '-' || c == '_') {
+    if (scan.digitSeen) return ScanStep::kRefuse;
+    scan.collected += '-';
+  } else if (c == ' ') {
+    if (i > 0 && text[i - 1] == '.') return ScanStep::kRefuse;
+    if (scan.digitSeen) return ScanStep::kStop;
+  } else {
+    return ScanStep::kRefuse;
   }
-  if (collected.empty()) return std::nullopt;
-  if (BeyondTheLargestReal(collected)) return std::nullopt;
-  return ConvertDecimal(collected);
+  return ScanStep::kGoOn;
+}
+
+}  // namespace
+
+std::optional<Real> ParseDecimalText(std::string_view text) {
+  DecimalScan scan;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const ScanStep step = ScanCharacter(scan, text, i);
+    if (step == ScanStep::kRefuse) return std::nullopt;
+    if (step == ScanStep::kStop) break;
+  }
+  if (scan.collected.empty()) return std::nullopt;
+  if (BeyondTheLargestReal(scan.collected)) return std::nullopt;
+  return ConvertDecimal(scan.collected);
 }
 
 Real ConvertDecimal(std::string_view collected) {

@@ -37,24 +37,31 @@ std::size_t FactorEnd(std::string_view text, std::size_t i) {
   return OperandEnd(text, j + 2);
 }
 
+namespace {
+
+// Whether the character at `i` may follow the one before it.
+bool MayFollow(std::string_view normalised, std::size_t i, char previous) {
+  const char current = normalised[i];
+  if (IsFunctionCode(previous)) return current == '(';
+  if (previous == '(') return !(current == ')' || current == '/' || current == '^');
+  if (IsSign(previous) || previous == '/') return !CannotStartOperand(current);
+  if (previous == '^') {
+    if (CannotStartOperand(current)) return false;
+    // A power may be neither the base nor the exponent of another power.
+    const std::size_t j = OperandEnd(normalised, i);
+    return !(j + 1 < normalised.size() && normalised[j + 1] == '^');
+  }
+  return true;
+}
+
+}  // namespace
+
 bool CheckFormulaSyntax(std::string_view normalised) {
   if (normalised.empty()) return false;
   char previous = '(';
   for (std::size_t i = 0; i < normalised.size(); ++i) {
-    const char current = normalised[i];
-    if (IsFunctionCode(previous)) {
-      if (current != '(') return false;
-    } else if (previous == '(') {
-      if (current == ')' || current == '/' || current == '^') return false;
-    } else if (IsSign(previous) || previous == '/') {
-      if (CannotStartOperand(current)) return false;
-    } else if (previous == '^') {
-      if (CannotStartOperand(current)) return false;
-      // A power may be neither the base nor the exponent of another power.
-      const std::size_t j = OperandEnd(normalised, i);
-      if (j + 1 < normalised.size() && normalised[j + 1] == '^') return false;
-    }
-    previous = current;
+    if (!MayFollow(normalised, i, previous)) return false;
+    previous = normalised[i];
   }
   return !(previous == '(' || IsSign(previous) || previous == '/' || previous == '^' ||
            IsFunctionCode(previous));

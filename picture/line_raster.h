@@ -22,6 +22,20 @@ inline OffsetRange OffsetsInside(std::int64_t start, std::int64_t step, std::int
   return step > 0 ? OffsetRange{-start, limit - 1 - start} : OffsetRange{start - (limit - 1), start};
 }
 
+// The steps 0 <= i < n of a line whose major and minor coordinates stay
+// inside the canvas for the offsets `major` and `minor`; lo > hi when none.
+inline OffsetRange StepsInside(std::int64_t n, std::int64_t m, const OffsetRange& major, const OffsetRange& minor) {
+  std::int64_t first = std::max<std::int64_t>(0, major.lo);
+  std::int64_t last = std::min(n - 1, major.hi);
+  if (m == 0) {
+    if (minor.lo > 0 || minor.hi < 0) return {1, 0};
+  } else {
+    first = std::max(first, CeilDiv(2 * n * minor.lo - n, 2 * m));
+    last = std::min(last, FloorDiv(2 * n * (minor.hi + 1) - n - 1, 2 * m));
+  }
+  return {first, last};
+}
+
 }  // namespace line_raster_detail
 
 // Calls plot(x, y) for every pixel of the line from (x0, y0) to (x1, y1) that
@@ -51,14 +65,9 @@ void RasteriseLine(std::int32_t x0, std::int32_t y0, std::int32_t x1, std::int32
 
   const OffsetRange major = OffsetsInside(majorStart, majorStep, xMajor ? width : height);
   const OffsetRange minor = OffsetsInside(minorStart, minorStep, xMajor ? height : width);
-  std::int64_t first = std::max<std::int64_t>(0, major.lo);
-  std::int64_t last = std::min(n - 1, major.hi);
-  if (m == 0) {
-    if (minor.lo > 0 || minor.hi < 0) return;
-  } else {
-    first = std::max(first, CeilDiv(2 * n * minor.lo - n, 2 * m));
-    last = std::min(last, FloorDiv(2 * n * (minor.hi + 1) - n - 1, 2 * m));
-  }
+  const OffsetRange steps = StepsInside(n, m, major, minor);
+  const std::int64_t first = steps.lo;
+  const std::int64_t last = steps.hi;
   if (first > last) return;
 
   const std::int64_t numerator = 2 * first * m + n;

@@ -28,11 +28,12 @@ struct PaperSheet {
 [[nodiscard]] std::vector<std::uint8_t> EncodePdf(const Picture& picture, ClientSize size,
                                                   std::string_view title = {});
 
-// The picture as a one-page PDF for printing on `sheet`: the page is the
-// sheet, turned across when the picture is wider than tall, and the picture
-// fills its printable area with its proportions kept, in thin lines.
+// The picture as a one-page PDF for printing on the sheet `portrait`: the
+// page is the sheet, turned across when the picture is wider than tall, and
+// the picture fills its printable area with its proportions kept, in thin
+// lines.
 [[nodiscard]] std::vector<std::uint8_t> EncodePrintPdf(const Picture& picture, ClientSize size,
-                                                       const PaperSheet& sheet);
+                                                       const PaperSheet& portrait);
 
 WriteOutcome WritePdfFile(const Picture& picture, ClientSize size, const std::filesystem::path& path,
                           std::string_view title = {});

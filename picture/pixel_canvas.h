@@ -56,10 +56,10 @@ class PixelCanvas final : public DrawingContext {
   void SetPixelRatio(std::int32_t ratio) { pixelRatio_ = ratio < 1 ? 1 : ratio; }
   [[nodiscard]] std::int32_t PixelRatio() const { return pixelRatio_; }
 
-  // The clearing rectangle from (left, top) to just before (right, bottom):
-  // border in the pen, inside in white, both combined with the pixels by the
-  // drawing mode as a line is.
-  void Rectangle(std::int16_t left, std::int16_t top, std::int16_t right, std::int16_t bottom);
+  // The clearing rectangle between two opposite corners, in either order,
+  // to just before the larger row and column: border in the pen, inside in
+  // white, both combined with the pixels by the drawing mode as a line is.
+  void Rectangle(std::int16_t cornerX, std::int16_t cornerY, std::int16_t oppositeX, std::int16_t oppositeY);
 
   void SetMode(DrawMode mode) override { mode_ = mode; }
   void SelectPen(Colour colour) override { pen_ = colour; }

@@ -6,6 +6,39 @@
 #include "picture/line_raster.h"
 
 namespace tremolas {
+namespace line_raster_detail {
+
+// A thick line in its major and minor coordinates: the thin line's step
+// count, the brush's side, the canvas' extent across, and the end point.
+struct ThickSpan {
+  std::int64_t n;
+  std::int64_t t;
+  std::int64_t minorLimit;
+  std::int64_t majorEnd;
+  std::int64_t minorEnd;
+};
+
+// The pixels at major coordinate c, covered by the squares of the steps from
+// stepLo on; minorAt(i) is the thin line's minor coordinate at step i.
+template <class MinorAt, class Emit>
+void CoverMajorCoordinate(const ThickSpan& line, std::int64_t c, std::int64_t stepLo, const MinorAt& minorAt,
+                          const Emit& emit) {
+  std::int64_t stepHi = stepLo + line.t - 1;
+  stepLo = std::max<std::int64_t>(stepLo, 0);
+  stepHi = std::min(stepHi, line.n - 1);
+  if (stepLo > stepHi) return;
+  const std::int64_t a = minorAt(stepLo);
+  const std::int64_t b = minorAt(stepHi);
+  const std::int64_t lo = std::max<std::int64_t>(std::min(a, b), 0);
+  const std::int64_t hi = std::min(std::max(a, b) + line.t, line.minorLimit);  // exclusive
+  const bool besideEnd = c >= line.majorEnd && c < line.majorEnd + line.t;
+  for (std::int64_t r = lo; r < hi; ++r) {
+    if (besideEnd && r >= line.minorEnd && r < line.minorEnd + line.t) continue;
+    emit(c, r);
+  }
+}
+
+}  // namespace line_raster_detail
 
 // Calls plot(x, y) once for every pixel inside [0, width) x [0, height) that
 // a square brush of `thickness` x `thickness` pixels covers when its top-left
@@ -59,21 +92,10 @@ void RasteriseThickLine(std::int32_t x0, std::int32_t y0, std::int32_t x1, std::
   // monotonically, so the squares cover one interval across the line.
   const std::int64_t coveredFirst = majorStep > 0 ? majorStart : majorStart - (n - 1);
   const std::int64_t coveredEnd = majorStep > 0 ? majorStart + (n - 1) + t : majorStart + t;
+  const ThickSpan line{n, t, minorLimit, majorEnd, minorEnd};
   for (std::int64_t c = std::max<std::int64_t>(coveredFirst, 0); c < std::min(coveredEnd, majorLimit); ++c) {
-    std::int64_t stepLo = majorStep > 0 ? c - t + 1 - majorStart : majorStart - c;
-    std::int64_t stepHi = stepLo + t - 1;
-    stepLo = std::max<std::int64_t>(stepLo, 0);
-    stepHi = std::min(stepHi, n - 1);
-    if (stepLo > stepHi) continue;
-    const std::int64_t a = minorAt(stepLo);
-    const std::int64_t b = minorAt(stepHi);
-    const std::int64_t lo = std::max<std::int64_t>(std::min(a, b), 0);
-    const std::int64_t hi = std::min(std::max(a, b) + t, minorLimit);  // exclusive
-    const bool besideEnd = c >= majorEnd && c < majorEnd + t;
-    for (std::int64_t r = lo; r < hi; ++r) {
-      if (besideEnd && r >= minorEnd && r < minorEnd + t) continue;
-      emit(c, r);
-    }
+    const std::int64_t stepLo = majorStep > 0 ? c - t + 1 - majorStart : majorStart - c;
+    CoverMajorCoordinate(line, c, stepLo, minorAt, emit);
   }
 }
 

@@ -32,7 +32,7 @@ class WmfEncoder {
   // The window origin and extent come first: readers that size the picture
   // from them (LibreOffice) then show the whole client area, text included.
   explicit WmfEncoder(ClientSize size) {
-    bytes_.resize(2 * kHeaderWords);
+    bytes_.resize(std::size_t{2} * kHeaderWords);
     Point(kMetaSetWindowOrg, 0, 0);
     Point(kMetaSetWindowExt, static_cast<std::int16_t>(size.width), static_cast<std::int16_t>(size.height));
   }

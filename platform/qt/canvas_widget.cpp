@@ -54,7 +54,7 @@ void CanvasWidget::paintEvent(QPaintEvent* event) {
                       static_cast<int>(std::floor(size.height / ratio)));
   for (const QRect& uncovered : event->region().subtracted(covered)) painter.fillRect(uncovered, Qt::white);
   if (size.width <= 0 || size.height <= 0) return;
-  QImage image(screen_.Rgbx().data(), size.width, size.height, size.width * PixelCanvas::kBytesPerPixel,
+  QImage image(screen_.Rgbx().data(), size.width, size.height, static_cast<qsizetype>(size.width) * PixelCanvas::kBytesPerPixel,
                QImage::Format_RGBX8888);
   image.setDevicePixelRatio(ratio);
   painter.setCompositionMode(QPainter::CompositionMode_Source);
