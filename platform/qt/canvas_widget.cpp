@@ -88,10 +88,6 @@ void CanvasWidget::wheelEvent(QWheelEvent* event) {
 }
 
 void CanvasWidget::keyPressEvent(QKeyEvent* event) {
-  if (event->key() == Qt::Key_Escape) {
-    post_(WindowMessage::Of(MessageKind::kCancel));
-    return;
-  }
   std::optional<ViewKey> key;
   switch (event->key()) {
     case Qt::Key_Left: key = ViewKey::kLeft; break;

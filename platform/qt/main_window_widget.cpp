@@ -45,6 +45,9 @@ MainWindowWidget::MainWindowWidget(const PixelCanvas& screen, CanvasWidget::Post
   // The point gives way to a notice; the options stay in view.
   statusBar()->addWidget(point_, 1);
   for (QLabel* option : {tool_, side_, depth_}) statusBar()->addPermanentWidget(option);
+  // Escape abandons a long computation, wherever the focus is in the window.
+  connect(new QShortcut(Qt::Key_Escape, this), &QShortcut::activated, this,
+          [this] { post_(WindowMessage::Of(MessageKind::kCancel)); });
   // F10 opens the menu bar, as in other desktop programs.
   connect(new QShortcut(Qt::Key_F10, this), &QShortcut::activated, this, [this] {
     const QList<QAction*> popups = menuBar()->actions();
