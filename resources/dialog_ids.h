@@ -27,6 +27,12 @@ constexpr std::int16_t kAutomatic = 112;  // "Automático"
 constexpr std::int16_t kManual = 113;     // "Lo fijo yo"
 }  // namespace data_entry_id
 
+// The controls of the about box "ABOUT".
+namespace about_id {
+constexpr std::int16_t kContinue = dialog_button::kOk;  // "Continuar"
+constexpr std::int16_t kVersion = 120;                  // the version, written by the box's logic
+}  // namespace about_id
+
 // The controls of the file-name dialog "FILESAVE".
 namespace file_dialog_id {
 constexpr std::int16_t kAccept = dialog_button::kOk;  // "Aceptar"

@@ -69,11 +69,13 @@ constexpr std::array kAboutControls{
     ControlResource{kCentredText, kNoControlId, {6, 104, 130, 45},
                     "Arrastrando con el botón derecho se gira la superficie; la rueda, + y - la acercan y la "
                     "alejan; las flechas la giran 5°. Ctrl+Z deshace lo último trazado."},
-    ControlResource{kDefaultButton, dialog_button::kOk, {11, 155, 121, 14}, "Continuar"},
+    ControlResource{kCentredText, about_id::kVersion, {6, 151, 130, 10}, ""},
+    ControlResource{kCentredText, kNoControlId, {6, 161, 130, 10}, "Licencia: GPL-3.0 o posterior"},
+    ControlResource{kDefaultButton, about_id::kContinue, {11, 174, 121, 14}, "Continuar"},
 };
 
 constexpr DialogResource kAbout{
-    "ABOUT", "TREMOLAS", "Times New Roman", 12, {67, 24, 142, 176}, kAboutControls, {}};
+    "ABOUT", "TREMOLAS", "Times New Roman", 12, {67, 24, 142, 195}, kAboutControls, {}};
 
 // Ids 110 to 117 are labels, 100 to 106 the values the readout writes.
 constexpr std::array kReadoutControls{

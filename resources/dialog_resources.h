@@ -58,7 +58,8 @@ struct DialogResource {
 
 // "PETICION": the formula, the domain and the viewpoint.
 [[nodiscard]] const DialogResource& DataEntryDialogResource();
-// "ABOUT": the program and what it is for.
+// "ABOUT": the program, what it is for and its licence; its logic writes the
+// version.
 [[nodiscard]] const DialogResource& AboutDialogResource();
 // "CURVAT": the curvature readout, static texts only.
 [[nodiscard]] const DialogResource& ReadoutDialogResource();

@@ -1,13 +1,19 @@
 #pragma once
 
+#include <string>
+
 #include "platform/dialog_logic.h"
 
 namespace tremolas {
 
-// The about box "TREMOLAS": either button closes it.
+// The version, as the about box shows it.
+[[nodiscard]] std::string AboutVersionText();
+
+// The about box "TREMOLAS": the program, its version and licence; either
+// button closes it.
 class AboutDialog final : public DialogLogic {
  public:
-  void OnInit(DialogControls&) override {}
+  void OnInit(DialogControls& dialog) override;
   void OnCommand(DialogControls& dialog, std::int16_t id) override {
     if (id == 1 || id == 2) dialog.EndDialog(1);
   }

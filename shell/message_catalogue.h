@@ -22,6 +22,9 @@ constexpr const char* kPrintDocumentName = "JTremola";
 constexpr const char* kPrintedOnPrinter = "Tremola enviada a la impresora ";
 constexpr const char* kPrintedIntoFile = "Tremola impresa en el fichero ";
 
+// The about box: the word before the version.
+constexpr const char* kAboutVersion = "Versión ";
+
 // The status line: the depth before its number, and the notice of a tool
 // click off the surface.
 constexpr const char* kDepthStatus = "Profundidad ";

@@ -199,7 +199,10 @@ void ExpectEveryTextShowsWhole(const QWidget& dialog) {
 // Records the commands and ends the dialog on "Dibujar".
 class RecordingLogic final : public DialogLogic {
  public:
-  void OnInit(DialogControls& dialog) override { dialog.SetText(16, "3"); }
+  void OnInit(DialogControls& dialog) override {
+    dialog.SetText(16, "3");
+    dialog.SetText(120, "Versión 0.1");
+  }
   void OnCommand(DialogControls& dialog, std::int16_t id) override {
     commands.push_back(id);
     if (id == 1) {
@@ -303,6 +306,11 @@ TEST(QtBackend, AboutBoxNamesTheProgramAndContinuarClosesIt) {
     std::string texts;
     for (const QLabel* label : dialog->findChildren<QLabel*>()) texts += label->text().toStdString();
     EXPECT_NE(texts.find("Geometría de las superficies"), std::string::npos);
+    const QLabel* version = dialog->findChild<QLabel*>("120");
+    ASSERT_NE(version, nullptr);
+    EXPECT_TRUE(version->text().startsWith("Versión "));
+    EXPECT_NE(texts.find("Licencia: GPL-3.0 o posterior"), std::string::npos);
+    EXPECT_LT(version->geometry().bottom(), dialog->findChild<QPushButton*>("1")->geometry().top());
     QPushButton* button = dialog->findChild<QPushButton*>("1");
     ASSERT_NE(button, nullptr);
     EXPECT_EQ(button->text().toStdString(), "Continuar");
