@@ -50,6 +50,7 @@ grep -q "<release version=\"$version\"" "$metainfo" || fail "el metainfo no tien
 grep -q '<screenshot' "$metainfo" || fail "el metainfo no tiene captura"
 grep -q "^Icon=tremolas$" "$desktop" || fail "la entrada no usa el icono tremolas"
 grep -q "^Exec=tremolas$" "$desktop" || fail "la entrada no abre tremolas"
+grep -q "GPL-3" "$share/doc/tremolas/copyright" || fail "el copyright no nombra la GPL-3"
 
 for program in tremolas tremolas-render; do
   page=$share/man/man1/$program.1.gz
