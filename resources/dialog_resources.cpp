@@ -37,21 +37,21 @@ constexpr std::array kDataEntryControls{
 };
 
 constexpr std::array kDataEntryHelp{
-    ControlHelp{102, "Función f(x,y)",
+    ControlHelp{data_entry_id::kFormula, "Función f(x,y)",
                 "La función z = f(x,y) que se dibuja, con x, y, números (con punto decimal) y pi.\n"
                 "Operaciones: +  -  *  /  ^ (potencia) y paréntesis; el producto puede omitirse: 2x.\n"
                 "Funciones, con su argumento entre paréntesis: sen, cos, tg, exp, ln, sqrt (raíz),\n"
                 "sqr (cuadrado), abs, sh, ch, th, arcsen, arccos, arctg...\n"
                 "Por ejemplo: x*y*(x*y+0.7)   o   sen(x)*cos(y)"},
-    ControlHelp{16, "Centro, x", "La x del centro del rectángulo en que se dibuja"},
-    ControlHelp{17, "Centro, y", "La y del centro del rectángulo en que se dibuja"},
-    ControlHelp{18, "Lado en x", "La longitud del lado del rectángulo a lo largo de x: un número positivo"},
-    ControlHelp{19, "Lado en y", "La longitud del lado del rectángulo a lo largo de y: un número positivo"},
-    ControlHelp{112, "Punto de mira automático", "El programa elige el punto desde el que se mira la superficie"},
-    ControlHelp{113, "Punto de mira fijado", "Usted escribe las coordenadas del punto desde el que se mira"},
-    ControlHelp{20, "Punto de mira, x", "La x del punto desde el que se mira la superficie"},
-    ControlHelp{21, "Punto de mira, y", "La y del punto desde el que se mira la superficie"},
-    ControlHelp{22, "Punto de mira, z", "La altura z del punto desde el que se mira la superficie"},
+    ControlHelp{data_entry_id::kCentreX, "Centro, x", "La x del centro del rectángulo en que se dibuja"},
+    ControlHelp{data_entry_id::kCentreY, "Centro, y", "La y del centro del rectángulo en que se dibuja"},
+    ControlHelp{data_entry_id::kSideX, "Lado en x", "La longitud del lado del rectángulo a lo largo de x: un número positivo"},
+    ControlHelp{data_entry_id::kSideY, "Lado en y", "La longitud del lado del rectángulo a lo largo de y: un número positivo"},
+    ControlHelp{data_entry_id::kAutomatic, "Punto de mira automático", "El programa elige el punto desde el que se mira la superficie"},
+    ControlHelp{data_entry_id::kManual, "Punto de mira fijado", "Usted escribe las coordenadas del punto desde el que se mira"},
+    ControlHelp{data_entry_id::kViewpointX, "Punto de mira, x", "La x del punto desde el que se mira la superficie"},
+    ControlHelp{data_entry_id::kViewpointY, "Punto de mira, y", "La y del punto desde el que se mira la superficie"},
+    ControlHelp{data_entry_id::kViewpointZ, "Punto de mira, z", "La altura z del punto desde el que se mira la superficie"},
 };
 
 constexpr DialogResource kDataEntry{"PETICION",         "Superficie a dibujar", "Times New Roman",
@@ -110,10 +110,10 @@ constexpr std::array kFileSaveControls{
 };
 
 constexpr std::array kFileSaveHelp{
-    ControlHelp{100, "Nombre del fichero",
+    ControlHelp{file_dialog_id::kName, "Nombre del fichero",
                 "El nombre del fichero en que se guarda la foto; su extensión elige el formato.\n"
                 "El nombre de un directorio entra en él."},
-    ControlHelp{103, "Directorios", "Un doble clic en un directorio entra en él"},
+    ControlHelp{file_dialog_id::kDirectories, "Directorios", "Un doble clic en un directorio entra en él"},
 };
 
 constexpr DialogResource kFileSave{
