@@ -159,13 +159,14 @@ void RunTool(Program& program, HeadlessBackend& backend, MainWindow& window, Too
   backend.Post(WindowMessage::Of(MessageKind::kButtonUp, end));
   backend.MoveCursor(*at);
   const std::size_t notices = backend.statusNotices().size();
-  clicks.OnButtonDown(*at);
+  const PickResult picked = clicks.OnButtonDown(*at);
   // A press that ran no loop leaves its release behind.
   while (backend.PeekMessage()) {
   }
+  if (picked == PickResult::kMiss && tool != ToolMode::kCurvatureReadout) std::fprintf(stderr, "%s\n", kMissText);
   for (std::size_t i = notices; i < backend.statusNotices().size(); ++i) {
     const std::string& notice = backend.statusNotices()[i].text;
-    std::fprintf(stderr, "%s\n", notice == kNoSurfaceNotice ? kMissText : notice.c_str());
+    if (notice != kNoSurfaceNotice) std::fprintf(stderr, "%s\n", notice.c_str());
   }
   if (tool == ToolMode::kCurvatureReadout) PrintReadout(program, backend.readout(), *at);
 }

@@ -32,11 +32,11 @@ class WindowToolHost final : public ToolHost {
 
 }  // namespace
 
-void ToolClicks::OnButtonDown(PixelPoint messagePoint) {
+PickResult ToolClicks::OnButtonDown(PixelPoint messagePoint) {
   ProgramState& state = program_.state();
   SurfacePicture& picture = program_.surface();
   // A computation that was refused left no surface to work on.
-  if (picture.contour.empty()) return;
+  if (picture.contour.empty()) return PickResult::kOutside;
   const PixelPoint origin = window_.ClientOrigin();
   state.clickPoint = {static_cast<std::int16_t>(messagePoint.x - origin.x),
                       static_cast<std::int16_t>(messagePoint.y - origin.y)};
@@ -45,7 +45,7 @@ void ToolClicks::OnButtonDown(PixelPoint messagePoint) {
   const PickResult result = PickSurfacePoint(surface, click.x, click.y, state.depth).result;
   const bool readout = state.toolMode == ToolMode::kCurvatureReadout;
   if (result == PickResult::kMiss && !readout) FlashMissNotice(window_);
-  if (result != PickResult::kHit && !readout) return;
+  if (result != PickResult::kHit && !readout) return result;
 
   window_.ShowCursor(CursorRole::Tool);
   Canvas& canvas = program_.canvas();
@@ -78,6 +78,7 @@ void ToolClicks::OnButtonDown(PixelPoint messagePoint) {
     program_.KeepMark(pen.TakeDrawn());
   }
   window_.ShowCursor(CursorRole::Default);
+  return result;
 }
 
 }  // namespace tremolas

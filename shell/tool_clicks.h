@@ -4,6 +4,7 @@
 #include "platform/window_system.h"
 #include "shell/program.h"
 #include "tools/curve_log.h"
+#include "tools/surface_point_pick.h"
 
 namespace tremolas {
 
@@ -16,8 +17,9 @@ class ToolClicks {
   ToolClicks(Program& program, WindowSystem& window, CurveLog* log = nullptr)
       : program_(program), window_(window), log_(log) {}
 
-  // The press at `messagePoint`, the screen position its message carried.
-  void OnButtonDown(PixelPoint messagePoint);
+  // The press at `messagePoint`, the screen position its message carried;
+  // what the pick found under it (kOutside where there is no surface).
+  PickResult OnButtonDown(PixelPoint messagePoint);
 
  private:
   Program& program_;
