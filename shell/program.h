@@ -63,8 +63,9 @@ class Program {
   // stay. The state holds the viewpoint as typed. A refusal of the
   // computation is shown and leaves an empty picture; its code is returned.
   ErrorCode ShowFromViewpoint(const TypedViewpoint& viewpoint);
-  // Whether a typed viewpoint gives a picture: its foot away from the
-  // rectangle and a view set-up the computation accepts.
+  // Whether a typed viewpoint gives a picture: its foot outside the enlarged
+  // rectangle and a view set-up the computation accepts (every point of the
+  // figure in front of the viewer, not too tall, few overflows).
   [[nodiscard]] bool ViewpointAllowed(const Point3& viewpoint);
   // Turns the viewpoint in force by `turn`, each step stopped at the last
   // allowed position, and shows the picture from there. False when there

@@ -10,6 +10,7 @@
 #include "shell/domain_entries.h"
 #include "shell/main_window.h"
 #include "shell/read_formula.h"
+#include "surface/view_setup.h"
 #include "surface/viewpoint_foot.h"
 #include "tests/real_near.h"
 
@@ -164,6 +165,28 @@ TEST_F(ViewTurnsTest, TheViewpointStopsWhereTheDialogWouldRefuseIt) {
   // Back down, the way is free again.
   Send(WindowMessage::Key(ViewKey::kDown));
   EXPECT_GT(Length(state().viewpoint - near), 0.1L);
+}
+
+TEST(ViewTurns, NearerStopsBeforeAnyOfTheFigureGoesBehindTheViewer) {
+  // A steep plane seen from beside its high edge, a little above it.
+  HeadlessBackend backend({480, 340});
+  Program program(backend);
+  ProgramState& state = program.state();
+  state.autoViewpoint = false;
+  ASSERT_EQ(ReadFormula(state, "3*x"), 0);
+  ASSERT_EQ(ReadDomainEntries(state, {"0", "0", "1.5", "1.5", "6", "0.5", "4"}), 0);
+  program.ComputeClientMetrics({0, 0, 480, 340});
+  ASSERT_EQ(program.Recompute(), 0);
+  for (int i = 0; i < 30; ++i) program.TurnView({0, 0, 1 / 1.1L});
+  const Point3 v = state.viewpoint;
+  SurfaceInputs inputs{0, 0, 1.5L, 1.5L, v, false};
+  EXPECT_FALSE(FigureBehindViewer(state.formula, SampleDomain(state.formula, inputs)));
+  // A little nearer would put some of it behind, with the foot still outside.
+  const Point3 target = program.surface().sample.target;
+  inputs.viewpoint = TurnViewpoint(v, target, {0, 0, 0.98L});
+  EXPECT_TRUE(FigureBehindViewer(state.formula, SampleDomain(state.formula, inputs)));
+  EXPECT_NE(ViewpointFootPlace(0, 0, 1.5L, 1.5L, inputs.viewpoint), FootPlace::kInside);
+  EXPECT_TRUE(backend.messages().empty());
 }
 
 TEST_F(ViewTurnsTest, NothingTurnsWithoutASurface) {
