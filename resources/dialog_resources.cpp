@@ -121,6 +121,13 @@ constexpr DialogResource kFileSave{
 
 }  // namespace
 
+std::string_view ControlText(const DialogResource& dialog, std::int16_t id) {
+  for (const ControlResource& control : dialog.controls) {
+    if (control.id == id) return control.text;
+  }
+  return {};
+}
+
 const DialogResource& DataEntryDialogResource() { return kDataEntry; }
 const DialogResource& AboutDialogResource() { return kAbout; }
 const DialogResource& ReadoutDialogResource() { return kReadout; }

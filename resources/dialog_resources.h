@@ -61,6 +61,9 @@ struct DialogResource {
 // "ABOUT": the program, what it is for and its licence; its logic writes the
 // version.
 [[nodiscard]] const DialogResource& AboutDialogResource();
+// The text of the control `id` of `dialog`; empty for an id it does not hold.
+[[nodiscard]] std::string_view ControlText(const DialogResource& dialog, std::int16_t id);
+
 // "CURVAT": the curvature readout, static texts only.
 [[nodiscard]] const DialogResource& ReadoutDialogResource();
 // "FILESAVE": the name of the file a picture is saved into.

@@ -2,6 +2,7 @@
 
 #include "formula/fixed_point_text.h"
 #include "formula/real_text.h"
+#include "resources/dialog_resources.h"
 #include "tools/local_geometry.h"
 #include "tools/surface_point_pick.h"
 
@@ -43,12 +44,6 @@ std::array<std::string, 7> ReadoutTexts(const ReadoutValues& v) {
   return texts;
 }
 
-const std::array<const char*, 8>& ReadoutLabels() {
-  static constexpr std::array<const char*, 8> kTexts{"Curvaturas", "De Gauss:", "Media:", "Principal:",
-                                                     "Principal:", "X:",        "Y:",     "Z:"};
-  return kTexts;
-}
-
 PixelPoint ReadoutPlacement(std::int16_t col, std::int32_t clientW, PixelPoint clientOrigin) {
   const std::int32_t left = col > clientW / 2 ? clientOrigin.x + kMargin
                                               : clientOrigin.x + clientW - kRightPlacementInset;
@@ -72,9 +67,7 @@ void CurvatureFields::ClearCurvatures() {
 void CurvatureReadout(ToolSurface& surface, ReadoutWindow& window, HeldButtonInput& input, std::int16_t col,
                       std::int16_t row, std::int16_t layer) {
   window.Open(ReadoutPlacement(col, surface.clientW, input.ClientOrigin()), kReadoutSize);
-  for (std::size_t i = 0; i < readout_id::kLabels.size(); ++i) {
-    window.SetItemText(readout_id::kLabels[i], ReadoutLabels()[i]);
-  }
+  for (const std::int16_t id : readout_id::kLabels) window.SetItemText(id, ControlText(ReadoutDialogResource(), id));
   CurvatureFields fields(window, surface.formula, surface.picture.tracing);
   PixelPoint last{col, row};
   const auto showAt = [&](PixelPoint p) {

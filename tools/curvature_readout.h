@@ -31,9 +31,6 @@ ReadoutValues CurvatureValuesAt(Formula& formula, const TracingParameters& traci
 // exponent ("1.235e+07"), one that overflowed as kOverflowText.
 std::array<std::string, 7> ReadoutTexts(const ReadoutValues& values);
 
-// The eight label texts, for the ids of readout_id::kLabels in order.
-const std::array<const char*, 8>& ReadoutLabels();
-
 // Where the readout window goes: on the half of the client area away from
 // the press (the left half, or the middle column, puts it at the top right).
 PixelPoint ReadoutPlacement(std::int16_t col, std::int32_t clientW, PixelPoint clientOrigin);
