@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <span>
 #include <string_view>
 
 #include "resources/menu_ids.h"
@@ -140,9 +141,23 @@ Refusal AddCommand(RenderOptions& options, std::string_view /*name*/, const std:
   return std::nullopt;
 }
 
+// The numbers of a menu's items as a sentence names them: "1, 2, 3 o 4".
+std::string SpokenList(std::span<const std::int16_t> numbers) {
+  std::string text;
+  for (std::size_t i = 0; i < numbers.size(); ++i) {
+    if (i > 0) text += i + 1 == numbers.size() ? " o " : ", ";
+    text += std::to_string(numbers[i]);
+  }
+  return text;
+}
+
 Refusal AddDepth(RenderOptions& options, std::string_view /*name*/, const std::string& value) {
   const std::optional<std::int16_t> n = ParseInt16(value);
-  if (!n || *n < 1 || *n > menu_id::kDeepest) return "--depth espera 1, 2, 3 o 4 y no «" + value + "»";
+  if (!n || *n < 1 || *n > menu_id::kDeepest) {
+    std::vector<std::int16_t> depths;
+    for (std::int16_t depth = 1; depth <= menu_id::kDeepest; ++depth) depths.push_back(depth);
+    return "--depth espera " + SpokenList(depths) + " y no «" + value + "»";
+  }
   options.actions.push_back(Commands({DepthItem(*n)}));
   return std::nullopt;
 }
@@ -150,7 +165,7 @@ Refusal AddDepth(RenderOptions& options, std::string_view /*name*/, const std::s
 Refusal AddMesh(RenderOptions& options, std::string_view /*name*/, const std::string& value) {
   const std::optional<std::int16_t> n = ParseInt16(value);
   const std::optional<std::int16_t> item = n ? MeshItem(*n) : std::nullopt;
-  if (!item) return "--mesh espera 1, 2, 3, 4, 6, 8, 10, 12, 15, 20, 30 o 50 y no «" + value + "»";
+  if (!item) return "--mesh espera " + SpokenList(menu_id::kMeshLineCounts) + " y no «" + value + "»";
   options.actions.push_back(Commands({*item, menu_id::kPaintMesh}));
   return std::nullopt;
 }
