@@ -93,6 +93,12 @@ struct QtBackend::Impl {
     const bool turning = QGuiApplication::mouseButtons().testFlag(Qt::RightButton);
     if (window && (lastTaken != MessageKind::kMouseMove || turning)) window->Canvas().update();
   }
+  // A modal window gives the keyboard back to the main window when it closes,
+  // also where no window manager does it (a bare X server): the menus'
+  // shortcuts and the view keys work only in the active window.
+  void TakeBackFocus() {
+    if (window) window->activateWindow();
+  }
   void ShowEverything() {
     if (window) window->Canvas().update();
   }
@@ -149,6 +155,7 @@ void QtBackend::ShowMessageBox(std::string_view title, std::string_view text, Me
   QMessageBox box(BoxIcon(icon), ToQString(title), ToQString(text), QMessageBox::NoButton, impl_->window.get());
   box.addButton("Aceptar", QMessageBox::AcceptRole);
   box.exec();
+  impl_->TakeBackFocus();
 }
 
 bool QtBackend::AskYesNo(std::string_view title, std::string_view text, MessageIcon icon) {
@@ -159,6 +166,7 @@ bool QtBackend::AskYesNo(std::string_view title, std::string_view text, MessageI
   box.setDefaultButton(no);
   box.setEscapeButton(no);
   box.exec();
+  impl_->TakeBackFocus();
   return box.clickedButton() == yes;
 }
 
@@ -204,7 +212,9 @@ int QtBackend::RunDialog(DialogKind kind, DialogLogic& logic) {
                                    : kind == DialogKind::kFileSave ? FileSaveDialogResource()
                                                                    : DataEntryDialogResource();
   TemplateDialog dialog(resource, logic, impl_->window.get());
-  return dialog.Run();
+  const int outcome = dialog.Run();
+  impl_->TakeBackFocus();
+  return outcome;
 }
 
 // The wait notice is placed beyond the screen's edges with no size: what
@@ -275,7 +285,9 @@ std::optional<PrintDestination> QtBackend::DefaultPrinter() { return CupsDefault
 
 std::optional<PrintDestination> QtBackend::ChoosePrinter() {
   impl_->ShowDrawing();
-  return ChoosePrinterInDialog(impl_->window.get());
+  std::optional<PrintDestination> chosen = ChoosePrinterInDialog(impl_->window.get());
+  impl_->TakeBackFocus();
+  return chosen;
 }
 
 bool QtBackend::Print(const Picture& picture, ClientSize size, const PrintDestination& destination,
