@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
@@ -58,6 +59,22 @@ inline std::optional<RgbImage> ReadPpm(const std::filesystem::path& path) {
     return std::nullopt;
   }
   return image;
+}
+
+// The extent of what is not white on a page: none inked gives right < left.
+struct InkBox {
+  int left, top, right, bottom;
+};
+
+inline InkBox InkOf(const RgbImage& page) {
+  InkBox box{page.width, page.height, -1, -1};
+  for (int y = 0; y < page.height; ++y) {
+    for (int x = 0; x < page.width; ++x) {
+      if (page.At(x, y) == kWhite) continue;
+      box = {std::min(box.left, x), std::min(box.top, y), std::max(box.right, x), std::max(box.bottom, y)};
+    }
+  }
+  return box;
 }
 
 }  // namespace tremolas::testing

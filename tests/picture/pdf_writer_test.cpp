@@ -97,21 +97,6 @@ TEST_F(PdfWriterTest, ThePageIsTheClientAreaAndExclusiveOrLinesShowTheirColourOn
   EXPECT_EQ(page.At(100, 30), kWhite);
 }
 
-// The extent of what is not white on a page.
-struct InkBox {
-  int left, top, right, bottom;
-};
-InkBox InkOf(const testing::RgbImage& page) {
-  InkBox box{page.width, page.height, -1, -1};
-  for (int y = 0; y < page.height; ++y) {
-    for (int x = 0; x < page.width; ++x) {
-      if (page.At(x, y) == kWhite) continue;
-      box = {std::min(box.left, x), std::min(box.top, y), std::max(box.right, x), std::max(box.bottom, y)};
-    }
-  }
-  return box;
-}
-
 TEST_F(PdfWriterTest, APrintedPageTurnsToThePictureAndFillsThePrintableAreaInThinLines) {
   // An A4 sheet with margins of 18 points: a printable area of 559 x 806.
   const PaperSheet a4{595, 842, 18, 18, 18, 18};
@@ -134,7 +119,7 @@ TEST_F(PdfWriterTest, APrintedPageTurnsToThePictureAndFillsThePrintableAreaInThi
     EXPECT_NE(Run("pdfinfo '" + pdf.string() + "'").find(std::string("Page size:       ") + c.pageSize),
               std::string::npos);
     const testing::RgbImage page = Rendered(pdf, 72);
-    const InkBox ink = InkOf(page);
+    const testing::InkBox ink = testing::InkOf(page);
     EXPECT_NEAR(ink.right - ink.left, c.inkWidth, 1.5);
     EXPECT_NEAR(ink.bottom - ink.top, c.inkHeight, 1.5);
     // Centred in the printable area.

@@ -66,21 +66,6 @@ TEST(TikzWriter, LinesAreDrawPathsInTheirColoursOnWhiteAndTheCaptionIsEscapedTex
   EXPECT_TRUE(tex.ends_with("\\end{tikzpicture}\n"));
 }
 
-// The extent of what is not white on a page.
-struct InkBox {
-  int left, top, right, bottom;
-};
-InkBox InkOf(const testing::RgbImage& page) {
-  InkBox box{page.width, page.height, -1, -1};
-  for (int y = 0; y < page.height; ++y) {
-    for (int x = 0; x < page.width; ++x) {
-      if (page.At(x, y) == kWhite) continue;
-      box = {std::min(box.left, x), std::min(box.top, y), std::max(box.right, x), std::max(box.bottom, y)};
-    }
-  }
-  return box;
-}
-
 TEST(TikzWriter, ADocumentThatInputsThePictureCompilesWithPdflatex) {
   if (!testing::HaveProgram("pdflatex") || !testing::HaveProgram("pdftotext") || !testing::HaveProgram("pdftoppm")) {
     GTEST_SKIP() << "pdflatex or poppler-utils is not installed";
@@ -106,7 +91,7 @@ TEST(TikzWriter, ADocumentThatInputsThePictureCompilesWithPdflatex) {
   ASSERT_TRUE(testing::CommandOutput(in + "pdftoppm -r 72 -aa no -aaVector no -singlefile articulo.pdf pagina"));
   const std::optional<testing::RgbImage> page = testing::ReadPpm(folder.path() / "pagina.ppm");
   ASSERT_TRUE(page.has_value());
-  const InkBox ink = InkOf(*page);
+  const testing::InkBox ink = testing::InkOf(*page);
   EXPECT_NEAR(ink.right - ink.left, 227, 2);
   EXPECT_NEAR(ink.bottom - ink.top, 227 * 200 / 320, 2);
 }
