@@ -12,6 +12,33 @@ inline std::int64_t FloorDiv(std::int64_t a, std::int64_t b) {
 }
 inline std::int64_t CeilDiv(std::int64_t a, std::int64_t b) { return -FloorDiv(-a, b); }
 
+// A line in its major (longer) and minor coordinates: n steps along the
+// major axis and m along the minor one, each axis' direction and start.
+struct LineAxes {
+  bool xMajor;
+  std::int64_t n;
+  std::int64_t m;
+  std::int64_t majorStep;
+  std::int64_t minorStep;
+  std::int64_t majorStart;
+  std::int64_t minorStart;
+};
+
+inline LineAxes AxesOf(std::int32_t x0, std::int32_t y0, std::int32_t x1, std::int32_t y1) {
+  const std::int64_t dx = std::int64_t{x1} - x0;
+  const std::int64_t dy = std::int64_t{y1} - y0;
+  const bool xMajor = (dx < 0 ? -dx : dx) >= (dy < 0 ? -dy : dy);
+  const std::int64_t majorDelta = xMajor ? dx : dy;
+  const std::int64_t minorDelta = xMajor ? dy : dx;
+  return {xMajor,
+          majorDelta < 0 ? -majorDelta : majorDelta,
+          minorDelta < 0 ? -minorDelta : minorDelta,
+          majorDelta < 0 ? -1 : 1,
+          minorDelta < 0 ? -1 : 1,
+          xMajor ? x0 : y0,
+          xMajor ? y0 : x0};
+}
+
 struct OffsetRange {
   std::int64_t lo;
   std::int64_t hi;
@@ -50,18 +77,15 @@ template <class Plot>
 void RasteriseLine(std::int32_t x0, std::int32_t y0, std::int32_t x1, std::int32_t y1,
                    std::int32_t width, std::int32_t height, Plot&& plot) {
   using namespace line_raster_detail;
-  const std::int64_t dx = std::int64_t{x1} - x0;
-  const std::int64_t dy = std::int64_t{y1} - y0;
-  const bool xMajor = (dx < 0 ? -dx : dx) >= (dy < 0 ? -dy : dy);
-  const std::int64_t majorDelta = xMajor ? dx : dy;
-  const std::int64_t minorDelta = xMajor ? dy : dx;
-  const std::int64_t n = majorDelta < 0 ? -majorDelta : majorDelta;
-  const std::int64_t m = minorDelta < 0 ? -minorDelta : minorDelta;
-  if (n == 0 || width <= 0 || height <= 0) return;
-  const std::int64_t majorStep = majorDelta < 0 ? -1 : 1;
-  const std::int64_t minorStep = minorDelta < 0 ? -1 : 1;
-  const std::int64_t majorStart = xMajor ? x0 : y0;
-  const std::int64_t minorStart = xMajor ? y0 : x0;
+  const LineAxes axes = AxesOf(x0, y0, x1, y1);
+  if (axes.n == 0 || width <= 0 || height <= 0) return;
+  const bool xMajor = axes.xMajor;
+  const std::int64_t n = axes.n;
+  const std::int64_t m = axes.m;
+  const std::int64_t majorStep = axes.majorStep;
+  const std::int64_t minorStep = axes.minorStep;
+  const std::int64_t majorStart = axes.majorStart;
+  const std::int64_t minorStart = axes.minorStart;
 
   const OffsetRange major = OffsetsInside(majorStart, majorStep, xMajor ? width : height);
   const OffsetRange minor = OffsetsInside(minorStart, minorStep, xMajor ? height : width);

@@ -59,18 +59,15 @@ void RasteriseThickLine(std::int32_t x0, std::int32_t y0, std::int32_t x1, std::
     RasteriseLine(x0, y0, x1, y1, width, height, plot);
     return;
   }
-  const std::int64_t dx = std::int64_t{x1} - x0;
-  const std::int64_t dy = std::int64_t{y1} - y0;
-  const bool xMajor = (dx < 0 ? -dx : dx) >= (dy < 0 ? -dy : dy);
-  const std::int64_t majorDelta = xMajor ? dx : dy;
-  const std::int64_t minorDelta = xMajor ? dy : dx;
-  const std::int64_t n = majorDelta < 0 ? -majorDelta : majorDelta;
-  const std::int64_t m = minorDelta < 0 ? -minorDelta : minorDelta;
-  if (n == 0 || width <= 0 || height <= 0) return;
-  const std::int64_t majorStep = majorDelta < 0 ? -1 : 1;
-  const std::int64_t minorStep = minorDelta < 0 ? -1 : 1;
-  const std::int64_t majorStart = xMajor ? x0 : y0;
-  const std::int64_t minorStart = xMajor ? y0 : x0;
+  const LineAxes axes = AxesOf(x0, y0, x1, y1);
+  if (axes.n == 0 || width <= 0 || height <= 0) return;
+  const bool xMajor = axes.xMajor;
+  const std::int64_t n = axes.n;
+  const std::int64_t m = axes.m;
+  const std::int64_t majorStep = axes.majorStep;
+  const std::int64_t minorStep = axes.minorStep;
+  const std::int64_t majorStart = axes.majorStart;
+  const std::int64_t minorStart = axes.minorStart;
   const std::int64_t majorEnd = xMajor ? x1 : y1;
   const std::int64_t minorEnd = xMajor ? y1 : x1;
   const std::int64_t majorLimit = xMajor ? width : height;
