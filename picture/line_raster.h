@@ -74,40 +74,33 @@ inline OffsetRange StepsInside(std::int64_t n, std::int64_t m, const OffsetRange
 // closed form, which lets the clipped part be found by division instead of
 // walking the up to 65535 steps of a line that lies mostly off the canvas.
 template <class Plot>
-void RasteriseLine(std::int32_t x0, std::int32_t y0, std::int32_t x1, std::int32_t y1,
-                   std::int32_t width, std::int32_t height, Plot&& plot) {
+void RasteriseLine(std::int32_t x0, std::int32_t y0, std::int32_t x1, std::int32_t y1, std::int32_t width,
+                   std::int32_t height, Plot&& plot) {
   using namespace line_raster_detail;
   const LineAxes axes = AxesOf(x0, y0, x1, y1);
   if (axes.n == 0 || width <= 0 || height <= 0) return;
-  const bool xMajor = axes.xMajor;
-  const std::int64_t n = axes.n;
-  const std::int64_t m = axes.m;
-  const std::int64_t majorStep = axes.majorStep;
-  const std::int64_t minorStep = axes.minorStep;
-  const std::int64_t majorStart = axes.majorStart;
-  const std::int64_t minorStart = axes.minorStart;
 
-  const OffsetRange major = OffsetsInside(majorStart, majorStep, xMajor ? width : height);
-  const OffsetRange minor = OffsetsInside(minorStart, minorStep, xMajor ? height : width);
-  const OffsetRange steps = StepsInside(n, m, major, minor);
+  const OffsetRange major = OffsetsInside(axes.majorStart, axes.majorStep, axes.xMajor ? width : height);
+  const OffsetRange minor = OffsetsInside(axes.minorStart, axes.minorStep, axes.xMajor ? height : width);
+  const OffsetRange steps = StepsInside(axes.n, axes.m, major, minor);
   const std::int64_t first = steps.lo;
   const std::int64_t last = steps.hi;
   if (first > last) return;
 
-  const std::int64_t numerator = 2 * first * m + n;
-  std::int64_t k = FloorDiv(numerator, 2 * n);
-  std::int64_t remainder = numerator - k * 2 * n;
+  const std::int64_t numerator = 2 * first * axes.m + axes.n;
+  std::int64_t k = FloorDiv(numerator, 2 * axes.n);
+  std::int64_t remainder = numerator - k * 2 * axes.n;
   for (std::int64_t i = first; i <= last; ++i) {
-    const std::int64_t a = majorStart + majorStep * i;
-    const std::int64_t b = minorStart + minorStep * k;
-    if (xMajor) {
+    const std::int64_t a = axes.majorStart + axes.majorStep * i;
+    const std::int64_t b = axes.minorStart + axes.minorStep * k;
+    if (axes.xMajor) {
       plot(static_cast<std::int32_t>(a), static_cast<std::int32_t>(b));
     } else {
       plot(static_cast<std::int32_t>(b), static_cast<std::int32_t>(a));
     }
-    remainder += 2 * m;
-    if (remainder >= 2 * n) {
-      remainder -= 2 * n;
+    remainder += 2 * axes.m;
+    if (remainder >= 2 * axes.n) {
+      remainder -= 2 * axes.n;
       ++k;
     }
   }

@@ -52,8 +52,8 @@ void CoverMajorCoordinate(const ThickSpan& line, std::int64_t c, std::int64_t st
 // thickness cover exactly the blocks the thin line's pixels become when a
 // picture is magnified by the thickness.
 template <class Plot>
-void RasteriseThickLine(std::int32_t x0, std::int32_t y0, std::int32_t x1, std::int32_t y1,
-                        std::int32_t thickness, std::int32_t width, std::int32_t height, Plot&& plot) {
+void RasteriseThickLine(std::int32_t x0, std::int32_t y0, std::int32_t x1, std::int32_t y1, std::int32_t thickness,
+                        std::int32_t width, std::int32_t height, Plot&& plot) {
   using namespace line_raster_detail;
   if (thickness <= 1) {
     RasteriseLine(x0, y0, x1, y1, width, height, plot);
@@ -61,23 +61,18 @@ void RasteriseThickLine(std::int32_t x0, std::int32_t y0, std::int32_t x1, std::
   }
   const LineAxes axes = AxesOf(x0, y0, x1, y1);
   if (axes.n == 0 || width <= 0 || height <= 0) return;
-  const bool xMajor = axes.xMajor;
-  const std::int64_t n = axes.n;
-  const std::int64_t m = axes.m;
-  const std::int64_t majorStep = axes.majorStep;
-  const std::int64_t minorStep = axes.minorStep;
-  const std::int64_t majorStart = axes.majorStart;
-  const std::int64_t minorStart = axes.minorStart;
-  const std::int64_t majorEnd = xMajor ? x1 : y1;
-  const std::int64_t minorEnd = xMajor ? y1 : x1;
-  const std::int64_t majorLimit = xMajor ? width : height;
-  const std::int64_t minorLimit = xMajor ? height : width;
+  const std::int64_t majorEnd = axes.xMajor ? x1 : y1;
+  const std::int64_t minorEnd = axes.xMajor ? y1 : x1;
+  const std::int64_t majorLimit = axes.xMajor ? width : height;
+  const std::int64_t minorLimit = axes.xMajor ? height : width;
   const std::int64_t t = thickness;
 
   // The thin line's minor coordinate at step i (0 <= i < n).
-  const auto minorAt = [&](std::int64_t i) { return minorStart + minorStep * FloorDiv(2 * i * m + n, 2 * n); };
+  const auto minorAt = [&](std::int64_t i) {
+    return axes.minorStart + axes.minorStep * FloorDiv(2 * i * axes.m + axes.n, 2 * axes.n);
+  };
   const auto emit = [&](std::int64_t major, std::int64_t minor) {
-    if (xMajor) {
+    if (axes.xMajor) {
       plot(static_cast<std::int32_t>(major), static_cast<std::int32_t>(minor));
     } else {
       plot(static_cast<std::int32_t>(minor), static_cast<std::int32_t>(major));
@@ -87,11 +82,11 @@ void RasteriseThickLine(std::int32_t x0, std::int32_t y0, std::int32_t x1, std::
   // Each major coordinate c is covered by the squares of the steps whose
   // major coordinate lies in (c - t, c]; their minor coordinates run
   // monotonically, so the squares cover one interval across the line.
-  const std::int64_t coveredFirst = majorStep > 0 ? majorStart : majorStart - (n - 1);
-  const std::int64_t coveredEnd = majorStep > 0 ? majorStart + (n - 1) + t : majorStart + t;
-  const ThickSpan line{n, t, minorLimit, majorEnd, minorEnd};
+  const std::int64_t coveredFirst = axes.majorStep > 0 ? axes.majorStart : axes.majorStart - (axes.n - 1);
+  const std::int64_t coveredEnd = axes.majorStep > 0 ? axes.majorStart + (axes.n - 1) + t : axes.majorStart + t;
+  const ThickSpan line{axes.n, t, minorLimit, majorEnd, minorEnd};
   for (std::int64_t c = std::max<std::int64_t>(coveredFirst, 0); c < std::min(coveredEnd, majorLimit); ++c) {
-    const std::int64_t stepLo = majorStep > 0 ? c - t + 1 - majorStart : majorStart - c;
+    const std::int64_t stepLo = axes.majorStep > 0 ? c - t + 1 - axes.majorStart : axes.majorStart - c;
     CoverMajorCoordinate(line, c, stepLo, minorAt, emit);
   }
 }
