@@ -292,6 +292,7 @@ void Program::ResetOptions() {
         DepthItem(defaults.depth), *MeshItem(defaults.meshLines)}) {
     menu_.CheckMenuItem(id, true);
   }
+  menu_.CheckMenuItem(menu_id::kSmoothLines, state_.lineDrawing == LineDrawing::kSmooth);
   state_.toolMode = defaults.toolMode;
   state_.surfaceMode = defaults.surfaceMode;
   state_.linesSide = defaults.linesSide;

@@ -69,6 +69,9 @@ TEST(SettingsFile, TheSmoothLinesItemIsReadAtStartAndRememberedWhenToggled) {
   window.LoadSettings();
   EXPECT_EQ(program.state().lineDrawing, LineDrawing::kSmooth);
   EXPECT_TRUE(backend.MenuItemChecked(menu_id::kSmoothLines));
+  program.ResetOptions();  // as every new computation does
+  EXPECT_EQ(program.state().lineDrawing, LineDrawing::kSmooth);
+  EXPECT_TRUE(backend.MenuItemChecked(menu_id::kSmoothLines));
 
   window.Handle(WindowMessage::Command(menu_id::kSmoothLines));
   EXPECT_EQ(program.state().lineDrawing, LineDrawing::kExact);
