@@ -41,6 +41,12 @@ void Recording::Append(const Picture& picture) {
   parts_.emplace_back(picture);
 }
 
+Picture Recording::SoFar() const {
+  std::vector<Picture::Part> parts = parts_;
+  if (!run_.empty()) parts.emplace_back(run_);
+  return parts.empty() ? Picture{} : Picture(std::move(parts));
+}
+
 Picture Recording::Close() {
   EndRun();
   std::vector<Picture::Part> parts = std::exchange(parts_, {});

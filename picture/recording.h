@@ -22,6 +22,8 @@ class Recording final : public DrawingContext {
   // this recording, without copying its records.
   void Append(const Picture& picture);
 
+  // The picture recorded so far, the recording going on.
+  [[nodiscard]] Picture SoFar() const;
   // The picture recorded so far; the recording starts again empty.
   [[nodiscard]] Picture Close();
 

@@ -13,6 +13,7 @@
 #include "picture/pixel_point.h"
 #include "platform/print_support.h"
 #include "platform/readout_window.h"
+#include "platform/screen_view.h"
 #include "platform/status_display.h"
 #include "platform/window_message.h"
 
@@ -47,6 +48,10 @@ class WindowSystem : public CursorDisplay,
   // The pixels the main window shows in its client area. The program sizes
   // it to the client rectangle.
   [[nodiscard]] virtual PixelCanvas& Screen() = 0;
+  // The main window shows `view`'s pixels for the screen from now on, or
+  // the screen itself with none; `view` must outlive its use. A backend that
+  // shows nothing takes no notice.
+  virtual void SetScreenView(ScreenView* /*view*/) {}
 
   // Shows a dialog and runs `logic` until it ends the dialog; its result.
   virtual int RunDialog(DialogKind kind, DialogLogic& logic) = 0;

@@ -22,27 +22,47 @@ ClientRect Canvas::ClientArea() const {
 
 void Canvas::CanvasMoveTo(std::int16_t x, std::int16_t y) {
   screen_.MoveTo(x, y);
-  if (recording_) recording_->MoveTo(x, y);
+  if (recording_) {
+    recording_->MoveTo(x, y);
+    ++changes_;
+  }
 }
 
 void Canvas::CanvasLineTo(std::int16_t x, std::int16_t y) {
   screen_.LineTo(x, y);
-  if (recording_) recording_->LineTo(x, y);
+  if (recording_) {
+    recording_->LineTo(x, y);
+    ++changes_;
+  }
 }
 
 void Canvas::SetMode(DrawMode mode) {
   screen_.SetMode(mode);
-  if (recording_) recording_->SetMode(mode);
+  if (recording_) {
+    recording_->SetMode(mode);
+    ++changes_;
+  }
 }
 
 void Canvas::TextOut(std::int16_t x, std::int16_t y, std::string_view text) {
   screen_.TextOut(x, y, text);
-  if (recording_) recording_->TextOut(x, y, text);
+  if (recording_) {
+    recording_->TextOut(x, y, text);
+    ++changes_;
+  }
 }
 
 void Canvas::PlayPicture(const Picture& picture) {
   picture.PlayOnto(screen_);
-  if (recording_) recording_->Append(picture);
+  if (recording_) {
+    recording_->Append(picture);
+    ++changes_;
+  }
+}
+
+std::optional<Picture> Canvas::PictureSoFar() const {
+  if (!recording_) return std::nullopt;
+  return recording_->SoFar();
 }
 
 void Canvas::ClearPictureArea(const ClientRect& rect) {
@@ -52,6 +72,7 @@ void Canvas::ClearPictureArea(const ClientRect& rect) {
 void Canvas::BeginRecording(Picture& slot) {
   recording_.emplace();
   recordTarget_ = &slot;
+  ++changes_;
 }
 
 void Canvas::EndRecording() {

@@ -39,6 +39,10 @@ class Canvas final : public DrawingContext {
   [[nodiscard]] bool RecordingOpen() const { return recording_.has_value(); }
   // The pen selected by the last SetPenColor; none before the first.
   [[nodiscard]] std::optional<Colour> CurrentPen() const { return currentPen_; }
+  // What the open recording holds so far; none when none is open.
+  [[nodiscard]] std::optional<Picture> PictureSoFar() const;
+  // Grows whenever the recording changes or another one opens.
+  [[nodiscard]] std::uint64_t RecordingChanges() const { return changes_; }
   // The whole client area, as the screen is sized.
   [[nodiscard]] ClientRect ClientArea() const;
 
@@ -88,6 +92,7 @@ class Canvas final : public DrawingContext {
   std::optional<Recording> recording_;
   Picture* recordTarget_ = nullptr;
   std::optional<Colour> currentPen_;
+  std::uint64_t changes_ = 0;
   PictureState pictures_;
 };
 

@@ -6,6 +6,7 @@
 #include "shell/main_window.h"
 #include "shell/program.h"
 #include "shell/settings_file.h"
+#include "shell/smooth_screen.h"
 #include "shell/show_error.h"
 
 namespace tremolas {
@@ -34,6 +35,12 @@ int StartUp(WindowSystem& window, Program& program, const std::optional<std::fil
     return kExitNoWindow;
   }
   mainWindow.LoadSettings();
+  SmoothScreen smoothScreen(program.canvas(), state);
+  window.SetScreenView(&smoothScreen);
+  struct ViewRemoval {
+    WindowSystem& window;
+    ~ViewRemoval() { window.SetScreenView(nullptr); }
+  } viewRemoval{window};
   // The first size, move and paint of the new window are only noted.
   while (const std::optional<WindowMessage> message = window.PeekMessage()) mainWindow.Handle(*message);
 

@@ -45,16 +45,22 @@ PixelPoint CanvasWidget::ToDevice(QPointF logical) const {
   return {ToInt16(logical.x() * ratio), ToInt16(logical.y() * ratio)};
 }
 
+void CanvasWidget::SetView(ScreenView* view) {
+  view_ = view;
+  update();
+}
+
 void CanvasWidget::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
-  const ClientSize size = screen_.Size();
+  const PixelCanvas& shown = view_ ? view_->Shown(screen_) : screen_;
+  const ClientSize size = shown.Size();
   const qreal ratio = devicePixelRatioF();
   // The canvas' own pixels, not copied; the widget is white where the canvas does not reach.
   const QRect covered(0, 0, static_cast<int>(std::floor(size.width / ratio)),
                       static_cast<int>(std::floor(size.height / ratio)));
   for (const QRect& uncovered : event->region().subtracted(covered)) painter.fillRect(uncovered, Qt::white);
   if (size.width <= 0 || size.height <= 0) return;
-  QImage image(screen_.Rgbx().data(), size.width, size.height, static_cast<qsizetype>(size.width) * PixelCanvas::kBytesPerPixel,
+  QImage image(shown.Rgbx().data(), size.width, size.height, static_cast<qsizetype>(size.width) * PixelCanvas::kBytesPerPixel,
                QImage::Format_RGBX8888);
   image.setDevicePixelRatio(ratio);
   painter.setCompositionMode(QPainter::CompositionMode_Source);

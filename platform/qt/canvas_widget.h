@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "picture/pixel_canvas.h"
+#include "platform/screen_view.h"
 #include "platform/window_message.h"
 
 namespace tremolas {
@@ -22,6 +23,8 @@ class CanvasWidget final : public QWidget {
   [[nodiscard]] std::int32_t PixelRatio() const;
   // A position of this widget, or of the screen, in device pixels.
   [[nodiscard]] PixelPoint ToDevice(QPointF logical) const;
+  // Shows `view`'s pixels for the screen, or the screen itself with none.
+  void SetView(ScreenView* view);
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -36,6 +39,7 @@ class CanvasWidget final : public QWidget {
   void PostMouse(MessageKind kind, QMouseEvent* event);
 
   const PixelCanvas& screen_;
+  ScreenView* view_ = nullptr;
   Poster post_;
   int wheelEighths_ = 0;  // of a degree, turned and not yet a whole notch
 };

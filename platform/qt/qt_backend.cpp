@@ -114,6 +114,7 @@ struct QtBackend::Impl {
 
   QApplication application;
   PixelCanvas screen{ClientSize{}};
+  ScreenView* view = nullptr;
   MessageQueue queue;
   std::unique_ptr<MainWindowWidget> window;
   ReadoutPopup readout{[this]() -> QWidget* { return window.get(); }};
@@ -188,6 +189,7 @@ std::optional<std::string> QtBackend::CreateMainWindow() {
   // area, which leaves out the panels; so it does again after "restore".
   const QRect available = screen->availableGeometry();
   MainWindowWidget& window = *impl_->window;
+  window.Canvas().SetView(impl_->view);
   window.setGeometry(available);
   window.show();
   QCoreApplication::processEvents();
@@ -205,6 +207,11 @@ ClientSize QtBackend::MainClientSize() const {
 std::int32_t QtBackend::PixelRatio() const { return impl_->window ? impl_->window->Canvas().PixelRatio() : 1; }
 
 PixelCanvas& QtBackend::Screen() { return impl_->screen; }
+
+void QtBackend::SetScreenView(ScreenView* view) {
+  impl_->view = view;
+  if (impl_->window) impl_->window->Canvas().SetView(view);
+}
 
 int QtBackend::RunDialog(DialogKind kind, DialogLogic& logic) {
   impl_->ShowDrawing();

@@ -34,6 +34,7 @@ class QtBackend final : public WindowSystem {
   [[nodiscard]] ClientSize MainClientSize() const override;
   [[nodiscard]] std::int32_t PixelRatio() const override;
   [[nodiscard]] PixelCanvas& Screen() override;
+  void SetScreenView(ScreenView* view) override;
   int RunDialog(DialogKind kind, DialogLogic& logic) override;
   void ShowNotice(NoticeKind kind) override;
   void HideNotice() override;

@@ -1,0 +1,45 @@
+#include "shell/smooth_screen.h"
+
+#include <cstddef>
+#include <span>
+#include <vector>
+
+#include "picture/smooth_render.h"
+
+namespace tremolas {
+
+void SmoothScreen::DrawPictures(const PixelCanvas& screen) {
+  const ClientSize size = screen.Size();
+  if (drawnChanges_ == canvas_.RecordingChanges() && exact_.Size() == size) return;
+  const Picture picture = canvas_.PictureSoFar().value_or(Picture{});
+  exact_ = PixelCanvas(size);
+  picture.PlayOnto(exact_);
+  smooth_ = RenderSmoothPicture(picture, size);
+  drawnChanges_ = canvas_.RecordingChanges();
+}
+
+const PixelCanvas& SmoothScreen::Shown(const PixelCanvas& screen) {
+  const ClientSize size = screen.Size();
+  if (state_.lineDrawing != LineDrawing::kSmooth || screen.PixelRatio() != 1 || !canvas_.RecordingOpen() ||
+      size.width <= 0 || size.height <= 0) {
+    return screen;
+  }
+  DrawPictures(screen);
+  const std::span<const std::uint8_t> own = screen.Rgbx();
+  const std::span<const std::uint8_t> exact = exact_.Rgbx();
+  const std::span<const std::uint8_t> smooth = smooth_.Rgbx();
+  std::vector<std::uint8_t> shown(own.begin(), own.end());
+  constexpr std::size_t kStep = PixelCanvas::kBytesPerPixel;
+  for (std::size_t i = 0; i < shown.size(); i += kStep) {
+    bool fromPicture = true;
+    for (std::size_t b = 0; b < kStep; ++b) fromPicture = fromPicture && own[i + b] == exact[i + b];
+    if (fromPicture) {
+      for (std::size_t b = 0; b < kStep; ++b) shown[i + b] = smooth[i + b];
+    }
+  }
+  if (shown_.Size() != size) shown_ = PixelCanvas(size);
+  shown_.SetPixels(shown);
+  return shown_;
+}
+
+}  // namespace tremolas

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+#include "picture/pixel_canvas.h"
+#include "platform/screen_view.h"
+#include "shell/canvas.h"
+#include "shell/program_state.h"
+
+namespace tremolas {
+
+// The screen as the window shows it with smooth lines chosen: each pixel the
+// recorded picture gave the screen comes from the picture drawn anti-aliased,
+// every other pixel (what is drawn on the screen only, such as the rubber
+// band) is the screen's own. With exact lines, on a screen of more than one
+// device pixel per pixel, and with no recording open, the screen itself.
+class SmoothScreen final : public ScreenView {
+ public:
+  SmoothScreen(const Canvas& canvas, const ProgramState& state) : canvas_(canvas), state_(state) {}
+
+  [[nodiscard]] const PixelCanvas& Shown(const PixelCanvas& screen) override;
+
+ private:
+  // The exact and the smooth picture, drawn again when the recording changed.
+  void DrawPictures(const PixelCanvas& screen);
+
+  const Canvas& canvas_;
+  const ProgramState& state_;
+  std::optional<std::uint64_t> drawnChanges_;
+  PixelCanvas exact_{ClientSize{}};
+  PixelCanvas smooth_{ClientSize{}};
+  PixelCanvas shown_{ClientSize{}};
+};
+
+}  // namespace tremolas

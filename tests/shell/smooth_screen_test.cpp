@@ -1,0 +1,73 @@
+#include "shell/smooth_screen.h"
+
+#include <gtest/gtest.h>
+
+#include "picture/smooth_render.h"
+#include "platform/headless/headless_backend.h"
+
+namespace tremolas {
+namespace {
+
+constexpr ClientSize kSize{60, 40};
+constexpr Colour kWhite = Rgb(255, 255, 255);
+
+bool IsGrey(Colour colour) { return colour != kBlack && colour != kWhite; }
+
+// A screen with a recorded slanted line and caption text, then a line
+// drawn on the screen only.
+class SmoothScreenTest : public ::testing::Test {
+ protected:
+  SmoothScreenTest() {
+    canvas_.BeginRecording(slot_);
+    canvas_.MoveTo(2, 3);
+    canvas_.LineTo(50, 30);
+    canvas_.TextOut(4, 20, "z=x*y");
+    screen_.MoveTo(0, 38);
+    screen_.LineTo(59, 38);
+    state_.lineDrawing = LineDrawing::kSmooth;
+  }
+
+  HeadlessBackend backend_{kSize};
+  PixelCanvas screen_{kSize};
+  Canvas canvas_{screen_, backend_};
+  Picture slot_;
+  ProgramState state_;
+  SmoothScreen view_{canvas_, state_};
+};
+
+TEST_F(SmoothScreenTest, ThePictureIsSmoothAndWhatIsOnlyOnTheScreenKeepsItsPixels) {
+  const PixelCanvas& shown = view_.Shown(screen_);
+  const PixelCanvas smooth = RenderSmoothPicture(*canvas_.PictureSoFar(), kSize);
+  bool greys = false;
+  for (std::int32_t y = 0; y < kSize.height; ++y) {
+    for (std::int32_t x = 0; x < kSize.width; ++x) {
+      const Colour expected = y == 38 ? screen_.PixelAt(x, y) : smooth.PixelAt(x, y);
+      ASSERT_EQ(shown.PixelAt(x, y), expected) << x << "," << y;
+      greys = greys || IsGrey(shown.PixelAt(x, y));
+    }
+  }
+  EXPECT_TRUE(greys);
+}
+
+TEST_F(SmoothScreenTest, FollowsTheRecordingAsItGrows) {
+  (void)view_.Shown(screen_);
+  canvas_.MoveTo(55, 0);
+  canvas_.LineTo(55, 30);
+  const PixelCanvas& shown = view_.Shown(screen_);
+  EXPECT_NE(shown.PixelAt(55, 15), kWhite);
+  EXPECT_EQ(shown.PixelAt(55, 15), RenderSmoothPicture(*canvas_.PictureSoFar(), kSize).PixelAt(55, 15));
+}
+
+TEST_F(SmoothScreenTest, ShowsTheScreenItselfWhereItCannotSmooth) {
+  state_.lineDrawing = LineDrawing::kExact;
+  EXPECT_EQ(&view_.Shown(screen_), &screen_);
+  state_.lineDrawing = LineDrawing::kSmooth;
+  screen_.SetPixelRatio(2);
+  EXPECT_EQ(&view_.Shown(screen_), &screen_);
+  screen_.SetPixelRatio(1);
+  canvas_.EndRecording();
+  EXPECT_EQ(&view_.Shown(screen_), &screen_);
+}
+
+}  // namespace
+}  // namespace tremolas
