@@ -135,8 +135,8 @@ void PrintReadout(Program& program, const HeadlessReadout& readout, PixelPoint a
   const ReadoutValues v = CurvatureValuesAt(state.formula, program.surface().tracing, pick.point.x, pick.point.y);
   const Curvatures& c = v.curvatures;
   std::printf("\nvalues");
-  const std::pair<const char*, Real> values[] = {{"x", v.x},       {"y", v.y},   {"z", v.z},  {"K", c.gauss},
-                                                 {"H", c.mean},    {"k1", c.k1}, {"k2", c.k2}};
+  const std::pair<const char*, Real> values[] = {{"x", v.x},    {"y", v.y},   {"z", v.z},  {"K", c.gauss},
+                                                 {"H", c.mean}, {"k1", c.k1}, {"k2", c.k2}};
   for (const auto& [name, value] : values) std::printf("\t%s=%s", name, RealText(value).c_str());
   std::printf("\n");
 }
@@ -154,7 +154,8 @@ void RunTool(Program& program, HeadlessBackend& backend, MainWindow& window, Too
     return;
   }
   const ToolMode tool = program.state().toolMode;
-  const PixelPoint end{static_cast<std::int16_t>(at->x + action.drag.x), static_cast<std::int16_t>(at->y + action.drag.y)};
+  const PixelPoint end{static_cast<std::int16_t>(at->x + action.drag.x),
+                       static_cast<std::int16_t>(at->y + action.drag.y)};
   if (tool == ToolMode::kGeodesic) backend.Post(WindowMessage::Of(MessageKind::kMouseMove, end));
   backend.Post(WindowMessage::Of(MessageKind::kButtonUp, end));
   backend.MoveCursor(*at);
@@ -174,9 +175,8 @@ void RunTool(Program& program, HeadlessBackend& backend, MainWindow& window, Too
 int Render(const RenderOptions& options) {
   // Files are written from the recording: the screen needs no pixels.
   HeadlessBackend backend(options.size, CanvasStorage::kSizeOnly);
-  backend.OnMessage([](const HeadlessBackend::ShownMessage& message) {
-    std::fprintf(stderr, "%s\n", message.text.c_str());
-  });
+  backend.OnMessage(
+      [](const HeadlessBackend::ShownMessage& message) { std::fprintf(stderr, "%s\n", message.text.c_str()); });
   Program program(backend.screen(), backend, backend);
   ProgramState& state = program.state();
 
@@ -192,8 +192,8 @@ int Render(const RenderOptions& options) {
   if (!options.needsPicture()) return kExitDone;
 
   if (AcceptDomain(program, backend, options) != error::kNone) return kExitRefused;
-  program.ComputeClientMetrics({0, 0, static_cast<std::int16_t>(options.size.width),
-                                static_cast<std::int16_t>(options.size.height)});
+  program.ComputeClientMetrics(
+      {0, 0, static_cast<std::int16_t>(options.size.width), static_cast<std::int16_t>(options.size.height)});
   const ErrorCode refusal = program.RunPipeline();
   program.canvas().ReplayBasePicture();
   program.ResetOptions();

@@ -231,7 +231,8 @@ constexpr std::int32_t kLargestPixelScale = 8;
 
 Refusal SetPixelScale(RenderOptions& options, std::string_view /*name*/, const std::string& value) {
   const std::optional<std::int16_t> n = ParseInt16(value);
-  if (!n || *n < 1 || *n > kLargestPixelScale) return "--scale espera un número entero de 1 a " + std::to_string(kLargestPixelScale) + " y no «" + value + "»";
+  if (!n || *n < 1 || *n > kLargestPixelScale)
+    return "--scale espera un número entero de 1 a " + std::to_string(kLargestPixelScale) + " y no «" + value + "»";
   options.pixelScale = *n;
   return std::nullopt;
 }
@@ -260,8 +261,8 @@ Refusal AddTurn(RenderOptions& options, std::string_view /*name*/, const std::st
   Refusal refusal = "--turn espera AZ,EL o AZ,EL,ZOOM (grados y un factor positivo) y no «" + value + "»";
   if (parts.size() != 2 && parts.size() != 3) return refusal;
   ViewTurn turn;
-  for (auto [part, field] : {std::pair{0, &turn.aroundDegrees}, std::pair{1, &turn.upDegrees},
-                             std::pair{2, &turn.distanceFactor}}) {
+  for (auto [part, field] :
+       {std::pair{0, &turn.aroundDegrees}, std::pair{1, &turn.upDegrees}, std::pair{2, &turn.distanceFactor}}) {
     if (static_cast<std::size_t>(part) >= parts.size()) break;
     const std::optional<Real> number = ParseReal(parts[static_cast<std::size_t>(part)]);
     if (!number || !std::isfinite(*number)) return refusal;
@@ -288,12 +289,10 @@ constexpr OptionRow kOptions[] = {
     {"--curves", "ARCHIVO", "escribe las curvas trazadas en JSON", SetCurves},
     {"--transparent", "", "dibuja la superficie transparente", AddAction<RenderAction::Kind::kTransparent>},
     {"--opaque", "", "dibuja la superficie opaca", AddAction<RenderAction::Kind::kOpaque>},
-    {"--restore", "", "vuelve a la superficie sola, sin las curvas trazadas",
-     AddAction<RenderAction::Kind::kRestore>},
+    {"--restore", "", "vuelve a la superficie sola, sin las curvas trazadas", AddAction<RenderAction::Kind::kRestore>},
     {"-o", "ARCHIVO", "escribe la foto actual en WMF, SVG, PNG, PDF o TikZ (.tex) según la extensión", AddWrite},
     {"--print", "", "imprime la foto actual en la impresora predeterminada", AddAction<RenderAction::Kind::kPrint>},
-    {"--turn", "AZ,EL[,ZOOM]", "gira AZ° alrededor y EL° hacia arriba; ZOOM multiplica la distancia",
-     AddTurn},
+    {"--turn", "AZ,EL[,ZOOM]", "gira AZ° alrededor y EL° hacia arriba; ZOOM multiplica la distancia", AddTurn},
     {"--undo", "", "quita lo último trazado", AddCommand<menu_id::kUndo>},
     {"--above", "", "las líneas se trazan por encima", AddCommand<menu_id::kLinesAbove>},
     {"--below", "", "las líneas se trazan por debajo", AddCommand<menu_id::kLinesBelow>},
@@ -303,8 +302,7 @@ constexpr OptionRow kOptions[] = {
     {"--asymptotic", "P", "traza las líneas asintóticas por P", AddTool<ToolMode::kAsymptoticLines>},
     {"--curvature-lines", "P", "traza las líneas de curvatura por P", AddTool<ToolMode::kCurvatureLines>},
     {"--coordinate-lines", "P", "traza las líneas coordenadas por P", AddTool<ToolMode::kCoordinateLines>},
-    {"--geodesic", "P,DX,DY", "traza la geodésica por P en la dirección del arrastre",
-     AddTool<ToolMode::kGeodesic>},
+    {"--geodesic", "P,DX,DY", "traza la geodésica por P en la dirección del arrastre", AddTool<ToolMode::kGeodesic>},
     {"--readout", "P", "escribe las curvaturas en P", AddTool<ToolMode::kCurvatureReadout>},
     {"--help", "", "muestra esta ayuda y termina", SetRequest<RenderRequest::kHelp>},
     {"--version", "", "dice la versión del programa y termina", SetRequest<RenderRequest::kVersion>},
@@ -354,7 +352,8 @@ std::string RenderUsage() {
          "\nLas acciones (de --transparent a --readout) se hacen en el orden dado tras el\n"
          "primer dibujo. P es X,Y (un punto del plano de parámetros) o px:COL,FILA (un\n"
          "píxel); DX,DY es el arrastre en píxeles.\n"
-         "Termina con " + ExitText(RenderExit::kDone) + " si ha hecho todo, " + ExitText(RenderExit::kUsage) +
+         "Termina con " +
+         ExitText(RenderExit::kDone) + " si ha hecho todo, " + ExitText(RenderExit::kUsage) +
          " si la orden está mal escrita, " + ExitText(RenderExit::kRefused) +
          " si rechaza\nlos datos, no puede imprimir o no tiene memoria, y " + ExitText(RenderExit::kNotWritten) +
          " si no ha podido escribir\nun archivo.\n";

@@ -8,8 +8,8 @@
 #include "formula/real.h"
 #include "picture/client_size.h"
 #include "picture/picture_file.h"
-#include "picture/tikz_writer.h"
 #include "picture/pixel_point.h"
+#include "picture/tikz_writer.h"
 #include "surface/view_turn.h"
 
 namespace tremolas {
@@ -67,8 +67,8 @@ struct RenderOptions {
   std::string sideY = "1.5";
   std::optional<std::vector<std::string>> viewpoint;  // three texts; automatic without it
   ClientSize size{640, 452};
-  std::int32_t pixelScale = 1;  // of the PNG files, to the client size
-  bool smooth = false;          // PNG files with anti-aliased lines and caption
+  std::int32_t pixelScale = 1;             // of the PNG files, to the client size
+  bool smooth = false;                     // PNG files with anti-aliased lines and caption
   std::string texWidth{kDefaultTexWidth};  // of the TikZ pictures, a TeX length
   std::vector<RenderAction> actions;
   bool stats = false;

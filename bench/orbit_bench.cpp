@@ -28,8 +28,16 @@ namespace {
 using namespace tremolas;
 
 const char* const kFormulas[] = {
-    "x*y*(x*y+0.7)", "x^2+y^2", "x^2-y^2", "x*y", "sin(3*x)*cos(2*y)", "exp(-(x^2+y^2))*cos(4*x)",
-    "sqrt(1+x^2+y^2)", "(x^2+3*y^2)*exp(1-x^2-y^2)", "ln(1+x^2+y^2)*atan(x-y)", "tanh(3*x*y)+abs(x)^0.5*0.1",
+    "x*y*(x*y+0.7)",
+    "x^2+y^2",
+    "x^2-y^2",
+    "x*y",
+    "sin(3*x)*cos(2*y)",
+    "exp(-(x^2+y^2))*cos(4*x)",
+    "sqrt(1+x^2+y^2)",
+    "(x^2+3*y^2)*exp(1-x^2-y^2)",
+    "ln(1+x^2+y^2)*atan(x-y)",
+    "tanh(3*x*y)+abs(x)^0.5*0.1",
 };
 
 constexpr int kPositions = 72;
@@ -47,8 +55,7 @@ class OrbitProgram {
     (void)backend_.CreateMainWindow();
     while (backend_.PeekMessage()) {
     }
-    ok_ = ReadFormula(state, formula) == 0 &&
-          ReadDomainEntries(state, {"0", "0", "1.5", "1.5", "", "", ""}) == 0;
+    ok_ = ReadFormula(state, formula) == 0 && ReadDomainEntries(state, {"0", "0", "1.5", "1.5", "", "", ""}) == 0;
     program_.ComputeClientMetrics(
         {0, 0, static_cast<std::int16_t>(size.width), static_cast<std::int16_t>(size.height)});
     ok_ = ok_ && program_.RunPipeline() == 0;
@@ -70,8 +77,7 @@ class OrbitProgram {
   void Click(ToolMode tool, Real x, Real y, PixelPoint drag) {
     ProgramState& state = program_.state();
     state.toolMode = tool;
-    const std::optional<ScreenPoint> p =
-        program_.surface().view.ProjectPoint({x, y, state.formula.EvalSurface(x, y)});
+    const std::optional<ScreenPoint> p = program_.surface().view.ProjectPoint({x, y, state.formula.EvalSurface(x, y)});
     if (!p) return;
     const PixelPoint at{p->x, p->y};
     const PixelPoint end{static_cast<std::int16_t>(at.x + drag.x), static_cast<std::int16_t>(at.y + drag.y)};
@@ -126,7 +132,7 @@ void BM_Orbit(benchmark::State& state, const char* formula, ClientSize size, con
 
 int main(int argc, char** argv) {
   const std::vector<std::pair<std::string, ClientSize>> sizes = {{"1920x1080", {1920, 1080}},
-                                                                  {"3840x2160", {3840, 2160}}};
+                                                                 {"3840x2160", {3840, 2160}}};
   for (const auto& [name, size] : sizes) {
     for (const char* formula : kFormulas) {
       benchmark::RegisterBenchmark((name + "/" + formula).c_str(), BM_Orbit, formula, size, name)

@@ -15,8 +15,16 @@ namespace {
 using namespace tremolas;
 
 const char* const kFormulas[] = {
-    "x*y*(x*y+0.7)", "x^2+y^2", "x^2-y^2", "x*y", "sin(3*x)*cos(2*y)", "exp(-(x^2+y^2))*cos(4*x)",
-    "sqrt(1+x^2+y^2)", "(x^2+3*y^2)*exp(1-x^2-y^2)", "ln(1+x^2+y^2)*atan(x-y)", "tanh(3*x*y)+abs(x)^0.5*0.1",
+    "x*y*(x*y+0.7)",
+    "x^2+y^2",
+    "x^2-y^2",
+    "x*y",
+    "sin(3*x)*cos(2*y)",
+    "exp(-(x^2+y^2))*cos(4*x)",
+    "sqrt(1+x^2+y^2)",
+    "(x^2+3*y^2)*exp(1-x^2-y^2)",
+    "ln(1+x^2+y^2)*atan(x-y)",
+    "tanh(3*x*y)+abs(x)^0.5*0.1",
 };
 
 void BM_RunPipeline(benchmark::State& state, const char* formula, ClientSize size) {

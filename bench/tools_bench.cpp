@@ -41,8 +41,8 @@ class ComputedProgram {
  public:
   explicit ComputedProgram(ClientSize size) : backend_(size), program_(backend_.screen(), backend_, backend_) {
     ProgramState& state = program_.state();
-    ok_ = ReadFormula(state, kDefaultFormula) == 0 &&
-          ReadDomainEntries(state, {"0", "0", "1.5", "1.5", "", "", ""}) == 0;
+    ok_ =
+        ReadFormula(state, kDefaultFormula) == 0 && ReadDomainEntries(state, {"0", "0", "1.5", "1.5", "", "", ""}) == 0;
     program_.ComputeClientMetrics(
         {0, 0, static_cast<std::int16_t>(size.width), static_cast<std::int16_t>(size.height)});
     ok_ = ok_ && program_.RunPipeline() == 0;
@@ -55,7 +55,8 @@ class ComputedProgram {
   Formula& formula() { return program_.state().formula; }
   ToolSurface tools() { return {formula(), program_.surface(), program_.state().metrics.clientW}; }
   PixelPoint FixedPixel() {
-    const ScreenPoint p = *program_.surface().view.ProjectPoint({kFixedX, kFixedY, formula().EvalSurface(kFixedX, kFixedY)});
+    const ScreenPoint p =
+        *program_.surface().view.ProjectPoint({kFixedX, kFixedY, formula().EvalSurface(kFixedX, kFixedY)});
     return {p.x, p.y};
   }
 
@@ -136,9 +137,9 @@ void BM_ReadoutPick(benchmark::State& state, ClientSize size) {
 
 void Register(const std::string& size, const char* name, ClientSize client,
               void (*tool)(ComputedProgram&, VisibleSegmentDrawer&, CurvePen&, ToolHost&)) {
-  benchmark::RegisterBenchmark((size + "/" + name).c_str(),
-                               [client, tool](benchmark::State& state) { RunTool(state, client, tool); })
-      ->Unit(benchmark::kMicrosecond);
+  benchmark::RegisterBenchmark((size + "/" + name).c_str(), [client, tool](benchmark::State& state) {
+    RunTool(state, client, tool);
+  })->Unit(benchmark::kMicrosecond);
 }
 
 }  // namespace
@@ -147,28 +148,30 @@ int main(int argc, char** argv) {
   benchmark::RegisterBenchmark("EvalSurface/x*y*(x*y+0.7)", BM_EvalSurface);
   for (const ClientSize size : {ClientSize{640, 452}, ClientSize{1920, 1080}}) {
     const std::string name = std::to_string(size.width) + "x" + std::to_string(size.height);
-    benchmark::RegisterBenchmark((name + "/readout_pick").c_str(), BM_ReadoutPick, size)
-        ->Unit(benchmark::kMicrosecond);
-    Register(name, "asymptotic_lines", size, [](ComputedProgram& c, VisibleSegmentDrawer&, CurvePen& pen, ToolHost& host) {
-      ToolSurface surface = c.tools();
-      const PixelPoint at = c.FixedPixel();
-      TraceLineFamily(surface, pen, host, LineKind::kAsymptotic, at.x, at.y, 1);
-    });
-    Register(name, "curvature_lines", size, [](ComputedProgram& c, VisibleSegmentDrawer&, CurvePen& pen, ToolHost& host) {
-      ToolSurface surface = c.tools();
-      const PixelPoint at = c.FixedPixel();
-      TraceLineFamily(surface, pen, host, LineKind::kCurvature, at.x, at.y, 1);
-    });
+    benchmark::RegisterBenchmark((name + "/readout_pick").c_str(), BM_ReadoutPick, size)->Unit(benchmark::kMicrosecond);
+    Register(name, "asymptotic_lines", size,
+             [](ComputedProgram& c, VisibleSegmentDrawer&, CurvePen& pen, ToolHost& host) {
+               ToolSurface surface = c.tools();
+               const PixelPoint at = c.FixedPixel();
+               TraceLineFamily(surface, pen, host, LineKind::kAsymptotic, at.x, at.y, 1);
+             });
+    Register(name, "curvature_lines", size,
+             [](ComputedProgram& c, VisibleSegmentDrawer&, CurvePen& pen, ToolHost& host) {
+               ToolSurface surface = c.tools();
+               const PixelPoint at = c.FixedPixel();
+               TraceLineFamily(surface, pen, host, LineKind::kCurvature, at.x, at.y, 1);
+             });
     Register(name, "geodesic", size, [](ComputedProgram& c, VisibleSegmentDrawer&, CurvePen& pen, ToolHost& host) {
       ToolSurface surface = c.tools();
       const PixelPoint at = c.FixedPixel();
       TraceGeodesic(surface, pen, host, at.x, at.y, 40, -10, 1);
     });
-    Register(name, "coordinate_lines", size, [](ComputedProgram& c, VisibleSegmentDrawer&, CurvePen& pen, ToolHost& host) {
-      ToolSurface surface = c.tools();
-      const PixelPoint at = c.FixedPixel();
-      CoordinateLinesTool(surface, pen, host, at.x, at.y, 1);
-    });
+    Register(name, "coordinate_lines", size,
+             [](ComputedProgram& c, VisibleSegmentDrawer&, CurvePen& pen, ToolHost& host) {
+               ToolSurface surface = c.tools();
+               const PixelPoint at = c.FixedPixel();
+               CoordinateLinesTool(surface, pen, host, at.x, at.y, 1);
+             });
     Register(name, "mesh_50", size, [](ComputedProgram& c, VisibleSegmentDrawer& drawer, CurvePen&, ToolHost&) {
       DrawMesh(c.formula(), c.program().surface().sample, drawer, c.program().canvas(), 50, LinesSide::kAbove, true);
     });

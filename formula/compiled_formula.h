@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "eval_flags.h"
-#include "guarded_functions.h"
 #include "expr_node.h"
+#include "guarded_functions.h"
 #include "real.h"
 #include "slot_table.h"
 #include "x87_program.h"
@@ -45,8 +45,8 @@ class CompiledFormula {
  private:
   enum class OpCode : std::uint8_t {
     kAdd,
-    kNegateAdd,   // (-a) + b
-    kNegate,      // a "-" node without a rest of the sum
+    kNegateAdd,  // (-a) + b
+    kNegate,     // a "-" node without a rest of the sum
     kMultiply,
     kDivide,
     kPower,
@@ -54,7 +54,7 @@ class CompiledFormula {
     kSquare,      // the constant exponent 2
     kCos,
     kSin,
-    kFunction,    // any other function code
+    kFunction,  // any other function code
   };
   struct Instruction {
     OpCode code;

@@ -43,7 +43,7 @@ inline Real TimesLog2(Real y, Real x) {
 // Near and past the ends of the range the library's function is used.
 inline Real ExpOf(Real l) {
   constexpr Real kLog2E = 1.44269504088896340735992468100189214L;
-  constexpr Real kLn2Hi = 0x1.62e42fefa38p-1L;                            // 45 bits of ln 2
+  constexpr Real kLn2Hi = 0x1.62e42fefa38p-1L;                         // 45 bits of ln 2
   constexpr Real kLn2Lo = 5.49792301870837117471247161251343603e-14L;  // ln 2 − kLn2Hi
   if (!(l < 11350 && l > -11350)) return std::exp(l);
   const Real n = RoundHalfEven(l * kLog2E);

@@ -20,7 +20,8 @@ std::string FixedPointText(Real value, int width, int decimals) {
   }
   if (result.ec != std::errc{}) return {};
   text.resize(static_cast<std::size_t>(result.ptr - text.data()));
-  const auto shortBy = static_cast<std::size_t>(width) > text.size() ? static_cast<std::size_t>(width) - text.size() : 0;
+  const auto shortBy =
+      static_cast<std::size_t>(width) > text.size() ? static_cast<std::size_t>(width) - text.size() : 0;
   text.insert(0, shortBy, ' ');
   return text;
 }

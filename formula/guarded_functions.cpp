@@ -12,11 +12,11 @@ constexpr Real kPi = std::numbers::pi_v<Real>;
 constexpr Real kHalfPi = kPi / 2;
 constexpr Real kLn2 = std::numbers::ln2_v<Real>;
 
-constexpr Real kExpLimit = 500;             // exp, sinh and cosh saturate beyond ±500
-constexpr Real kLnOfNonPositive = -11690;   // ln of a number that is not positive
-constexpr Real kPoleDistance = 1e-10L;      // tan and cot closer than this to a pole
+constexpr Real kExpLimit = 500;            // exp, sinh and cosh saturate beyond ±500
+constexpr Real kLnOfNonPositive = -11690;  // ln of a number that is not positive
+constexpr Real kPoleDistance = 1e-10L;     // tan and cot closer than this to a pole
 constexpr Real kCotAtPole = 1e10L;
-constexpr Real kSmallestDivisor = 1e-20L;   // quotients by less than this
+constexpr Real kSmallestDivisor = 1e-20L;  // quotients by less than this
 constexpr Real kQuotientAtZero = 1e20L;
 constexpr Real kArtanhAboveOne = 1e16L;
 constexpr Real kArtanhBelowMinusOne = -1e15L;

@@ -63,8 +63,7 @@ bool CheckFormulaSyntax(std::string_view normalised) {
     if (!MayFollow(normalised, i, previous)) return false;
     previous = normalised[i];
   }
-  return !(previous == '(' || IsSign(previous) || previous == '/' || previous == '^' ||
-           IsFunctionCode(previous));
+  return !(previous == '(' || IsSign(previous) || previous == '/' || previous == '^' || IsFunctionCode(previous));
 }
 
 }  // namespace tremolas

@@ -86,9 +86,7 @@ class Tokeniser {
     return true;
   }
 
-  bool LastIsNewestConstant() const {
-    return !result_.constants.empty() && last_ == NewestConstantLetter();
-  }
+  bool LastIsNewestConstant() const { return !result_.constants.empty() && last_ == NewestConstantLetter(); }
   char NewestConstantLetter() const { return static_cast<char>('a' + result_.constants.size() - 1); }
 
   // A number next to the newest constant (with only spaces or "*" between)
@@ -186,8 +184,7 @@ FormulaNumberReading ReadFormulaNumber(std::string_view text, std::size_t positi
   // product is formed from the last group backwards.
   Real value = 1;
   for (auto group = groups.rbegin(); group != groups.rend(); ++group) {
-    const std::optional<Real> groupValue =
-        ParseDecimalText(text.substr(group->first, group->last - group->first + 1));
+    const std::optional<Real> groupValue = ParseDecimalText(text.substr(group->first, group->last - group->first + 1));
     if (!groupValue) return {std::nullopt, last};
     value = group == groups.rbegin() ? *groupValue : *groupValue * value;
   }

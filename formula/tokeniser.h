@@ -27,8 +27,8 @@ struct TokenisedFormula {
 
 // Where a function name that starts at `position` ends.
 struct FunctionNameReading {
-  char code;               // the function code, or '?' when the name fails
-  std::size_t position;    // on success, the character before the bracket
+  char code;             // the function code, or '?' when the name fails
+  std::size_t position;  // on success, the character before the bracket
 };
 
 // Reads the name whose first letter is at `position`: letters, then optional

@@ -137,7 +137,7 @@ class Emitter {
     Node(root);
     // The value stays in st0, where the caller takes it.
     if (framed_) Bytes({0x41, 0x5D, 0x41, 0x5C, 0x5B});  // pop r13; pop r12; pop rbx
-    Bytes({0xC3});  // ret
+    Bytes({0xC3});                                       // ret
     if (failed_) code_.clear();
     return code_;
   }
@@ -198,14 +198,14 @@ class Emitter {
   void Square(const ExprNode* node) {
     Node(node->left.get());
     Reserve(2);
-    Bytes({0xD9, 0xC0});                              // fld st0
-    ScratchOperation(0xDB, 5, X87Program::kNudge);    // fld tbyte [scratch + nudge]
-    Bytes({0xDE, 0xC1, 0xD8, 0xC8});                  // faddp; fmul st0, st0
-    Bytes({0xD9, 0xEE, 0xDB, 0xEA});                  // fldz; fucomi st0, st2 (0 against a)
+    Bytes({0xD9, 0xC0});                            // fld st0
+    ScratchOperation(0xDB, 5, X87Program::kNudge);  // fld tbyte [scratch + nudge]
+    Bytes({0xDE, 0xC1, 0xD8, 0xC8});                // faddp; fmul st0, st0
+    Bytes({0xD9, 0xEE, 0xDB, 0xEA});                // fldz; fucomi st0, st2 (0 against a)
     // The square unless a is 0: below (carry), above (neither carry nor
     // zero), or not a number (carry), so that an infinity stays one.
-    Bytes({0xDA, 0xC1, 0xDB, 0xD1});                  // fcmovb st0, st1; fcmovnbe st0, st1
-    Bytes({0xDD, 0xD9, 0xDD, 0xD9});                  // fstp st1; fstp st1
+    Bytes({0xDA, 0xC1, 0xDB, 0xD1});  // fcmovb st0, st1; fcmovnbe st0, st1
+    Bytes({0xDD, 0xD9, 0xDD, 0xD9});  // fstp st1; fstp st1
   }
 
   // √a, or 0 with the negative-root flag for a negative a (|a·0|, so that
@@ -236,9 +236,9 @@ class Emitter {
   void Call(const void* helper, int arity) {
     if (failed_) return;
     const std::uint8_t frame = arity == 1 ? 0x10 : 0x20;
-    Bytes({0x48, 0x83, 0xEC, frame});  // sub rsp, frame
+    Bytes({0x48, 0x83, 0xEC, frame});                 // sub rsp, frame
     if (arity == 2) Bytes({0xDB, 0x7C, 0x24, 0x10});  // fstp tbyte [rsp + 16]
-    Bytes({0xDB, 0x3C, 0x24});                         // fstp tbyte [rsp]
+    Bytes({0xDB, 0x3C, 0x24});                        // fstp tbyte [rsp]
     depth_ -= arity;
     const int live = depth_;
     for (int k = 0; k < live; ++k) ScratchOperation(0xDB, 7, X87Program::kFirstSpill + k);
@@ -299,7 +299,8 @@ class Emitter {
 X87Program X87Program::Compile(const ExprNode* root, const SlotTable& slots) {
   X87Program program;
   if (!kNativeCode || root == nullptr || NativeCodeRefused()) return program;
-  program.code_ = std::make_shared<const ExecutableMemory>(ExecutableMemory::FromCode(Emitter(root, slots).Program(root)));
+  program.code_ =
+      std::make_shared<const ExecutableMemory>(ExecutableMemory::FromCode(Emitter(root, slots).Program(root)));
   program.scratch_[kNudge] = kZeroNudge;
   return program;
 }

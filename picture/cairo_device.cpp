@@ -25,8 +25,7 @@ std::string Printable(std::string_view text) {
 
 }  // namespace
 
-CairoDevice::CairoDevice(cairo_t* context, CairoPlacement placement)
-    : context_(context), placement_(placement) {}
+CairoDevice::CairoDevice(cairo_t* context, CairoPlacement placement) : context_(context), placement_(placement) {}
 
 void CairoDevice::Begin(ClientSize size) {
   cairo_identity_matrix(context_);

@@ -85,9 +85,9 @@ PaperSheet Across(const PaperSheet& sheet) {
 }  // namespace
 
 std::vector<std::uint8_t> EncodePdf(const Picture& picture, ClientSize size, std::string_view title) {
-  return RenderPage(picture, size,
-                    {size.width * kPointsPerPixel, size.height * kPointsPerPixel,
-                     {0, 0, kPointsPerPixel, kPointsPerPixel}, title});
+  return RenderPage(
+      picture, size,
+      {size.width * kPointsPerPixel, size.height * kPointsPerPixel, {0, 0, kPointsPerPixel, kPointsPerPixel}, title});
 }
 
 std::vector<std::uint8_t> EncodePrintPdf(const Picture& picture, ClientSize size, const PaperSheet& portrait) {

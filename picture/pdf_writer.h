@@ -25,8 +25,7 @@ struct PaperSheet {
 // The picture as a one-page PDF of vector lines and real text (the caption in
 // an embedded font), its page the client area at 96 pixels per inch with
 // lines one pixel wide; `title` (none when empty) goes into its information.
-[[nodiscard]] std::vector<std::uint8_t> EncodePdf(const Picture& picture, ClientSize size,
-                                                  std::string_view title = {});
+[[nodiscard]] std::vector<std::uint8_t> EncodePdf(const Picture& picture, ClientSize size, std::string_view title = {});
 
 // The picture as a one-page PDF for printing on the sheet `portrait`: the
 // page is the sheet, turned across when the picture is wider than tall, and

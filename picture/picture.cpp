@@ -79,9 +79,7 @@ void Picture::PlayOnto(DrawingContext& target) const {
 std::vector<PictureRecord> Picture::Records() const {
   std::vector<PictureRecord> records;
   records.reserve(RecordCount());
-  ForEachRun([&records](std::span<const PictureRecord> run) {
-    records.insert(records.end(), run.begin(), run.end());
-  });
+  ForEachRun([&records](std::span<const PictureRecord> run) { records.insert(records.end(), run.begin(), run.end()); });
   return records;
 }
 

@@ -33,8 +33,7 @@ struct PictureFileSettings {
   std::int32_t pixelRatio = 1;
 };
 
-WriteOutcome WritePictureFile(const Picture& picture, ClientSize size,
-                              const std::filesystem::path& path, PictureFileFormat format,
-                              const PictureFileSettings& settings = {});
+WriteOutcome WritePictureFile(const Picture& picture, ClientSize size, const std::filesystem::path& path,
+                              PictureFileFormat format, const PictureFileSettings& settings = {});
 
 }  // namespace tremolas

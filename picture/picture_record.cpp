@@ -14,8 +14,6 @@ struct RecordPlayer {
 
 }  // namespace
 
-void PlayRecord(const PictureRecord& record, DrawingContext& target) {
-  std::visit(RecordPlayer{target}, record);
-}
+void PlayRecord(const PictureRecord& record, DrawingContext& target) { std::visit(RecordPlayer{target}, record); }
 
 }  // namespace tremolas

@@ -67,9 +67,7 @@ struct XorPenPixel {
   }
 };
 
-ClientSize NonNegative(ClientSize size) {
-  return {std::max(size.width, 0), std::max(size.height, 0)};
-}
+ClientSize NonNegative(ClientSize size) { return {std::max(size.width, 0), std::max(size.height, 0)}; }
 
 }  // namespace
 
@@ -109,8 +107,7 @@ void PixelCanvas::WithPixelOperation(Draw&& draw) {
 
 Colour PixelCanvas::PixelAt(std::int32_t x, std::int32_t y) const {
   if (!KeepsPixels() || x < 0 || y < 0 || x >= size_.width || y >= size_.height) return kWhite;
-  const std::uint8_t* p =
-      rgbx_.data() + (static_cast<std::size_t>(y) * size_.width + x) * kBytesPerPixel;
+  const std::uint8_t* p = rgbx_.data() + (static_cast<std::size_t>(y) * size_.width + x) * kBytesPerPixel;
   return Rgb(p[0], p[1], p[2]);
 }
 
@@ -152,7 +149,8 @@ void PixelCanvas::Rectangle(std::int16_t cornerX, std::int16_t cornerY, std::int
         continue;
       }
       if (x0 == left) combine(PixelBytes(left, y), pen_);
-      if (insideX0 < insideX1) combine.Span(PixelBytes(insideX0, y), static_cast<std::size_t>(insideX1 - insideX0), kWhite);
+      if (insideX0 < insideX1)
+        combine.Span(PixelBytes(insideX0, y), static_cast<std::size_t>(insideX1 - insideX0), kWhite);
       if (x1 == right && right - 1 > left) combine(PixelBytes(right - 1, y), pen_);
     }
   });

@@ -67,9 +67,7 @@ class PixelCanvas final : public DrawingContext {
   void LineTo(std::int16_t x, std::int16_t y) override;
   void TextOut(std::int16_t x, std::int16_t y, std::string_view text) override;
 
-  bool operator==(const PixelCanvas& other) const {
-    return size_ == other.size_ && rgbx_ == other.rgbx_;
-  }
+  bool operator==(const PixelCanvas& other) const { return size_ == other.size_ && rgbx_ == other.rgbx_; }
 
  private:
   // Inline: it is reached for every pixel drawn.

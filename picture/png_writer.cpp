@@ -77,7 +77,8 @@ bool Encode(const PngLayout& layout, std::vector<std::uint8_t>& out) {
   // the PNG specification advises for indexed images); a filter per row
   // chosen by libpng gave files 15 % larger. Level 9 saves a fifth more and
   // takes twice the time.
-  png_set_filter(png, PNG_FILTER_TYPE_BASE, layout.colourType == PNG_COLOR_TYPE_PALETTE ? PNG_FILTER_NONE : PNG_ALL_FILTERS);
+  png_set_filter(png, PNG_FILTER_TYPE_BASE,
+                 layout.colourType == PNG_COLOR_TYPE_PALETTE ? PNG_FILTER_NONE : PNG_ALL_FILTERS);
   png_set_compression_level(png, kCompressionLevel);
   png_write_info(png, info);
   if (layout.bitDepth < 8) png_set_packing(png);
@@ -136,10 +137,10 @@ std::vector<std::uint8_t> EncodePng(const PixelCanvas& canvas) {
   const ClientSize size = canvas.Size();
   if (size.width <= 0 || size.height <= 0 || canvas.Rgbx().empty()) return {};
   const std::size_t rowBytes = static_cast<std::size_t>(size.width) * PixelCanvas::kBytesPerPixel;
-  const PngLayout layout{.size = size,
-                         .colourType = PNG_COLOR_TYPE_RGB,
-                         .scale = canvas.PixelRatio(),
-                         .row = [&](std::int32_t y) { return canvas.Rgbx().data() + y * rowBytes; }};
+  const PngLayout layout{
+      .size = size, .colourType = PNG_COLOR_TYPE_RGB, .scale = canvas.PixelRatio(), .row = [&](std::int32_t y) {
+        return canvas.Rgbx().data() + y * rowBytes;
+      }};
   return EncodeOrNothing(layout);
 }
 

@@ -7,8 +7,8 @@
 #include "picture/client_size.h"
 #include "picture/palette_canvas.h"
 #include "picture/picture.h"
-#include "picture/write_outcome.h"
 #include "picture/pixel_canvas.h"
+#include "picture/write_outcome.h"
 
 namespace tremolas {
 

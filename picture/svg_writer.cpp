@@ -45,13 +45,15 @@ class SvgEncoder {
   SvgEncoder(ClientSize size, std::string_view title) {
     const std::string w = std::to_string(size.width);
     const std::string h = std::to_string(size.height);
-    out_ = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-           "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + w + "\" height=\"" + h +
-           "\" viewBox=\"0 0 " + w + " " + h + "\">\n" +
-           (title.empty() ? std::string() : "<title>" + XmlEscaped(title) + "</title>\n") +
-           "<rect width=\"" + w + "\" height=\"" + h + "\" fill=\"#ffffff\"/>\n"
-           // crispEdges keeps one-pixel lines on whole pixels, as on the screen.
-           "<g fill=\"none\" stroke-width=\"1\" shape-rendering=\"crispEdges\">\n";
+    out_ =
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+        "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" +
+        w + "\" height=\"" + h + "\" viewBox=\"0 0 " + w + " " + h + "\">\n" +
+        (title.empty() ? std::string() : "<title>" + XmlEscaped(title) + "</title>\n") + "<rect width=\"" + w +
+        "\" height=\"" + h +
+        "\" fill=\"#ffffff\"/>\n"
+        // crispEdges keeps one-pixel lines on whole pixels, as on the screen.
+        "<g fill=\"none\" stroke-width=\"1\" shape-rendering=\"crispEdges\">\n";
   }
 
   void Add(const PenRecord& r) {
@@ -87,12 +89,10 @@ class SvgEncoder {
     out_ += "<rect x=\"" + x + "\" y=\"" + std::to_string(r.y) + "\" width=\"" + width + "\" height=\"" +
             std::to_string(kGlyphHeight) + "\" fill=\"#ffffff\"/>\n";
     out_ += "<text x=\"" + x + "\" y=\"" + std::to_string(r.y + kGlyphAscent) +
-            "\" fill=\"#000000\" font-family=\"monospace\" font-size=\"" +
-            std::to_string(kGlyphHeight) + "px\"" +
+            "\" fill=\"#000000\" font-family=\"monospace\" font-size=\"" + std::to_string(kGlyphHeight) + "px\"" +
             // The cells it covers on the screen, in any font the reader has.
             (codes.empty() ? std::string() : " textLength=\"" + width + "\" lengthAdjust=\"spacingAndGlyphs\"") +
-            " xml:space=\"preserve\">" + XmlText(codes) +
-            "</text>\n";
+            " xml:space=\"preserve\">" + XmlText(codes) + "</text>\n";
   }
 
   std::string Finish() && {
@@ -142,8 +142,7 @@ std::string EncodeSvg(const Picture& picture, ClientSize size, std::string_view 
 WriteOutcome WriteSvgFile(const Picture& picture, ClientSize size, const std::filesystem::path& path,
                           std::string_view title) {
   const std::string svg = EncodeSvg(picture, size, title);
-  return WriteFileReplacing(
-      path, std::span(reinterpret_cast<const std::uint8_t*>(svg.data()), svg.size()));
+  return WriteFileReplacing(path, std::span(reinterpret_cast<const std::uint8_t*>(svg.data()), svg.size()));
 }
 
 }  // namespace tremolas

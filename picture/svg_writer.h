@@ -17,7 +17,7 @@ namespace tremolas {
 // document's <title> is `title`, none when it is empty.
 [[nodiscard]] std::string EncodeSvg(const Picture& picture, ClientSize size, std::string_view title = {});
 
-WriteOutcome WriteSvgFile(const Picture& picture, ClientSize size,
-                          const std::filesystem::path& path, std::string_view title = {});
+WriteOutcome WriteSvgFile(const Picture& picture, ClientSize size, const std::filesystem::path& path,
+                          std::string_view title = {});
 
 }  // namespace tremolas

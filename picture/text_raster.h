@@ -13,8 +13,8 @@ namespace tremolas {
 // top-left corner at (x, y); ink is true where the glyph is dark. Each pixel
 // of the font is a `scale` x `scale` block.
 template <class Plot>
-void RasteriseText(std::int32_t x, std::int32_t y, std::string_view codes, std::int32_t scale,
-                   std::int32_t width, std::int32_t height, Plot&& plot) {
+void RasteriseText(std::int32_t x, std::int32_t y, std::string_view codes, std::int32_t scale, std::int32_t width,
+                   std::int32_t height, Plot&& plot) {
   const std::int64_t cellWidth = std::int64_t{kGlyphWidth} * scale;
   const std::int64_t top = y;
   const std::int64_t rowFirst = std::max<std::int64_t>(0, -top);

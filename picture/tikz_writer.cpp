@@ -72,10 +72,13 @@ class TikzDevice final : public VectorDevice {
     const std::string h = Integer(size.height);
     captionFont_ = "\\fontsize{\\dimexpr" + width_ + "*" + Integer(kGlyphHeight) + "/" + w + "\\relax}{\\dimexpr" +
                    width_ + "*" + Integer(kGlyphHeight + 3) + "/" + w + "\\relax}\\selectfont";
-    out_ += "% Hecho con Tremolas: \\usepackage{tikz} e \\input de este fichero.\n"
-            "\\begin{tikzpicture}[x={" + width_ + "/" + w + "}, y={-" + width_ + "/" + w +
-            "}, line cap=butt, line join=round]\n"
-            "\\useasboundingbox (0,0) rectangle (" + w + "," + h + ");\n";
+    out_ +=
+        "% Hecho con Tremolas: \\usepackage{tikz} e \\input de este fichero.\n"
+        "\\begin{tikzpicture}[x={" +
+        width_ + "/" + w + "}, y={-" + width_ + "/" + w +
+        "}, line cap=butt, line join=round]\n"
+        "\\useasboundingbox (0,0) rectangle (" +
+        w + "," + h + ");\n";
   }
 
   void Draw(const Stroke& stroke) override {
@@ -100,7 +103,8 @@ class TikzDevice final : public VectorDevice {
  private:
   // The colour's name, defined where it is first used.
   std::string ColourName(Colour colour) {
-    const auto [it, added] = colours_.try_emplace(colour, "tremolas" + Integer(static_cast<std::int64_t>(colours_.size())));
+    const auto [it, added] =
+        colours_.try_emplace(colour, "tremolas" + Integer(static_cast<std::int64_t>(colours_.size())));
     if (added) {
       out_ += "\\definecolor{" + it->second + "}{RGB}{" + Integer(colour & 0xFF) + "," + Integer((colour >> 8) & 0xFF) +
               "," + Integer((colour >> 16) & 0xFF) + "}\n";

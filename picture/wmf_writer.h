@@ -16,7 +16,6 @@ namespace tremolas {
 // Windows-1252.
 [[nodiscard]] std::vector<std::uint8_t> EncodeWmf(const Picture& picture, ClientSize size);
 
-WriteOutcome WriteWmfFile(const Picture& picture, ClientSize size,
-                          const std::filesystem::path& path);
+WriteOutcome WriteWmfFile(const Picture& picture, ClientSize size, const std::filesystem::path& path);
 
 }  // namespace tremolas

@@ -36,8 +36,8 @@ class PrintSupport {
   // Prints the picture, drawn in `size` client pixels, as a one-page vector
   // document that the spooler shows under `documentName`; true when the
   // print system accepted the job (or the file was written).
-  [[nodiscard]] virtual bool Print(const Picture& picture, ClientSize size,
-                                           const PrintDestination& destination, std::string_view documentName) = 0;
+  [[nodiscard]] virtual bool Print(const Picture& picture, ClientSize size, const PrintDestination& destination,
+                                   std::string_view documentName) = 0;
 };
 
 // A print support with no printer, for where the system's cannot be had.

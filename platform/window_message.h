@@ -9,21 +9,21 @@ namespace tremolas {
 
 // What the window system tells the main window.
 enum class MessageKind : std::uint8_t {
-  kPaint,       // the picture is to be redrawn
-  kMove,        // the window moved
-  kSize,        // the client area has a new size (zero when minimised)
-  kCommand,     // a menu item was chosen
-  kMouseMove,   // the mouse moved over the client area
-  kButtonDown,  // the left button was pressed over the client area
-  kButtonUp,    // the left button was released
+  kPaint,            // the picture is to be redrawn
+  kMove,             // the window moved
+  kSize,             // the client area has a new size (zero when minimised)
+  kCommand,          // a menu item was chosen
+  kMouseMove,        // the mouse moved over the client area
+  kButtonDown,       // the left button was pressed over the client area
+  kButtonUp,         // the left button was released
   kRightButtonDown,  // the right button was pressed over the client area
   kRightButtonUp,    // the right button was released
-  kWheel,       // the mouse wheel turned over the client area
-  kKey,         // a key that moves the viewpoint was pressed
-  kCancel,      // Escape was pressed: the computation in hand is to be abandoned
-  kClose,       // the user asked to close the window
-  kDestroy,     // the window is being closed
-  kQuit,        // the program is to end
+  kWheel,            // the mouse wheel turned over the client area
+  kKey,              // a key that moves the viewpoint was pressed
+  kCancel,           // Escape was pressed: the computation in hand is to be abandoned
+  kClose,            // the user asked to close the window
+  kDestroy,          // the window is being closed
+  kQuit,             // the program is to end
 };
 
 // The keys that move the viewpoint: the arrows, "+" and "-".
@@ -32,12 +32,12 @@ enum class ViewKey : std::uint8_t { kLeft, kRight, kUp, kDown, kNearer, kFarther
 // One message of the main window's queue.
 struct WindowMessage {
   MessageKind kind = MessageKind::kPaint;
-  std::int16_t command = 0;  // kCommand: the menu id
-  ClientSize size;           // kSize: the new client size
-  int exitCode = 0;          // kQuit: the program's exit code
-  PixelPoint point;          // the cursor's screen position when the message was made
-  PixelPoint client;         // mouse messages: the cursor in client coordinates
-  int wheelNotches = 0;      // kWheel: notches turned away from the user (negative: towards)
+  std::int16_t command = 0;      // kCommand: the menu id
+  ClientSize size;               // kSize: the new client size
+  int exitCode = 0;              // kQuit: the program's exit code
+  PixelPoint point;              // the cursor's screen position when the message was made
+  PixelPoint client;             // mouse messages: the cursor in client coordinates
+  int wheelNotches = 0;          // kWheel: notches turned away from the user (negative: towards)
   ViewKey key = ViewKey::kLeft;  // kKey
 
   static WindowMessage Command(std::int16_t id) { return {MessageKind::kCommand, id, {}, 0, {}, {}, 0, {}}; }

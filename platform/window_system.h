@@ -5,12 +5,12 @@
 #include <string>
 
 #include "picture/client_size.h"
+#include "picture/pixel_canvas.h"
+#include "picture/pixel_point.h"
 #include "platform/cursor_display.h"
 #include "platform/dialog_logic.h"
 #include "platform/menu_display.h"
 #include "platform/message_display.h"
-#include "picture/pixel_canvas.h"
-#include "picture/pixel_point.h"
 #include "platform/print_support.h"
 #include "platform/readout_window.h"
 #include "platform/screen_view.h"

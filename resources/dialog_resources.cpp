@@ -13,7 +13,9 @@ constexpr std::array kDataEntryControls{
     ControlResource{kText, kNoControlId, {6, 3, 126, 8}, "FUNCIÓN QUE SE DESEA DIBUJAR:"},
     ControlResource{kText, kNoControlId, {9, 19, 23, 8}, "f(x,y) ="},
     ControlResource{kEdit, data_entry_id::kFormula, {36, 17, 205, 12}, "", false, true},
-    ControlResource{kText, kNoControlId, {12, 32, 234, 19},
+    ControlResource{kText,
+                    kNoControlId,
+                    {12, 32, 234, 19},
                     "Dando f(x,y), dibuja z=f(x,y).  Poner paréntesis en las funciones, por ejemplo cos(y)."},
     ControlResource{kText, kNoControlId, {8, 58, 110, 8}, "DIBUJAR EN EL CUADRADO DE..."},
     ControlResource{kText, kNoControlId, {5, 71, 25, 8}, "Centro:"},
@@ -45,28 +47,40 @@ constexpr std::array kDataEntryHelp{
                 "Por ejemplo: x*y*(x*y+0.7)   o   sen(x)*cos(y)"},
     ControlHelp{data_entry_id::kCentreX, "Centro, x", "La x del centro del rectángulo en que se dibuja"},
     ControlHelp{data_entry_id::kCentreY, "Centro, y", "La y del centro del rectángulo en que se dibuja"},
-    ControlHelp{data_entry_id::kSideX, "Lado en x", "La longitud del lado del rectángulo a lo largo de x: un número positivo"},
-    ControlHelp{data_entry_id::kSideY, "Lado en y", "La longitud del lado del rectángulo a lo largo de y: un número positivo"},
-    ControlHelp{data_entry_id::kAutomatic, "Punto de mira automático", "El programa elige el punto desde el que se mira la superficie"},
-    ControlHelp{data_entry_id::kManual, "Punto de mira fijado", "Usted escribe las coordenadas del punto desde el que se mira"},
+    ControlHelp{data_entry_id::kSideX, "Lado en x",
+                "La longitud del lado del rectángulo a lo largo de x: un número positivo"},
+    ControlHelp{data_entry_id::kSideY, "Lado en y",
+                "La longitud del lado del rectángulo a lo largo de y: un número positivo"},
+    ControlHelp{data_entry_id::kAutomatic, "Punto de mira automático",
+                "El programa elige el punto desde el que se mira la superficie"},
+    ControlHelp{data_entry_id::kManual, "Punto de mira fijado",
+                "Usted escribe las coordenadas del punto desde el que se mira"},
     ControlHelp{data_entry_id::kViewpointX, "Punto de mira, x", "La x del punto desde el que se mira la superficie"},
     ControlHelp{data_entry_id::kViewpointY, "Punto de mira, y", "La y del punto desde el que se mira la superficie"},
-    ControlHelp{data_entry_id::kViewpointZ, "Punto de mira, z", "La altura z del punto desde el que se mira la superficie"},
+    ControlHelp{data_entry_id::kViewpointZ, "Punto de mira, z",
+                "La altura z del punto desde el que se mira la superficie"},
 };
 
-constexpr DialogResource kDataEntry{"PETICION",         "Superficie a dibujar", "Times New Roman",
-                                    12,                 {17, 25, 246, 130},     kDataEntryControls,
-                                    kDataEntryHelp};
+constexpr DialogResource kDataEntry{"PETICION",         "Superficie a dibujar", "Times New Roman", 12,
+                                    {17, 25, 246, 130}, kDataEntryControls,     kDataEntryHelp};
 
 constexpr std::array kAboutControls{
     ControlResource{kBlackFrame, kNoControlId, {6, 5, 130, 96}, ""},
-    ControlResource{kCentredText, kNoControlId, {9, 7, 125, 20},
+    ControlResource{kCentredText,
+                    kNoControlId,
+                    {9, 7, 125, 20},
                     "Programa para la visualización de la\nGeometría de las superficies."},
-    ControlResource{kCentredText, kNoControlId, {9, 39, 125, 27},
+    ControlResource{kCentredText,
+                    kNoControlId,
+                    {9, 39, 125, 27},
                     "TREMOLAS dibuja la superficie z=f(x,y) vista en perspectiva, opaca o transparente."},
-    ControlResource{kCentredText, kNoControlId, {11, 71, 121, 27},
+    ControlResource{kCentredText,
+                    kNoControlId,
+                    {11, 71, 121, 27},
                     "Sobre ella traza curvaturas, líneas asintóticas, de curvatura, geodésicas y coordenadas."},
-    ControlResource{kCentredText, kNoControlId, {6, 104, 130, 45},
+    ControlResource{kCentredText,
+                    kNoControlId,
+                    {6, 104, 130, 45},
                     "Arrastrando con el botón derecho se gira la superficie; la rueda, + y - la acercan y la "
                     "alejan; las flechas la giran 5°. Ctrl+Z deshace lo último trazado."},
     ControlResource{kCentredText, about_id::kVersion, {6, 151, 130, 10}, ""},
@@ -74,8 +88,7 @@ constexpr std::array kAboutControls{
     ControlResource{kDefaultButton, about_id::kContinue, {11, 174, 121, 14}, "Continuar"},
 };
 
-constexpr DialogResource kAbout{
-    "ABOUT", "TREMOLAS", "Times New Roman", 12, {67, 24, 142, 195}, kAboutControls, {}};
+constexpr DialogResource kAbout{"ABOUT", "TREMOLAS", "Times New Roman", 12, {67, 24, 142, 195}, kAboutControls, {}};
 
 // Ids 110 to 117 are labels, 100 to 106 the values the readout writes.
 constexpr std::array kReadoutControls{
@@ -116,8 +129,8 @@ constexpr std::array kFileSaveHelp{
     ControlHelp{file_dialog_id::kDirectories, "Directorios", "Un doble clic en un directorio entra en él"},
 };
 
-constexpr DialogResource kFileSave{
-    "FILESAVE", "Guardar Tremola", "Helv", 8, {20, 24, 202, 130}, kFileSaveControls, kFileSaveHelp};
+constexpr DialogResource kFileSave{"FILESAVE",         "Guardar Tremola", "Helv",       8,
+                                   {20, 24, 202, 130}, kFileSaveControls, kFileSaveHelp};
 
 }  // namespace
 

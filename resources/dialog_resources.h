@@ -16,15 +16,15 @@ struct DialogUnits {
 };
 
 enum class ControlKind : std::uint8_t {
-  kText,          // static text, left-aligned
-  kCentredText,   // static text, centred
-  kRightText,     // static text, right-aligned
-  kEdit,          // one-line edit field
-  kRadioButton,   // set by the dialog's logic, not by itself
+  kText,         // static text, left-aligned
+  kCentredText,  // static text, centred
+  kRightText,    // static text, right-aligned
+  kEdit,         // one-line edit field
+  kRadioButton,  // set by the dialog's logic, not by itself
   kPushButton,
-  kDefaultButton, // the push button that Return presses
-  kBlackFrame,    // a black line or frame
-  kListBox,       // a list of entries with a vertical scroll bar
+  kDefaultButton,  // the push button that Return presses
+  kBlackFrame,     // a black line or frame
+  kListBox,        // a list of entries with a vertical scroll bar
 };
 
 constexpr std::int16_t kNoControlId = -1;

@@ -25,7 +25,7 @@ constexpr std::int16_t kGeodesic = 24;
 constexpr std::int16_t kCoordinateLines = 25;
 constexpr std::int16_t kCurvatureReadout = 26;
 constexpr std::int16_t kSmoothLines = 27;  // "Líneas suaves", checkable, remembered between runs
-constexpr std::int16_t kPaintMesh = 35;  // "Pintar &Malla"
+constexpr std::int16_t kPaintMesh = 35;    // "Pintar &Malla"
 
 // "Profundidad ->": the items of depths 1, 2, ... follow each other.
 constexpr std::int16_t kFirstDepth = 31;

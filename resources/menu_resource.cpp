@@ -108,11 +108,8 @@ constexpr std::array kMesh{
 };
 
 constexpr std::array kMenuBar{
-    Popup("&General", kGeneral),
-    Popup("&Superficie", kSurface),
-    Popup("&Líneas", kLines),
-    Popup("&Opciones", kOptions),
-    Popup("&Malla", kMesh),
+    Popup("&General", kGeneral),  Popup("&Superficie", kSurface), Popup("&Líneas", kLines),
+    Popup("&Opciones", kOptions), Popup("&Malla", kMesh),
 };
 
 std::optional<std::string_view> FindLabel(std::span<const MenuEntry> entries, std::int16_t id) {

@@ -6,11 +6,11 @@
 #include <string_view>
 
 #include "picture/client_size.h"
-#include "platform/cursor_display.h"
 #include "picture/drawing_context.h"
 #include "picture/picture.h"
 #include "picture/pixel_canvas.h"
 #include "picture/recording.h"
+#include "platform/cursor_display.h"
 #include "shell/caption.h"
 #include "shell/picture_state.h"
 #include "surface/client_metrics.h"

@@ -9,9 +9,7 @@ namespace {
 constexpr std::int32_t kCaptionX = 20;
 constexpr std::array<std::int32_t, 3> kLineRiseAboveBottom = {55, 39, 23};
 
-std::string Cut(const std::string& line) {
-  return std::string(Utf8Prefix(line, kCaptionLineLimit));
-}
+std::string Cut(const std::string& line) { return std::string(Utf8Prefix(line, kCaptionLineLimit)); }
 
 std::string Domain(Real value) { return FixedPointText(value, 5, 2); }
 std::string Coordinate(Real value) { return FixedPointText(value, 4, 1); }
@@ -23,10 +21,10 @@ std::string PictureTitle(std::string_view formulaText) { return "z= " + std::str
 std::array<std::string, 3> CaptionLines(const CaptionInputs& in) {
   return {
       Cut("Gráfica de la función  " + PictureTitle(in.formulaText) + ","),
-      Cut("en el rectángulo  " + Domain(in.xmin) + " < x < " + Domain(in.xmin + in.sideX) +
-          ",  " + Domain(in.ymin) + " < y < " + Domain(in.ymin + in.sideY) + " ,"),
-      Cut("vista desde el punto (" + Coordinate(in.viewpointX) + " , " +
-          Coordinate(in.viewpointY) + " ," + Coordinate(in.viewpointZ) + ") "),
+      Cut("en el rectángulo  " + Domain(in.xmin) + " < x < " + Domain(in.xmin + in.sideX) + ",  " + Domain(in.ymin) +
+          " < y < " + Domain(in.ymin + in.sideY) + " ,"),
+      Cut("vista desde el punto (" + Coordinate(in.viewpointX) + " , " + Coordinate(in.viewpointY) + " ," +
+          Coordinate(in.viewpointZ) + ") "),
   };
 }
 

@@ -27,7 +27,8 @@ bool ComputationProgress::KeepGoing(Real done) {
   if (!shown_) window_.ShowCursor(CursorRole::Wait);
   shown_ = true;
   char percent[4];
-  const auto written = std::to_chars(percent, percent + sizeof percent, std::lround(std::clamp<Real>(done, 0, 1) * 100));
+  const auto written =
+      std::to_chars(percent, percent + sizeof percent, std::lround(std::clamp<Real>(done, 0, 1) * 100));
   window_.ShowProgress(kComputingProgress + std::string(percent, written.ptr) + kComputingProgressEnd);
   return true;
 }

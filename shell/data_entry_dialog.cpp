@@ -2,8 +2,8 @@
 
 #include <array>
 
-#include "shell/domain_entries.h"
 #include "formula/fixed_point_text.h"
+#include "shell/domain_entries.h"
 #include "shell/read_formula.h"
 #include "shell/show_error.h"
 #include "shell/text_prefix.h"
@@ -36,10 +36,19 @@ void DataEntryDialog::ShowViewpointChoice(DialogControls& dialog) const {
 }
 
 DataEntryDialog::Inputs DataEntryDialog::Inputs::Of(const ProgramState& state) {
-  return {state.formulaText,    state.centreXText,   state.centreYText,    state.sideXText,
-          state.sideYText,      state.viewpointXText, state.viewpointYText, state.viewpointZText,
+  return {state.formulaText,
+          state.centreXText,
+          state.centreYText,
+          state.sideXText,
+          state.sideYText,
+          state.viewpointXText,
+          state.viewpointYText,
+          state.viewpointZText,
           {state.centreX, state.centreY, state.sideX, state.sideY, state.viewpoint},
-          state.autoViewpoint,  state.formulaChanged, state.dataAccepted,   state.dataEntry};
+          state.autoViewpoint,
+          state.formulaChanged,
+          state.dataAccepted,
+          state.dataEntry};
 }
 
 void DataEntryDialog::Inputs::RestoreInto(ProgramState& state) const {
@@ -81,17 +90,10 @@ void DataEntryDialog::OnCommand(DialogControls& dialog, std::int16_t id) {
   ShowViewpointChoice(dialog);
   switch (id) {
     case kAutomatic:
-    case kManual:
-      ChooseViewpoint(dialog, id == kAutomatic);
-      break;
-    case kDraw:
-      Confirm(dialog);
-      break;
-    case kCancel:
-      Cancel(dialog);
-      break;
-    default:
-      break;
+    case kManual: ChooseViewpoint(dialog, id == kAutomatic); break;
+    case kDraw: Confirm(dialog); break;
+    case kCancel: Cancel(dialog); break;
+    default: break;
   }
 }
 
@@ -120,7 +122,8 @@ void DataEntryDialog::ShowRefusal(DialogControls& dialog) {
   const DataEntryState& entry = state_.dataEntry;
   ShowError(messages_, entry.dialogError);
   std::int16_t field = kFormula;
-  if (entry.formulaOk && entry.refusedField) field = kDomainFieldControls[static_cast<std::size_t>(*entry.refusedField)];
+  if (entry.formulaOk && entry.refusedField)
+    field = kDomainFieldControls[static_cast<std::size_t>(*entry.refusedField)];
   dialog.SetFocus(field);
   dialog.SelectText(field);
 }

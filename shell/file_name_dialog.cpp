@@ -1,11 +1,11 @@
 #include "shell/file_name_dialog.h"
 
 #include <pwd.h>
+#include <strings.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cstdlib>
-#include <strings.h>
 #include <system_error>
 
 #include "picture/atomic_file.h"
@@ -81,8 +81,8 @@ void FileNameDialog::OnInit(DialogControls& dialog) {
   // A character takes at least a byte: the field never stops a path the system takes.
   dialog.LimitText(kName, kLongestPath);
   pathText_ = filePath_;
-  defaultExtension_ = std::string(CharacterPrefix(std::string_view(pathText_).substr(ExtensionPart(pathText_)),
-                                                  kExtensionLength));
+  defaultExtension_ =
+      std::string(CharacterPrefix(std::string_view(pathText_).substr(ExtensionPart(pathText_)), kExtensionLength));
   if (!UpdateListBoxes(dialog)) {
     pathText_ = kEveryFile;
     UpdateListBoxes(dialog);
@@ -116,7 +116,8 @@ bool FileNameDialog::UpdateListBoxes(DialogControls& dialog) {
     if (name.starts_with('.') || !entry.is_directory(error)) continue;
     entries.push_back({Bracketed(name), name + "/"});
   }
-  std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) { return ShownBefore(a.shown, b.shown); });
+  std::sort(entries.begin(), entries.end(),
+            [](const Entry& a, const Entry& b) { return ShownBefore(a.shown, b.shown); });
   entries_ = std::move(entries);
   std::vector<std::string> shown;
   for (const Entry& entry : entries_) shown.push_back(entry.shown);

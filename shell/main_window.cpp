@@ -46,9 +46,7 @@ void MainWindow::Dispatch(const WindowMessage& message) {
       turns_.OnMouseMove(message.point);
       break;
     }
-    case MessageKind::kCommand:
-      OnCommand(message.command);
-      break;
+    case MessageKind::kCommand: OnCommand(message.command); break;
     case MessageKind::kMove:
       if (state.moveSeen) {
         program_.canvas().RefreshPicture(true);
@@ -59,35 +57,18 @@ void MainWindow::Dispatch(const WindowMessage& message) {
     case MessageKind::kPaint:
       if (state.paintEnabled) program_.canvas().RefreshPicture(false);
       return;
-    case MessageKind::kSize:
-      OnSize(message.size);
-      break;
-    case MessageKind::kClose:
-      ConfirmExit();
-      break;
-    case MessageKind::kDestroy:
-      window_.PostQuit(0);
-      return;
-    case MessageKind::kButtonDown:
-      tools_.OnButtonDown(message.point);
-      break;
-    case MessageKind::kRightButtonDown:
-      turns_.OnRightButtonDown(message.point);
-      break;
-    case MessageKind::kRightButtonUp:
-      turns_.OnRightButtonUp(message.point);
-      break;
-    case MessageKind::kWheel:
-      turns_.OnWheel(message.wheelNotches);
-      break;
-    case MessageKind::kKey:
-      turns_.OnKey(message.key);
-      break;
+    case MessageKind::kSize: OnSize(message.size); break;
+    case MessageKind::kClose: ConfirmExit(); break;
+    case MessageKind::kDestroy: window_.PostQuit(0); return;
+    case MessageKind::kButtonDown: tools_.OnButtonDown(message.point); break;
+    case MessageKind::kRightButtonDown: turns_.OnRightButtonDown(message.point); break;
+    case MessageKind::kRightButtonUp: turns_.OnRightButtonUp(message.point); break;
+    case MessageKind::kWheel: turns_.OnWheel(message.wheelNotches); break;
+    case MessageKind::kKey: turns_.OnKey(message.key); break;
     case MessageKind::kButtonUp:
     case MessageKind::kCancel:  // with no computation in hand, nothing to abandon
       break;
-    case MessageKind::kQuit:
-      return;
+    case MessageKind::kQuit: return;
   }
   window_.ShowStatus(StatusOf(program_, window_.CursorClientPosition()));
 }

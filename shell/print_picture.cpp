@@ -12,16 +12,14 @@ bool PrintOn(Program& program, PrintSupport& printing, MessageDisplay& messages,
   Canvas& canvas = program.canvas();
   const ClientSize size = canvas.Screen().Size();
   bool accepted = false;
-  canvas.RefreshPicture(true, [&](const Picture& picture) {
-    accepted = printing.Print(picture, size, destination, kPrintDocumentName);
-  });
+  canvas.RefreshPicture(
+      true, [&](const Picture& picture) { accepted = printing.Print(picture, size, destination, kPrintDocumentName); });
   if (!accepted) {
     ShowError(messages, error::kNoPrinter);
     return false;
   }
-  const std::string notice = destination.file.empty()
-                                 ? kPrintedOnPrinter + ("«" + destination.printer + "»")
-                                 : kPrintedIntoFile + ("«" + destination.file.string() + "»");
+  const std::string notice = destination.file.empty() ? kPrintedOnPrinter + ("«" + destination.printer + "»")
+                                                      : kPrintedIntoFile + ("«" + destination.file.string() + "»");
   status.ShowStatusNotice(notice, kStatusNoticeTime);
   return true;
 }
@@ -30,8 +28,7 @@ bool PrintOn(Program& program, PrintSupport& printing, MessageDisplay& messages,
 
 bool PrintPicture(Program& program, PrintSupport& printing, MessageDisplay& messages, StatusDisplay& status,
                   PrinterQuestion question) {
-  if (question == PrinterQuestion::kAsk &&
-      !messages.AskYesNo(kPrintTitle, kPrinterQuestion, MessageIcon::Warning)) {
+  if (question == PrinterQuestion::kAsk && !messages.AskYesNo(kPrintTitle, kPrinterQuestion, MessageIcon::Warning)) {
     return false;
   }
   const std::optional<PrintDestination> printer = printing.DefaultPrinter();

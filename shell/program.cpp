@@ -6,8 +6,8 @@
 
 #include "resources/menu_ids.h"
 #include "resources/menu_resource.h"
-#include "shell/option_items.h"
 #include "shell/computation_progress.h"
+#include "shell/option_items.h"
 #include "shell/show_error.h"
 #include "surface/surface_drawing.h"
 #include "surface/viewpoint_foot.h"
@@ -21,9 +21,7 @@ namespace {
 constexpr std::int32_t kMostOverflows = 5;
 
 // Undoing, printing and leaving stay enabled while a computation runs.
-bool StaysEnabled(std::int16_t id) {
-  return id == menu_id::kUndo || id == menu_id::kPrint || id == menu_id::kExit;
-}
+bool StaysEnabled(std::int16_t id) { return id == menu_id::kUndo || id == menu_id::kPrint || id == menu_id::kExit; }
 
 // The menu of a program that has none.
 class NoMenu final : public MenuDisplay {
@@ -44,7 +42,11 @@ Program::Program(PixelCanvas& screen, CursorDisplay& cursors, MessageDisplay& me
 
 Program::Program(WindowSystem& window, unsigned workers)
     : workers_(workers),
-      canvas_(window.Screen(), window), cursors_(window), messages_(window), menu_(window), window_(&window) {}
+      canvas_(window.Screen(), window),
+      cursors_(window),
+      messages_(window),
+      menu_(window),
+      window_(&window) {}
 
 void Program::ComputeClientMetrics(const ClientRect& rect, std::int32_t pixelRatio) {
   state_.metrics = ClientMetrics::FromClientRect(rect, pixelRatio);
@@ -58,8 +60,8 @@ SurfaceInputs Program::Inputs() const {
 }
 
 CaptionInputs Program::Caption() const {
-  return {state_.formulaText,   surface_.sample.xmin, surface_.sample.ymin, state_.sideX,
-          state_.sideY,         state_.viewpoint.x,   state_.viewpoint.y,   state_.viewpoint.z,
+  return {state_.formulaText,     surface_.sample.xmin,     surface_.sample.ymin, state_.sideX,
+          state_.sideY,           state_.viewpoint.x,       state_.viewpoint.y,   state_.viewpoint.z,
           state_.metrics.clientH, state_.metrics.pixelRatio};
 }
 
@@ -193,8 +195,7 @@ ErrorCode Program::ShowFromViewpoint(const TypedViewpoint& viewpoint) {
 }
 
 bool Program::ViewpointAllowed(const Point3& viewpoint) {
-  if (ViewpointFootPlace(state_.centreX, state_.centreY, state_.sideX, state_.sideY, viewpoint) ==
-      FootPlace::kInside) {
+  if (ViewpointFootPlace(state_.centreX, state_.centreY, state_.sideX, state_.sideY, viewpoint) == FootPlace::kInside) {
     return false;
   }
   Formula& formula = state_.formula;

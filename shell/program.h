@@ -3,10 +3,10 @@
 #include <optional>
 #include <thread>
 
+#include "picture/pixel_canvas.h"
 #include "platform/cursor_display.h"
 #include "platform/menu_display.h"
 #include "platform/message_display.h"
-#include "picture/pixel_canvas.h"
 #include "platform/window_system.h"
 #include "shell/canvas.h"
 #include "shell/program_state.h"

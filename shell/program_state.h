@@ -87,7 +87,7 @@ struct ProgramState {
   ClientMetrics metrics;
   PixelPoint lastMessagePoint;  // screen position carried by the last message taken
   PixelPoint clickPoint;        // client position of the last left-button press
-  std::string photoFileName;  // kept between saves, at most 79 characters
+  std::string photoFileName;    // kept between saves, at most 79 characters
 };
 
 }  // namespace tremolas

@@ -17,8 +17,8 @@ bool SavePicture(Program& program, MessageDisplay& messages) {
                                      .pixelRatio = program.state().metrics.pixelRatio};
   WriteOutcome outcome = WriteOutcome::Failed(WriteFailure::kOther);
   canvas.RefreshPicture(true, [&](const Picture& picture) {
-    outcome = WritePictureFile(picture, size, path, PictureFileFormatOf(path).value_or(PictureFileFormat::Wmf),
-                               settings);
+    outcome =
+        WritePictureFile(picture, size, path, PictureFileFormatOf(path).value_or(PictureFileFormat::Wmf), settings);
   });
   if (!outcome) ShowError(messages, error::kPictureNotWritten, path.string() + WriteFailureDetail(outcome));
   return static_cast<bool>(outcome);

@@ -6,8 +6,8 @@
 #include "shell/main_window.h"
 #include "shell/program.h"
 #include "shell/settings_file.h"
-#include "shell/smooth_screen.h"
 #include "shell/show_error.h"
+#include "shell/smooth_screen.h"
 
 namespace tremolas {
 namespace {

@@ -56,8 +56,7 @@ PickResult ToolClicks::OnButtonDown(PixelPoint messagePoint) {
   switch (state.toolMode) {
     case ToolMode::kAsymptoticLines:
     case ToolMode::kCurvatureLines: {
-      const LineKind kind =
-          state.toolMode == ToolMode::kAsymptoticLines ? LineKind::kAsymptotic : LineKind::kCurvature;
+      const LineKind kind = state.toolMode == ToolMode::kAsymptoticLines ? LineKind::kAsymptotic : LineKind::kCurvature;
       TraceLineFamily(surface, pen, host, kind, click.x, click.y, state.depth);
       break;
     }
@@ -66,9 +65,7 @@ PickResult ToolClicks::OnButtonDown(PixelPoint messagePoint) {
       if (drag.x != 0 || drag.y != 0) TraceGeodesic(surface, pen, host, click.x, click.y, drag.x, drag.y, state.depth);
       break;
     }
-    case ToolMode::kCoordinateLines:
-      CoordinateLinesTool(surface, pen, host, click.x, click.y, state.depth);
-      break;
+    case ToolMode::kCoordinateLines: CoordinateLinesTool(surface, pen, host, click.x, click.y, state.depth); break;
     case ToolMode::kCurvatureReadout:
       CurvatureReadout(surface, window_.Readout(), held, click.x, click.y, state.depth);
       break;

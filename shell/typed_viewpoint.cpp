@@ -18,7 +18,8 @@ std::optional<std::string> CoordinateText(Real value) {
   if (!std::isfinite(value)) return std::nullopt;
   for (int decimals = kMostDecimals; decimals >= 0; --decimals) {
     std::array<char, 64> text{};
-    const auto written = std::to_chars(text.data(), text.data() + text.size(), value, std::chars_format::fixed, decimals);
+    const auto written =
+        std::to_chars(text.data(), text.data() + text.size(), value, std::chars_format::fixed, decimals);
     const auto length = static_cast<std::size_t>(written.ptr - text.data());
     if (written.ec == std::errc{} && length <= kKeptFieldLength) return std::string(text.data(), length);
   }

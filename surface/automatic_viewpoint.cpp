@@ -7,8 +7,8 @@ namespace tremolas {
 
 namespace {
 constexpr Real kDistanceInDiagonals = 3;
-constexpr Real kTurnAngle = 0.3L;           // radians
-constexpr Real kFlatHeightPerSide = 0.7L;   // height above a flat surface per unit of sx + sy
+constexpr Real kTurnAngle = 0.3L;          // radians
+constexpr Real kFlatHeightPerSide = 0.7L;  // height above a flat surface per unit of sx + sy
 }  // namespace
 
 Point3 ComputeAutomaticViewpoint(const AutomaticViewpointInputs& in) {
@@ -20,8 +20,8 @@ Point3 ComputeAutomaticViewpoint(const AutomaticViewpointInputs& in) {
     return {in.centreX + kDistanceInDiagonals * sx, in.centreY + kDistanceInDiagonals * sy,
             in.zmax + kFlatHeightPerSide * (sx + sy)};
   }
-  const Real q = kDistanceInDiagonals *
-                 std::sqrt((sx * sx + sy * sy) / ((dx * sx) * (dx * sx) + (dy * sy) * (dy * sy)));
+  const Real q =
+      kDistanceInDiagonals * std::sqrt((sx * sx + sy * sy) / ((dx * sx) * (dx * sx) + (dy * sy) * (dy * sy)));
   const Vector2 u{dx * q * sx, dy * q * sy};
   const Real c = std::cos(kTurnAngle);
   const Real s = std::sin(kTurnAngle);

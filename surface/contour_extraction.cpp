@@ -113,8 +113,8 @@ void AppendAll(const std::vector<std::vector<ContourNode>>& parts, ContourList& 
 }  // namespace
 
 TracingParameters ExtractContour(Formula& formula, const DomainSample& sample, const ViewSetup& view,
-                                 const ClientMetrics& metrics, VisibilityMap& map, ContourList& list,
-                                 WorkerPool& pool, ComputationWatch* watch, bool* abandoned) {
+                                 const ClientMetrics& metrics, VisibilityMap& map, ContourList& list, WorkerPool& pool,
+                                 ComputationWatch* watch, bool* abandoned) {
   list.Clear();
   const TracingParameters tracing = TracingParameters::For(sample, metrics);
   map.Clear(metrics.clientW);
@@ -136,25 +136,34 @@ TracingParameters ExtractContour(Formula& formula, const DomainSample& sample, c
     return [=](std::size_t done) { return watch->KeepGoing(start + share * done / count); };
   };
   const std::size_t gridTasks = blocks * (kCellsPerBlock + 1);
-  bool complete = pool.Run(gridTasks, [&](std::size_t index, unsigned worker) {
-    const std::size_t block = index / (kCellsPerBlock + 1);
-    const int a = static_cast<int>(index % (kCellsPerBlock + 1));
-    const Vector2 corner = blockCorner(block);
-    const ContourFunction g(formulas[worker], view.viewpoint, tracing.fdStepX, tracing.fdStepY);
-    for (int b = 0; b <= kCellsPerBlock; ++b) grids[block][a][b] = g(corner.x + a * cellW, corner.y + b * cellH);
-  }, watched(0, kGridShare, gridTasks));
+  bool complete = pool.Run(
+      gridTasks,
+      [&](std::size_t index, unsigned worker) {
+        const std::size_t block = index / (kCellsPerBlock + 1);
+        const int a = static_cast<int>(index % (kCellsPerBlock + 1));
+        const Vector2 corner = blockCorner(block);
+        const ContourFunction g(formulas[worker], view.viewpoint, tracing.fdStepX, tracing.fdStepY);
+        for (int b = 0; b <= kCellsPerBlock; ++b) grids[block][a][b] = g(corner.x + a * cellW, corner.y + b * cellH);
+      },
+      watched(0, kGridShare, gridTasks));
   constexpr int kCellsInBlock = kCellsPerBlock * kCellsPerBlock;
   std::vector<std::vector<ContourNode>> cells(blocks * kCellsInBlock);
-  complete = complete && pool.Run(cells.size(), [&](std::size_t index, unsigned worker) {
-    const std::size_t block = index / kCellsInBlock;
-    const int a = static_cast<int>(index % kCellsInBlock) / kCellsPerBlock;
-    const int b = static_cast<int>(index % kCellsPerBlock);
-    const Vector2 corner = blockCorner(block);
-    const BlockGrid& grid = grids[block];
-    ContourTracer tracer(formulas[worker], view, tracing, cells[index]);
-    tracer.SubdivideCell({corner.x + a * cellW, corner.y + b * cellH, cellW, cellH,
-                          {grid[a][b], grid[a + 1][b], grid[a + 1][b + 1], grid[a][b + 1]}});
-  }, watched(kGridShare, kCellsShare, cells.size()));
+  complete = complete && pool.Run(
+                             cells.size(),
+                             [&](std::size_t index, unsigned worker) {
+                               const std::size_t block = index / kCellsInBlock;
+                               const int a = static_cast<int>(index % kCellsInBlock) / kCellsPerBlock;
+                               const int b = static_cast<int>(index % kCellsPerBlock);
+                               const Vector2 corner = blockCorner(block);
+                               const BlockGrid& grid = grids[block];
+                               ContourTracer tracer(formulas[worker], view, tracing, cells[index]);
+                               tracer.SubdivideCell({corner.x + a * cellW,
+                                                     corner.y + b * cellH,
+                                                     cellW,
+                                                     cellH,
+                                                     {grid[a][b], grid[a + 1][b], grid[a + 1][b + 1], grid[a][b + 1]}});
+                             },
+                             watched(kGridShare, kCellsShare, cells.size()));
   if (abandoned != nullptr) *abandoned = !complete;
   AppendAll(cells, list);
   return tracing;

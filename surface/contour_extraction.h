@@ -20,8 +20,8 @@ namespace tremolas {
 // same whatever their number. A watch that abandons the tracing leaves the
 // list incomplete and `abandoned` set.
 TracingParameters ExtractContour(Formula& formula, const DomainSample& sample, const ViewSetup& view,
-                                 const ClientMetrics& metrics, VisibilityMap& map, ContourList& list,
-                                 WorkerPool& pool, ComputationWatch* watch = nullptr, bool* abandoned = nullptr);
+                                 const ClientMetrics& metrics, VisibilityMap& map, ContourList& list, WorkerPool& pool,
+                                 ComputationWatch* watch = nullptr, bool* abandoned = nullptr);
 
 // Appends the four sides of the domain, each cut into 40·(blocksX + blocksY)
 // pieces, evaluated by the pool's workers.

@@ -69,10 +69,10 @@ DomainSample SampleDomain(Formula& formula, const SurfaceInputs& inputs) {
   d.blocksX = BlockCount(curvature, sx);
   d.blocksY = BlockCount(curvature, sy);
 
-  d.viewpoint = inputs.autoViewpoint
-                    ? ComputeAutomaticViewpoint({inputs.centreX, inputs.centreY, sx, sy, d.target.z,
-                                                 d.zmax, highest, lowest})
-                    : inputs.viewpoint;
+  d.viewpoint =
+      inputs.autoViewpoint
+          ? ComputeAutomaticViewpoint({inputs.centreX, inputs.centreY, sx, sy, d.target.z, d.zmax, highest, lowest})
+          : inputs.viewpoint;
   const Point3 toViewer = d.viewpoint - d.target;
   d.viewDistance = std::sqrt(Dot3(toViewer, toViewer));
   d.heightScale = heightRange * d.viewDistance;

@@ -17,12 +17,12 @@ struct DomainSample {
   Real sumSides = 0;  // sx + sy, the length unit of the curve tools
   Real xmin = 0;
   Real ymin = 0;
-  Point3 target;      // (cx, cy, f(cx, cy))
+  Point3 target;  // (cx, cy, f(cx, cy))
   Real zmin = 0;
   Real zmax = 0;
-  Point3 viewpoint;   // the typed one, or the automatic one
-  Real viewDistance = 0;  // |viewpoint - target|
-  Real heightScale = 0;   // (zmax - zmin) * viewDistance
+  Point3 viewpoint;          // the typed one, or the automatic one
+  Real viewDistance = 0;     // |viewpoint - target|
+  Real heightScale = 0;      // (zmax - zmin) * viewDistance
   std::int32_t blocksX = 1;  // contour blocks along x, 1..5
   std::int32_t blocksY = 1;
 };

@@ -14,8 +14,8 @@ std::int16_t Offset(std::int16_t from, Real by) { return static_cast<std::int16_
 
 }  // namespace
 
-void DrawScaffoldEdge(const ScreenPoint& a, const ScreenPoint& b, VisibleSegmentDrawer& drawer,
-                      std::int32_t frameWidth, bool hideHidden) {
+void DrawScaffoldEdge(const ScreenPoint& a, const ScreenPoint& b, VisibleSegmentDrawer& drawer, std::int32_t frameWidth,
+                      bool hideHidden) {
   if (frameWidth <= 0) return;
   const std::int32_t length = std::abs(b.x - a.x) + std::abs(b.y - a.y);
   const std::int32_t pieces = length * kPiecesPerFrameWidth / frameWidth;
@@ -31,8 +31,7 @@ void DrawScaffoldEdge(const ScreenPoint& a, const ScreenPoint& b, VisibleSegment
   }
 }
 
-void DrawScaffold(const CornerPoints& corners, VisibleSegmentDrawer& drawer, std::int32_t frameWidth,
-                  bool hideHidden) {
+void DrawScaffold(const CornerPoints& corners, VisibleSegmentDrawer& drawer, std::int32_t frameWidth, bool hideHidden) {
   const auto edge = [&](const std::optional<ScreenPoint>& a, const std::optional<ScreenPoint>& b) {
     if (a && b) DrawScaffoldEdge(*a, *b, drawer, frameWidth, hideHidden);
   };

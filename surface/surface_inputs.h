@@ -8,8 +8,8 @@ namespace tremolas {
 struct SurfaceInputs {
   Real centreX = 0;
   Real centreY = 0;
-  Real sideX = 0;  // > 0
-  Real sideY = 0;  // > 0
+  Real sideX = 0;    // > 0
+  Real sideY = 0;    // > 0
   Point3 viewpoint;  // used when autoViewpoint is false
   bool autoViewpoint = true;
 };

@@ -23,8 +23,8 @@ void DrawCurve(const CurveMark& curve, VisibleSegmentDrawer& drawer, DrawingCont
 
 }  // namespace
 
-void DrawSurfaceMark(const SurfaceMark& mark, Formula& formula, const SurfacePicture& picture,
-                     std::int32_t frameWidth, DrawingContext& canvas) {
+void DrawSurfaceMark(const SurfaceMark& mark, Formula& formula, const SurfacePicture& picture, std::int32_t frameWidth,
+                     DrawingContext& canvas) {
   VisibleSegmentDrawer drawer(formula, picture.view, picture.map, canvas);
   if (const auto* curve = std::get_if<CurveMark>(&mark)) {
     DrawCurve(*curve, drawer, canvas);

@@ -45,8 +45,8 @@ using SurfaceMarks = std::vector<SurfaceMark>;
 
 // Draws one mark on `canvas` for the view of `picture`, as it was first
 // drawn; the frame width sizes the scaffold's pieces.
-void DrawSurfaceMark(const SurfaceMark& mark, Formula& formula, const SurfacePicture& picture,
-                     std::int32_t frameWidth, DrawingContext& canvas);
+void DrawSurfaceMark(const SurfaceMark& mark, Formula& formula, const SurfacePicture& picture, std::int32_t frameWidth,
+                     DrawingContext& canvas);
 
 // Draws every mark in order.
 void DrawSurfaceMarks(const SurfaceMarks& marks, Formula& formula, const SurfacePicture& picture,

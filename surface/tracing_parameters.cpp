@@ -5,10 +5,10 @@
 namespace tremolas {
 
 namespace {
-constexpr Real kMinCellPixels = 4;           // smallest cell, in frame pixels of wx + wy
+constexpr Real kMinCellPixels = 4;  // smallest cell, in frame pixels of wx + wy
 constexpr Real kNonlinearityFraction = 0.002L;
 constexpr Real kCellsPerBlock = 10;
-constexpr Real kStepPixels = 4;              // fd step: 4/1000 of a pixel of the block grid
+constexpr Real kStepPixels = 4;  // fd step: 4/1000 of a pixel of the block grid
 constexpr std::int32_t kStepSubdivision = 1000;
 }  // namespace
 

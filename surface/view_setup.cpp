@@ -7,10 +7,10 @@
 namespace tremolas {
 
 namespace {
-constexpr int kBoundSteps = 6;                 // a 7 x 7 grid of points fixes the bounds
-constexpr Real kMaxProportion = 10;            // su/sv above it: too tall
-constexpr Real kFloorDropFraction = 0.1L;      // the floor lies this fraction of the raw height lower
-constexpr Real kDepthBandStart = 2;            // set-up depths fall in 2·W1..3·W1
+constexpr int kBoundSteps = 6;             // a 7 x 7 grid of points fixes the bounds
+constexpr Real kMaxProportion = 10;        // su/sv above it: too tall
+constexpr Real kFloorDropFraction = 0.1L;  // the floor lies this fraction of the raw height lower
+constexpr Real kDepthBandStart = 2;        // set-up depths fall in 2·W1..3·W1
 
 struct Bounds {
   Real min;
@@ -64,8 +64,8 @@ RawFigure PlaceRawFigure(Formula& formula, const DomainSample& sample, ViewSetup
   bool inFront = first.InFront();
   for (int i = 0; i <= kBoundSteps; ++i) {
     for (int j = 0; j <= kBoundSteps; ++j) {
-      const RawProjection r = view.ProjectRaw(surfacePoint(sample.xmin + i * sample.sideX / kBoundSteps,
-                                                           sample.ymin + j * sample.sideY / kBoundSteps));
+      const RawProjection r = view.ProjectRaw(
+          surfacePoint(sample.xmin + i * sample.sideX / kBoundSteps, sample.ymin + j * sample.sideY / kBoundSteps));
       finite = finite && AllFinite({r.u, r.v, r.w});
       inFront = inFront && r.InFront();
       figure.u.Widen(r.u);
@@ -124,9 +124,9 @@ ViewSetup ComputeViewSetup(Formula& formula, const DomainSample& sample, const C
   view.vDotE2 *= s;
   view.offU = ((figure.u.max + figure.u.min) * s - (metrics.frameLeft + metrics.frameRight)) / 2;
   view.offV = ((figure.v.max + figure.v.min) * s - metrics.clientH) / 2;
-  view.proportionOk = AllFinite({view.offU, view.offV, view.depthScale, view.depthOffset, view.zFloor,
-                                 view.vDotE1, view.vDotE2}) &&
-                      AllFinite(view.e1) && AllFinite(view.e2) && !view.behindViewer;
+  view.proportionOk =
+      AllFinite({view.offU, view.offV, view.depthScale, view.depthOffset, view.zFloor, view.vDotE1, view.vDotE2}) &&
+      AllFinite(view.e1) && AllFinite(view.e2) && !view.behindViewer;
   return view;
 }
 

@@ -60,8 +60,8 @@ struct ViewSetup {
 // Inline: every point of every curve drawn is projected.
 inline RawProjection ViewSetup::ProjectRaw(const Point3& p) const {
   const Real t = k0 / (Dot3(p, n) - vDotN);
-  return {t * (Dot3(p, e1) - vDotE1), t * (Dot3(p, e2) - vDotE2),
-          (viewpoint.x - p.x) * n.x + (viewpoint.y - p.y) * n.y, t};
+  return {t * (Dot3(p, e1) - vDotE1), t * (Dot3(p, e2) - vDotE2), (viewpoint.x - p.x) * n.x + (viewpoint.y - p.y) * n.y,
+          t};
 }
 
 namespace view_setup_detail {

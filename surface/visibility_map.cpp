@@ -7,9 +7,9 @@
 namespace tremolas {
 
 namespace {
-constexpr int kMergeDepthBand = 2;      // points nearer in depth than this are one edge point
-constexpr int kReplaceDepthMargin = 2;  // a full column takes a point this much nearer than its farthest
-constexpr Real kHidingDepthMargin = 1;  // a hidden point is deeper by more than this
+constexpr int kMergeDepthBand = 2;        // points nearer in depth than this are one edge point
+constexpr int kReplaceDepthMargin = 2;    // a full column takes a point this much nearer than its farthest
+constexpr Real kHidingDepthMargin = 1;    // a hidden point is deeper by more than this
 constexpr Real kHidingRowMargin = 0.95L;  // ... and beyond the edge by more than this many rows
 // For a whole depth and row the margins come down to whole numbers: a row
 // beyond the edge by more than a fraction of a row is beyond it by one.

@@ -88,9 +88,7 @@ bool VisibleSegmentDrawer::Visible(const ScreenPoint& p, LinesSide side) const {
   return side == LinesSide::kAbove ? map_.VisibleAgainstUpper(p) : map_.VisibleAgainstLower(p);
 }
 
-void VisibleSegmentDrawer::DrawLine(const ScreenPoint& a, const ScreenPoint& b) {
-  DrawPixelLine(a.x, a.y, b.x, b.y);
-}
+void VisibleSegmentDrawer::DrawLine(const ScreenPoint& a, const ScreenPoint& b) { DrawPixelLine(a.x, a.y, b.x, b.y); }
 
 void VisibleSegmentDrawer::DrawLine(const RealScreenPoint& a, const RealScreenPoint& b) {
   DrawPixelLine(ToPixel(a.x), ToPixel(a.y), ToPixel(b.x), ToPixel(b.y));

@@ -10,13 +10,13 @@
 namespace tremolas {
 namespace {
 
-constexpr Real kLengthLimit = 4;            // times S
-constexpr Real kStartSpeedFraction = 50;    // |w0| = S/50 in the L1 norm
+constexpr Real kLengthLimit = 4;          // times S
+constexpr Real kStartSpeedFraction = 50;  // |w0| = S/50 in the L1 norm
 constexpr Real kTolerance = 0.001L;
 constexpr Real kErrorFloor = 1e-6L;
 constexpr Real kPositionWeight = 0.1666L;
 constexpr Real kVelocityWeight = 0.3333L;
-constexpr Real kContourFraction = 0.02L;    // of heightScale
+constexpr Real kContourFraction = 0.02L;  // of heightScale
 // Rejections of one step before the trace gives up: each shrinks the step
 // by at least 0.8, so only a tolerance below the error floor (or a field
 // that is not finite) exhausts them.
@@ -98,10 +98,10 @@ bool AdaptiveGeodesicStep(Formula& formula, const TracingParameters& tracing, Ge
     state.k3 = GeodesicField(formula, tracing, p3.x, p3.y, w3);
     const Vector2& k3 = state.k3;
 
-    const Real e = Largest({std::fabs(kPositionWeight * h * h * (k2.x - k1.x)),
-                            std::fabs(kPositionWeight * h * h * (k2.y - k1.y)),
-                            std::fabs(kVelocityWeight * h * (2 * k3.x - k2.x - k1.x)),
-                            std::fabs(kVelocityWeight * h * (2 * k3.y - k2.y - k1.y))});
+    const Real e =
+        Largest({std::fabs(kPositionWeight * h * h * (k2.x - k1.x)), std::fabs(kPositionWeight * h * h * (k2.y - k1.y)),
+                 std::fabs(kVelocityWeight * h * (2 * k3.x - k2.x - k1.x)),
+                 std::fabs(kVelocityWeight * h * (2 * k3.y - k2.y - k1.y))});
     const Real err = (e + kErrorFloor) / state.sumSides;
     state.hUsed = h;
     state.hTrial = StepFactor(kTolerance, err) * state.hUsed;
@@ -144,9 +144,12 @@ void TraceGeodesic(ToolSurface& surface, CurvePen& pen, ToolHost& host, std::int
     if (!AdaptiveGeodesicStep(formula, tracing, state)) break;
     edge = DomainEdgeDistance(sample, state.p);
     const Real h = state.hUsed;
-    const DenseStep step{pPrev, h, wPrev, {wPrev.x + h * state.k1.x, wPrev.y + h * state.k1.y},
-                         {wPrev.x + 0.25L * h * (state.k1.x + state.k2.x),
-                          wPrev.y + 0.25L * h * (state.k1.y + state.k2.y)}};
+    const DenseStep step{
+        pPrev,
+        h,
+        wPrev,
+        {wPrev.x + h * state.k1.x, wPrev.y + h * state.k1.y},
+        {wPrev.x + 0.25L * h * (state.k1.x + state.k2.x), wPrev.y + 0.25L * h * (state.k1.y + state.k2.y)}};
     inside = DrawTracedStep(formula, pen, step, state.relLen, prevEdge, edge);
   }
   pen.SetColour(kBlack);

@@ -39,8 +39,7 @@ struct GeodesicTraceState {
 // One accepted step of the second-order system P′ = w, w′ = GeodesicField;
 // false (nothing moved) when the tolerance cannot be met, as on a tiny
 // domain or where the field is not finite.
-[[nodiscard]] bool AdaptiveGeodesicStep(Formula& formula, const TracingParameters& tracing,
-                                        GeodesicTraceState& state);
+[[nodiscard]] bool AdaptiveGeodesicStep(Formula& formula, const TracingParameters& tracing, GeodesicTraceState& state);
 
 // The geodesic tool (green): the geodesic that leaves the picked point in
 // the dragged screen direction, forward until it leaves the rectangle or is

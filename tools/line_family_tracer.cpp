@@ -10,13 +10,13 @@ namespace tremolas {
 namespace {
 
 constexpr Real kReferenceX = 500;
-constexpr Real kLengthLimit = 1.3L;         // times S
-constexpr Real kFirstStepFraction = 50;     // the first step is S/50 long
+constexpr Real kLengthLimit = 1.3L;      // times S
+constexpr Real kFirstStepFraction = 50;  // the first step is S/50 long
 constexpr Real kTolerance = 1e-4L;
 constexpr Real kErrorFloor = 1e-7L;
 constexpr Real kErrorWeight = 0.3333L;
-constexpr Real kRetryFloor = 0.001L;        // halving for a failed direction stops below it
-constexpr Real kStopFloor = 1e-4L;          // a step shorter than this (relative) ends the pass
+constexpr Real kRetryFloor = 0.001L;  // halving for a failed direction stops below it
+constexpr Real kStopFloor = 1e-4L;    // a step shorter than this (relative) ends the pass
 // Rejections of one step before the pass gives up: each shrinks the step by
 // at least 0.8, so only a tolerance below the error floor exhausts them.
 constexpr int kMostRejections = 100;
@@ -64,8 +64,8 @@ void TracePass(Formula& formula, const TracingParameters& tracing, const DomainS
 
 }  // namespace
 
-LineStepOutcome AdaptiveLineStep(Formula& formula, const TracingParameters& tracing, LineTraceState& state,
-                                 int branch, LineKind kind) {
+LineStepOutcome AdaptiveLineStep(Formula& formula, const TracingParameters& tracing, LineTraceState& state, int branch,
+                                 LineKind kind) {
   const Vector2 r = state.reference;
   const Vector2 p = state.p;
   for (int attempt = 0; attempt <= kMostRejections; ++attempt) {

@@ -17,7 +17,7 @@ struct LineTraceState {
   Vector2 k1;         // stage slopes of the last attempt (unit directions)
   Vector2 k2;
   Vector2 k3;
-  Real hUsed = 0;     // signed: negative on the backward pass
+  Real hUsed = 0;  // signed: negative on the backward pass
   Real hTrial = 0;
   Real relLen = 0;    // L1 length of the last accepted step over S
   Real dist = 0;      // L1 length travelled
@@ -26,14 +26,14 @@ struct LineTraceState {
 
 enum class LineStepOutcome : std::uint8_t {
   kAccepted,
-  kNoDirection,        // the direction field failed at a stage
-  kNoAcceptableStep,   // the error tolerance cannot be met (a tiny domain)
+  kNoDirection,       // the direction field failed at a stage
+  kNoAcceptableStep,  // the error tolerance cannot be met (a tiny domain)
 };
 
 // One accepted step of the adaptive third-order Runge-Kutta scheme along the
 // direction field, from state.p with the trial step state.hTrial.
-LineStepOutcome AdaptiveLineStep(Formula& formula, const TracingParameters& tracing, LineTraceState& state,
-                                 int branch, LineKind kind);
+LineStepOutcome AdaptiveLineStep(Formula& formula, const TracingParameters& tracing, LineTraceState& state, int branch,
+                                 LineKind kind);
 
 // The tool of the asymptotic lines (blue) or the lines of curvature (red):
 // both lines through the picked point, each traced forward and backward

@@ -11,7 +11,7 @@ namespace tremolas {
 enum class PickResult : std::uint8_t {
   kOutside = 0,  // the column carries no visibility data
   kHit = 1,
-  kMiss = 2,     // no sheet of the layer covers the pixel, or the refinement failed
+  kMiss = 2,  // no sheet of the layer covers the pixel, or the refinement failed
 };
 
 struct PickOutcome {

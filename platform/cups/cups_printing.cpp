@@ -33,8 +33,8 @@ class CupsDestination {
   // The printer's default paper and its margins.
   [[nodiscard]] std::pair<std::string, PaperSheet> DefaultPaper() const {
     cups_size_t size{};
-    if (info_ == nullptr || !cupsGetDestMediaDefault(CUPS_HTTP_DEFAULT, dest_, info_, 0, &size) ||
-        size.width <= 0 || size.length <= 0) {
+    if (info_ == nullptr || !cupsGetDestMediaDefault(CUPS_HTTP_DEFAULT, dest_, info_, 0, &size) || size.width <= 0 ||
+        size.length <= 0) {
       return {{}, kFallbackPaper};
     }
     const auto points = [](int hundredths) { return hundredths * kPointsPerHundredthOfMillimetre; };
@@ -64,7 +64,8 @@ class CupsDestination {
     accepted = accepted && cupsWriteRequestData(CUPS_HTTP_DEFAULT, reinterpret_cast<const char*>(pdf.data()),
                                                 pdf.size()) == HTTP_STATUS_CONTINUE;
     // A started document is always finished, so that the connection is free again.
-    if (job > 0) accepted = cupsFinishDestDocument(CUPS_HTTP_DEFAULT, dest_, info_) <= IPP_STATUS_OK_CONFLICTING && accepted;
+    if (job > 0)
+      accepted = cupsFinishDestDocument(CUPS_HTTP_DEFAULT, dest_, info_) <= IPP_STATUS_OK_CONFLICTING && accepted;
     if (!accepted && job > 0) cupsCancelDestJob(CUPS_HTTP_DEFAULT, dest_, job);
     cupsFreeOptions(optionCount, options);
     return accepted;

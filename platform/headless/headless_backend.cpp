@@ -31,7 +31,8 @@ const DialogResource& ResourceOf(DialogKind kind) {
 // The controls of a dialog template, held as texts and states.
 class HeadlessDialog final : public DialogControls {
  public:
-  explicit HeadlessDialog(DialogKind kind) { shown_.kind = kind;
+  explicit HeadlessDialog(DialogKind kind) {
+    shown_.kind = kind;
     for (const ControlResource& control : ResourceOf(kind).controls) {
       if (control.id == kNoControlId) continue;
       shown_.texts[control.id] = std::string(control.text);

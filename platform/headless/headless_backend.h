@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "picture/pixel_canvas.h"
 #include "platform/headless/headless_readout.h"
 #include "platform/message_queue.h"
-#include "picture/pixel_canvas.h"
 #include "platform/window_system.h"
 
 namespace tremolas {
@@ -40,9 +40,7 @@ class HeadlessBackend final : public WindowSystem {
 
     static DialogAction Type(std::int16_t field, std::string text) { return {Kind::kType, field, std::move(text)}; }
     static DialogAction Press(std::int16_t button) { return {Kind::kPress, button, {}}; }
-    static DialogAction Select(std::int16_t list, std::string entry) {
-      return {Kind::kSelect, list, std::move(entry)};
-    }
+    static DialogAction Select(std::int16_t list, std::string entry) { return {Kind::kSelect, list, std::move(entry)}; }
     static DialogAction DoubleClick(std::int16_t list, std::string entry) {
       return {Kind::kDoubleClick, list, std::move(entry)};
     }

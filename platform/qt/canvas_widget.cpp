@@ -3,9 +3,9 @@
 #include <QImage>
 #include <QKeyEvent>
 #include <QMouseEvent>
-#include <QWheelEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QWheelEvent>
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -60,8 +60,8 @@ void CanvasWidget::paintEvent(QPaintEvent* event) {
                       static_cast<int>(std::floor(size.height / ratio)));
   for (const QRect& uncovered : event->region().subtracted(covered)) painter.fillRect(uncovered, Qt::white);
   if (size.width <= 0 || size.height <= 0) return;
-  QImage image(shown.Rgbx().data(), size.width, size.height, static_cast<qsizetype>(size.width) * PixelCanvas::kBytesPerPixel,
-               QImage::Format_RGBX8888);
+  QImage image(shown.Rgbx().data(), size.width, size.height,
+               static_cast<qsizetype>(size.width) * PixelCanvas::kBytesPerPixel, QImage::Format_RGBX8888);
   image.setDevicePixelRatio(ratio);
   painter.setCompositionMode(QPainter::CompositionMode_Source);
   painter.drawImage(QPointF(0, 0), image);

@@ -13,8 +13,9 @@ ListBoxControl::ListBoxControl(QWidget* parent, std::function<void(ControlNotifi
   connect(this, &QListWidget::currentRowChanged, this, [this](int row) {
     if (row >= 0) notify_(ControlNotification::kSelected);
   });
-  connect(this, &QListWidget::itemDoubleClicked, this,
-          [this] { notify_(ControlNotification::kDoubleClicked); }, Qt::QueuedConnection);
+  connect(
+      this, &QListWidget::itemDoubleClicked, this, [this] { notify_(ControlNotification::kDoubleClicked); },
+      Qt::QueuedConnection);
 }
 
 void ListBoxControl::SetItems(std::span<const std::string> items) {

@@ -38,7 +38,7 @@ class MainWindowWidget final : public QMainWindow {
   void AddEntries(QMenu& menu, std::span<const MenuEntry> entries);
 
   CanvasWidget::Poster post_;
-  CanvasWidget* canvas_;  // owned by the window
+  CanvasWidget* canvas_;                      // owned by the window
   std::map<std::int16_t, QAction*> actions_;  // owned by their menus
   std::map<std::int16_t, bool> checked_;
   QLabel* point_;  // the status line's fields, owned by it

@@ -26,8 +26,8 @@ std::optional<PrintDestination> ChoosePrinterInDialog(QWidget* parent) {
   }
   destination.copies = printer.copyCount();
   destination.media = layout.pageSize().key().toStdString();
-  destination.paper = PaperSheet{sheet.width(), sheet.height(), margins.left(), margins.top(), margins.right(),
-                                 margins.bottom()};
+  destination.paper =
+      PaperSheet{sheet.width(), sheet.height(), margins.left(), margins.top(), margins.right(), margins.bottom()};
   return destination;
 }
 

@@ -13,9 +13,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/cups/cups_printing.h"
 #include "platform/message_queue.h"
 #include "platform/qt/main_window_widget.h"
-#include "platform/cups/cups_printing.h"
 #include "platform/qt/print_dialog.h"
 #include "platform/qt/qt_text.h"
 #include "platform/qt/qt_translations.h"
@@ -63,14 +63,10 @@ void EndConnectionReport() {
 
 QMessageBox::Icon BoxIcon(MessageIcon icon) {
   switch (icon) {
-    case MessageIcon::Error:
-      return QMessageBox::Critical;
-    case MessageIcon::Information:
-      return QMessageBox::Information;
-    case MessageIcon::Question:
-      return QMessageBox::Question;
-    case MessageIcon::Warning:
-      return QMessageBox::Warning;
+    case MessageIcon::Error: return QMessageBox::Critical;
+    case MessageIcon::Information: return QMessageBox::Information;
+    case MessageIcon::Question: return QMessageBox::Question;
+    case MessageIcon::Warning: return QMessageBox::Warning;
   }
   return QMessageBox::NoIcon;
 }
@@ -182,9 +178,8 @@ void QtBackend::CheckMenuItem(std::int16_t id, bool checked) {
 std::optional<std::string> QtBackend::CreateMainWindow() {
   QScreen* screen = QGuiApplication::primaryScreen();
   if (!screen) return "el sistema de ventanas no ofrece ninguna pantalla";
-  impl_->window = std::make_unique<MainWindowWidget>(impl_->screen, [this](const WindowMessage& message) {
-    impl_->Post(message);
-  });
+  impl_->window =
+      std::make_unique<MainWindowWidget>(impl_->screen, [this](const WindowMessage& message) { impl_->Post(message); });
   // The window, frame and title bar included, fills the screen's available
   // area, which leaves out the panels; so it does again after "restore".
   const QRect available = screen->availableGeometry();

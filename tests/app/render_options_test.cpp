@@ -84,8 +84,9 @@ TEST(ParseRenderCommandLine, NoArgumentsKeepTheDefaults) {
 
 TEST(ParseRenderCommandLine, DataOptionsSetTheirFields) {
   const ParsedCommandLine parsed = ParseRenderCommandLine(
-      {"--formula", "x-y", "--tokens", "--eval", "1,-2.5", "--eval", "0,0", "--centre", "1,abc", "--sides", "2,3",
-       "--viewpoint", "4,5,6", "--size", "800x600", "--scale", "8", "--stats", "--curves", "c.json", "--formula", "x+y"});
+      {"--formula", "x-y",     "--tokens", "--eval",      "1,-2.5",    "--eval", "0,0",     "--centre",
+       "1,abc",     "--sides", "2,3",      "--viewpoint", "4,5,6",     "--size", "800x600", "--scale",
+       "8",         "--stats", "--curves", "c.json",      "--formula", "x+y"});
   ASSERT_TRUE(parsed.options) << parsed.usageError;
   const RenderOptions& options = *parsed.options;
   EXPECT_EQ(options.formula, "x+y");  // the last one counts

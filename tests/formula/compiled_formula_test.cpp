@@ -13,17 +13,42 @@ namespace {
 // native code (inline operations, calls with values spilled around them,
 // trees too deep for the FPU stack), with points on both sides of the guards.
 const char* const kFormulas[] = {
-    "x*y*(x*y+0.7)", "x^2+y^2", "x^2-y^2", "x*y", "sin(3*x)*cos(2*y)",
-    "exp(-(x^2+y^2))*cos(4*x)", "sqrt(1+x^2+y^2)", "(x^2+3*y^2)*exp(1-x^2-y^2)",
-    "ln(1+x^2+y^2)*atan(x-y)", "tanh(3*x*y)+abs(x)^0.5*0.1", "x^0.5+y^(-3)+x^16+y^17",
-    "1/x + y/(x-y) - x/y/x", "tan(x)+cot(y)", "sqrt(x)+ln(y)+arcsin(x)+arccos(y)",
-    "sh(50x)+ch(50y)+exp(300x)", "acosh(x)+atanh(y)+asinh(x*y)", "x^y+(-x)^(y/3)",
-    "-x-y-(x+y)", "sqr(x)^2", "(x+y)^0 + x^1", "[x]{y}(x)", "pi*x^pi",
-    "x+y*(x-y*(x+sin(y)*cos(x)))/(1+x^2)", "x(y(x(y(x(y(x(y(x+1))))))))", "sqrt(x)^2*sqrt(y)",
+    "x*y*(x*y+0.7)",
+    "x^2+y^2",
+    "x^2-y^2",
+    "x*y",
+    "sin(3*x)*cos(2*y)",
+    "exp(-(x^2+y^2))*cos(4*x)",
+    "sqrt(1+x^2+y^2)",
+    "(x^2+3*y^2)*exp(1-x^2-y^2)",
+    "ln(1+x^2+y^2)*atan(x-y)",
+    "tanh(3*x*y)+abs(x)^0.5*0.1",
+    "x^0.5+y^(-3)+x^16+y^17",
+    "1/x + y/(x-y) - x/y/x",
+    "tan(x)+cot(y)",
+    "sqrt(x)+ln(y)+arcsin(x)+arccos(y)",
+    "sh(50x)+ch(50y)+exp(300x)",
+    "acosh(x)+atanh(y)+asinh(x*y)",
+    "x^y+(-x)^(y/3)",
+    "-x-y-(x+y)",
+    "sqr(x)^2",
+    "(x+y)^0 + x^1",
+    "[x]{y}(x)",
+    "pi*x^pi",
+    "x+y*(x-y*(x+sin(y)*cos(x)))/(1+x^2)",
+    "x(y(x(y(x(y(x(y(x+1))))))))",
+    "sqrt(x)^2*sqrt(y)",
 };
 const Real kPoints[][2] = {
-    {0, 0}, {0.5L, -0.25L}, {-1.5L, 1.5L}, {1, 1}, {-0.75L, -1e-25L}, {1e-950L, 2},
-    {1.5707963267948966L, 3.14159265358979L}, {12.5L, -7}, {-3, 0.999L},
+    {0, 0},
+    {0.5L, -0.25L},
+    {-1.5L, 1.5L},
+    {1, 1},
+    {-0.75L, -1e-25L},
+    {1e-950L, 2},
+    {1.5707963267948966L, 3.14159265358979L},
+    {12.5L, -7},
+    {-3, 0.999L},
 };
 
 // The ten bytes of the FPU's extended format; the rest of a slot is padding.
@@ -43,7 +68,8 @@ TEST(CompiledFormula, AgreesWithTheTreeWalkBitForBit) {
         const EvalFlags treeFlags = formula.lastFlags();
         const Real compiled = formula.EvalSurface(point[0], point[1]);
         EXPECT_TRUE(SameBits(compiled, byTree))
-            << std::setprecision(21) << compiled << " " << byTree << " " << text << (marked ? " marked" : "") << " at " << (double)point[0] << "," << (double)point[1];
+            << std::setprecision(21) << compiled << " " << byTree << " " << text << (marked ? " marked" : "") << " at "
+            << (double)point[0] << "," << (double)point[1];
         EXPECT_EQ(formula.lastFlags(), treeFlags) << text << " at " << (double)point[0];
       }
     }

@@ -14,8 +14,8 @@ struct AcceptedNumber {
 
 TEST(ParseDecimalText, AcceptsTheNumberSyntax) {
   const AcceptedNumber cases[] = {
-      {" +5", 5},   {"12 34", 12}, {"-.5", -0.5L}, {"_3", -3}, {"+-5", -5}, {"-+5", -5},
-      {"-", 0},     {"--5", 0},    {"0.5", 0.5L},  {".25", 0.25L}, {"007", 7}, {"1.5 x", 1.5L},
+      {" +5", 5}, {"12 34", 12}, {"-.5", -0.5L}, {"_3", -3},     {"+-5", -5}, {"-+5", -5},
+      {"-", 0},   {"--5", 0},    {"0.5", 0.5L},  {".25", 0.25L}, {"007", 7},  {"1.5 x", 1.5L},
   };
   for (const AcceptedNumber& c : cases) {
     const std::optional<Real> value = ParseDecimalText(c.text);

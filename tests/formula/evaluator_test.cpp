@@ -17,7 +17,7 @@ struct GuardCase {
   const char* formula;
   Real x, y;
   Real expected;
-  Real tolerance;   // relative
+  Real tolerance;  // relative
   std::int16_t evalError;
 };
 
@@ -97,12 +97,12 @@ TEST(EvalSurface, NeverGivesNaN) {
     bool overflow;
   };
   const Case cases[] = {
-      {"tanh(x)", 6000, false},     {"tanh(x)", -6000, false},    {"asinh(x)", -1e30L, false},
-      {"asinh(x)", 1e3000L, false}, {"acosh(x)", 1e3000L, false}, {"x^y", 1e10L, true},
-      {"x^1000", 1e10L, true},      {"x*x*x*x", 1e2000L, true},   {"x^2-x^2", 1e3000L, true},
-      {"tan(x)", 1e30L, false},     {"cot(x)", 1e30L, false},     {"x^5-x^4", -1e1500L, true},
-      {"sqr(x)/sqr(x)", 1e3000L, true}, {"exp(x)*0", 1e9L, true},
-      {"sqrt(-(x*x))", 1e3000L, true}, {"sqr(x*x)+x^2", 1e2000L, true}, {"x^(1/3)", -1e-1000L, false},
+      {"tanh(x)", 6000, false},         {"tanh(x)", -6000, false},     {"asinh(x)", -1e30L, false},
+      {"asinh(x)", 1e3000L, false},     {"acosh(x)", 1e3000L, false},  {"x^y", 1e10L, true},
+      {"x^1000", 1e10L, true},          {"x*x*x*x", 1e2000L, true},    {"x^2-x^2", 1e3000L, true},
+      {"tan(x)", 1e30L, false},         {"cot(x)", 1e30L, false},      {"x^5-x^4", -1e1500L, true},
+      {"sqr(x)/sqr(x)", 1e3000L, true}, {"exp(x)*0", 1e9L, true},      {"sqrt(-(x*x))", 1e3000L, true},
+      {"sqr(x*x)+x^2", 1e2000L, true},  {"x^(1/3)", -1e-1000L, false},
   };
   for (const Case& c : cases) {
     Formula formula = Marked(c.formula);

@@ -15,8 +15,8 @@ constexpr Real kUlp = std::numeric_limits<Real>::epsilon();
 // is far smaller).
 ::testing::AssertionResult Near(Real a, Real b, Real tolerance) {
   if (std::abs(a - b) <= tolerance) return ::testing::AssertionSuccess();
-  return ::testing::AssertionFailure() << static_cast<double>(a) << " and " << static_cast<double>(b)
-                                       << " differ by " << static_cast<double>(std::abs(a - b) / b) << " relative";
+  return ::testing::AssertionFailure() << static_cast<double>(a) << " and " << static_cast<double>(b) << " differ by "
+                                       << static_cast<double>(std::abs(a - b) / b) << " relative";
 }
 
 // Sweeps arguments over many magnitudes and compares with the library.
@@ -30,7 +30,8 @@ TEST(ExpLog, AgreeWithTheLibraryToAFewUlps) {
     const Real e = std::exp(l);
     EXPECT_TRUE(Near(ExpOf(l), e, 4 * kUlp * e)) << "e^" << static_cast<double>(l);
     const Real ln = std::log(magnitude);
-    EXPECT_TRUE(Near(LnOf(magnitude), ln, 4 * kUlp * std::abs(ln) + 4 * kUlp)) << "ln " << static_cast<double>(magnitude);
+    EXPECT_TRUE(Near(LnOf(magnitude), ln, 4 * kUlp * std::abs(ln) + 4 * kUlp))
+        << "ln " << static_cast<double>(magnitude);
     const Real b = l / 1000;
     const Real power = std::pow(magnitude, b);
     // The power's argument b · log2 base carries its own rounding into the result.

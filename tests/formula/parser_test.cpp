@@ -73,12 +73,8 @@ struct MarkCase {
 
 TEST(MarkConstantPowers, MarksOnlyConstantLeafExponents) {
   const MarkCase cases[] = {
-      {"x^a", "$(x,a)"},
-      {"x^y", "^(x,y)"},
-      {"x^(a+b)", "^(x,+(a,b))"},
-      {"x^(-a)", "^(x,-(a))"},
-      {"x^(a)", "$(x,a)"},
-      {"B(x)^a", "$(B(x),a)"},
+      {"x^a", "$(x,a)"},       {"x^y", "^(x,y)"},   {"x^(a+b)", "^(x,+(a,b))"},
+      {"x^(-a)", "^(x,-(a))"}, {"x^(a)", "$(x,a)"}, {"B(x)^a", "$(B(x),a)"},
   };
   for (const MarkCase& c : cases) {
     std::unique_ptr<ExprNode> tree = ParseSum(c.normalised);

@@ -65,9 +65,9 @@ struct Rejection {
 
 TEST(TokeniseFormula, RejectsWithTheCodeOfTheFirstFault) {
   const Rejection cases[] = {
-      {"sin x", 26}, {"sinx", 26}, {"e^x", 26},  {"1e5", 26}, {"foo(x)", 26}, {"sinhcosh(x)", 26},
-      {"pow(x)", 2}, {"p", 2},     {"x+p", 2},   {"x)", 1},   {"((x)", 6},    {"", 7},
-      {"   ", 7},    {"**", 7},    {".5", 4},    {"x.y", 4},  {"x,y", 4},     {"x\ty", 4},
+      {"sin x", 26}, {"sinx", 26}, {"e^x", 26},  {"1e5", 26}, {"foo(x)", 26},  {"sinhcosh(x)", 26},
+      {"pow(x)", 2}, {"p", 2},     {"x+p", 2},   {"x)", 1},   {"((x)", 6},     {"", 7},
+      {"   ", 7},    {"**", 7},    {".5", 4},    {"x.y", 4},  {"x,y", 4},      {"x\ty", 4},
       {"5.", 3},     {"5. 2", 3},  {"1.2.3", 3}, {"x)(", 1},  {"\xc3\xa9", 4},
   };
   for (const Rejection& c : cases) {

@@ -73,13 +73,12 @@ TEST_P(LineShapes, StartDrawnEndNotOnePixelPerStep) {
   EXPECT_EQ(dark, WalkedLine(c.x0, c.y0, c.x1, c.y1, kSize));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    PixelCanvas, LineShapes,
-    ::testing::Values(LineCase{"horizontal", 3, 5, 20, 5}, LineCase{"leftwards", 20, 5, 3, 5},
-                      LineCase{"vertical", 7, 2, 7, 30}, LineCase{"upwards", 7, 30, 7, 2},
-                      LineCase{"diagonal", 1, 1, 30, 30}, LineCase{"shallow", 2, 40, 60, 31},
-                      LineCase{"steep", 50, 2, 43, 45}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(PixelCanvas, LineShapes,
+                         ::testing::Values(LineCase{"horizontal", 3, 5, 20, 5}, LineCase{"leftwards", 20, 5, 3, 5},
+                                           LineCase{"vertical", 7, 2, 7, 30}, LineCase{"upwards", 7, 30, 7, 2},
+                                           LineCase{"diagonal", 1, 1, 30, 30}, LineCase{"shallow", 2, 40, 60, 31},
+                                           LineCase{"steep", 50, 2, 43, 45}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(PixelCanvas, ZeroLengthLineDrawsNothing) {
   PixelCanvas canvas(kSize);
@@ -146,9 +145,9 @@ TEST(PixelCanvas, NopDrawsNothingButMovesThePosition) {
 
 TEST(PixelCanvas, FarAwayLinesAreClippedToTheSamePixels) {
   const LineCase cases[] = {
-      {"across", -30000, -20000, 30000, 20000},  {"steep across", -100, -32768, 90, 32767},
+      {"across", -30000, -20000, 30000, 20000},         {"steep across", -100, -32768, 90, 32767},
       {"through corner", -32768, 32767, 32767, -32768}, {"outside", -500, 100, 500, 3000},
-      {"along top edge", -32768, 0, 32767, 0},    {"ends inside", 32767, 32767, 10, 10},
+      {"along top edge", -32768, 0, 32767, 0},          {"ends inside", 32767, 32767, 10, 10},
   };
   for (const LineCase& c : cases) {
     PixelCanvas canvas(kSize);
@@ -165,8 +164,7 @@ TEST(PixelCanvas, RandomLinesAroundTheCanvasClipToTheWalkedPixels) {
     const int x1 = coordinate(random), y1 = coordinate(random);
     PixelCanvas canvas(kSize);
     DrawLine(canvas, x0, y0, x1, y1);
-    ASSERT_EQ(DarkPixels(canvas), WalkedLine(x0, y0, x1, y1, kSize))
-        << x0 << "," << y0 << " -> " << x1 << "," << y1;
+    ASSERT_EQ(DarkPixels(canvas), WalkedLine(x0, y0, x1, y1, kSize)) << x0 << "," << y0 << " -> " << x1 << "," << y1;
   }
 }
 
@@ -198,7 +196,7 @@ TEST(PixelCanvas, RectangleCombinesBorderAndInsideByTheModeAsALineDoes) {
   };
   // Inside the canvas, across each of its edges, one and two pixels wide or
   // high, and given by the opposite corners.
-  const Box boxes[] = {{4, 6, 20, 16},   {-3, -2, 10, 9}, {50, 40, 70, 60}, {-5, 10, 80, 20},
+  const Box boxes[] = {{4, 6, 20, 16},   {-3, -2, 10, 9},  {50, 40, 70, 60}, {-5, 10, 80, 20},
                        {10, 10, 11, 20}, {10, 10, 12, 12}, {10, 10, 30, 11}, {20, 16, 4, 6}};
   const PixelCanvas under = Scribbled();
   for (const Case& c : cases) {
@@ -281,9 +279,12 @@ TEST(PixelCanvas, AtAPixelRatioLinesAreThatWideAndTheFontThatLarge) {
   canvas.LineTo(50, 2);
   // Where the sharp turn makes the two pieces overlap, the pen is undone.
   std::map<std::pair<int, int>, int> times;
-  for (const auto& [from, to] : {std::pair{std::pair{2, 40}, std::pair{60, 31}}, std::pair{std::pair{60, 31}, std::pair{50, 2}}}) {
+  for (const auto& [from, to] :
+       {std::pair{std::pair{2, 40}, std::pair{60, 31}}, std::pair{std::pair{60, 31}, std::pair{50, 2}}}) {
     RasteriseThickLine(from.first, from.second, to.first, to.second, 3, kSize.width, kSize.height,
-                       [&](std::int32_t x, std::int32_t y) { ++times[{x, y}]; });
+                       [&](std::int32_t x, std::int32_t y) {
+                         ++times[{x, y}];
+                       });
   }
   Pixels odd;
   for (const auto& [pixel, count] : times) {

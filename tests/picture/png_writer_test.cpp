@@ -31,8 +31,7 @@ std::vector<Chunk> Chunks(const std::vector<std::uint8_t>& png) {
     const std::uint32_t length = BigEndianAt(png, at);
     Chunk chunk{std::string(png.begin() + at + 4, png.begin() + at + 8),
                 std::vector<std::uint8_t>(png.begin() + at + 8, png.begin() + at + 8 + length)};
-    EXPECT_EQ(BigEndianAt(png, at + 8 + length), crc32(0, png.data() + at + 4, length + 4))
-        << chunk.type;
+    EXPECT_EQ(BigEndianAt(png, at + 8 + length), crc32(0, png.data() + at + 4, length + 4)) << chunk.type;
     chunks.push_back(std::move(chunk));
     at += 12 + length;
   }
@@ -82,13 +81,14 @@ Picture Lines(const std::vector<Colour>& pens) {
 
 std::vector<Colour> Greys(int count) {
   std::vector<Colour> pens;
-  for (int i = 1; i <= count; ++i) pens.push_back(Rgb(static_cast<std::uint8_t>(i), static_cast<std::uint8_t>(i >> 8), 60));
+  for (int i = 1; i <= count; ++i)
+    pens.push_back(Rgb(static_cast<std::uint8_t>(i), static_cast<std::uint8_t>(i >> 8), 60));
   return pens;
 }
 
 struct DepthCase {
   const char* name;
-  int pens;           // besides white and black
+  int pens;  // besides white and black
   int bitDepth;
 };
 

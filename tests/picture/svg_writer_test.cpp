@@ -9,9 +9,7 @@
 namespace tremolas {
 namespace {
 
-bool Contains(const std::string& text, const std::string& part) {
-  return text.find(part) != std::string::npos;
-}
+bool Contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 
 TEST(SvgWriter, WhiteBackgroundLinesAsPathsAndEscapedText) {
   Recording recording;

@@ -16,7 +16,9 @@ struct EncodingCase {
 TEST(TextEncoding, Utf8ToWindows1252) {
   const EncodingCase cases[] = {
       {"ascii", "x*y+0.7", "x*y+0.7"},
-      {"latin-1 letters", "Gráfica rectángulo ¡ñ!", "Gr\xE1" "fica rect\xE1ngulo \xA1\xF1!"},
+      {"latin-1 letters", "Gráfica rectángulo ¡ñ!",
+       "Gr\xE1"
+       "fica rect\xE1ngulo \xA1\xF1!"},
       {"code page 80 to 9F", "€ “ok” — Ÿ", "\x80 \x93ok\x94 \x97 \x9F"},
       {"outside the code page", "中 \u0081", "? ?"},
       {"malformed bytes", "a\xC3 \xE2\x82 \xFF", "a? ?? ?"},

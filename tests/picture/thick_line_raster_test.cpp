@@ -61,11 +61,21 @@ struct LineCase {
 };
 
 const LineCase kLines[] = {
-    {"horizontal", 3, 5, 20, 5},      {"leftwards", 20, 5, 3, 5},        {"vertical", 7, 2, 7, 25},
-    {"upwards", 7, 25, 7, 2},         {"diagonal", 1, 1, 25, 25},        {"anti_diagonal", 30, 2, 10, 22},
-    {"shallow", 2, 28, 38, 21},       {"steep", 35, 1, 29, 28},          {"shorter_than_brush", 10, 10, 12, 11},
-    {"single_step", 10, 10, 11, 10},  {"clipped_left_top", -15, -9, 12, 14}, {"clipped_right", 30, 20, 70, 27},
-    {"across_whole", -100, 40, 140, -20}, {"outside", -30, -30, -5, -2}, {"point", 5, 5, 5, 5},
+    {"horizontal", 3, 5, 20, 5},
+    {"leftwards", 20, 5, 3, 5},
+    {"vertical", 7, 2, 7, 25},
+    {"upwards", 7, 25, 7, 2},
+    {"diagonal", 1, 1, 25, 25},
+    {"anti_diagonal", 30, 2, 10, 22},
+    {"shallow", 2, 28, 38, 21},
+    {"steep", 35, 1, 29, 28},
+    {"shorter_than_brush", 10, 10, 12, 11},
+    {"single_step", 10, 10, 11, 10},
+    {"clipped_left_top", -15, -9, 12, 14},
+    {"clipped_right", 30, 20, 70, 27},
+    {"across_whole", -100, 40, 140, -20},
+    {"outside", -30, -30, -5, -2},
+    {"point", 5, 5, 5, 5},
 };
 
 class ThickLines : public ::testing::TestWithParam<LineCase> {};

@@ -43,7 +43,8 @@ TEST(TikzWriter, TexWidthsAreLengthsOrLengthCommands) {
   for (const char* width : {"8cm", "3.5in", "120pt", "0.5\\linewidth", "\\textwidth", ".8\\columnwidth", "60mm"}) {
     EXPECT_TRUE(IsTexWidth(width)) << width;
   }
-  for (const char* width : {"", "8", "cm", "8 cm", "8km", "\\", "0.5\\", "\\line width", "1cm}", ".cm", "\\linewidth;"}) {
+  for (const char* width :
+       {"", "8", "cm", "8 cm", "8km", "\\", "0.5\\", "\\line width", "1cm}", ".cm", "\\linewidth;"}) {
     EXPECT_FALSE(IsTexWidth(width)) << width;
   }
 }
@@ -54,15 +55,17 @@ TEST(TikzWriter, LinesAreDrawPathsInTheirColoursOnWhiteAndTheCaptionIsEscapedTex
   EXPECT_TRUE(Contains(tex, "\\begin{tikzpicture}[x={8cm/320}, y={-8cm/320}"));
   EXPECT_TRUE(Contains(tex, "\\useasboundingbox (0,0) rectangle (320,200);"));
   EXPECT_TRUE(Contains(tex, "\\definecolor{tremolas0}{RGB}{0,0,0}"));
-  EXPECT_TRUE(Contains(tex, "\\draw[tremolas0] (0.5,0.5) -- (319.5,0.5) -- (319.5,199.5) -- (0.5,199.5) -- (0.5,0.5);"));
+  EXPECT_TRUE(
+      Contains(tex, "\\draw[tremolas0] (0.5,0.5) -- (319.5,0.5) -- (319.5,199.5) -- (0.5,199.5) -- (0.5,0.5);"));
   EXPECT_TRUE(Contains(tex, "\\definecolor{tremolas1}{RGB}{255,0,0}"));
   EXPECT_TRUE(Contains(tex, "\\draw[tremolas1] (10.5,20.5) -- (300.5,20.5);"));
   EXPECT_TRUE(Contains(tex, "\\definecolor{tremolas2}{RGB}{0,0,255}"));  // yellow exclusive-or white
   // The caption as high as the cells, in the picture's scale.
   EXPECT_TRUE(Contains(tex, "font={\\fontsize{\\dimexpr8cm*13/320\\relax}{\\dimexpr8cm*16/320\\relax}\\selectfont}]"));
   EXPECT_TRUE(Contains(tex, "at (20,161) {Gráfica\\ de\\ la\\ función\\ \\ z=\\ x\\textasciicircum{}2-y\\_1,};"));
-  EXPECT_TRUE(Contains(tex, "\\textless{}\\ x\\ \\textless{}\\ 0.75\\ \\&\\ 50\\%\\ \\{\\#\\}\\ \\textbackslash{}\\ "
-                            "\\textasciitilde{}}"));
+  EXPECT_TRUE(Contains(tex,
+                       "\\textless{}\\ x\\ \\textless{}\\ 0.75\\ \\&\\ 50\\%\\ \\{\\#\\}\\ \\textbackslash{}\\ "
+                       "\\textasciitilde{}}"));
   EXPECT_TRUE(tex.ends_with("\\end{tikzpicture}\n"));
 }
 

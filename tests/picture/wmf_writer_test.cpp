@@ -50,28 +50,28 @@ TEST(WmfWriter, TinyPictureGivesHeaderAndRecords) {
   const std::vector<std::uint8_t> bytes = EncodeWmf(recording.Close(), {640, 452});
 
   ASSERT_EQ(bytes.size() % 2, 0u);
-  EXPECT_EQ(WordAt(bytes, 0), 1);                // memory metafile
-  EXPECT_EQ(WordAt(bytes, 2), 9);                // header words
-  EXPECT_EQ(WordAt(bytes, 4), 0x0300);           // version
-  EXPECT_EQ(DoubleWordAt(bytes, 6), 73u);        // file size in words
+  EXPECT_EQ(WordAt(bytes, 0), 1);          // memory metafile
+  EXPECT_EQ(WordAt(bytes, 2), 9);          // header words
+  EXPECT_EQ(WordAt(bytes, 4), 0x0300);     // version
+  EXPECT_EQ(DoubleWordAt(bytes, 6), 73u);  // file size in words
   EXPECT_EQ(DoubleWordAt(bytes, 6), bytes.size() / 2);
-  EXPECT_EQ(WordAt(bytes, 10), 2);               // two pens alive at once
-  EXPECT_EQ(DoubleWordAt(bytes, 12), 8u);        // largest record
+  EXPECT_EQ(WordAt(bytes, 10), 2);         // two pens alive at once
+  EXPECT_EQ(DoubleWordAt(bytes, 12), 8u);  // largest record
   EXPECT_EQ(WordAt(bytes, 16), 0);
 
   const std::vector<WmfRecord> expected = {
-      {0x020B, {0, 0}},                     // SetWindowOrg y, x
-      {0x020C, {452, 640}},                 // SetWindowExt height, width
-      {0x02FA, {0, 1, 0, 0x00FF, 0x0000}},  // CreatePenIndirect, solid, red
-      {0x012D, {0}},                        // SelectObject
-      {0x0104, {7, 0}},                     // SetROP2 xor-pen
-      {0x0214, {2, 1}},                     // MoveTo y, x
-      {0x0213, {0xFFFC, 3}},                // LineTo y, x
+      {0x020B, {0, 0}},                             // SetWindowOrg y, x
+      {0x020C, {452, 640}},                         // SetWindowExt height, width
+      {0x02FA, {0, 1, 0, 0x00FF, 0x0000}},          // CreatePenIndirect, solid, red
+      {0x012D, {0}},                                // SelectObject
+      {0x0104, {7, 0}},                             // SetROP2 xor-pen
+      {0x0214, {2, 1}},                             // MoveTo y, x
+      {0x0213, {0xFFFC, 3}},                        // LineTo y, x
       {0x0521, {3, 'G' | ('r' << 8), 0xE1, 6, 5}},  // TextOut, padded Windows-1252
       {0x02FA, {0, 1, 0, 0x0000, 0x00FF}},
       {0x012D, {1}},
-      {0x01F0, {0}},                        // DeleteObject of the previous pen
-      {0x0000, {}},                         // EOF
+      {0x01F0, {0}},  // DeleteObject of the previous pen
+      {0x0000, {}},   // EOF
   };
   EXPECT_EQ(ParseRecords(bytes), expected);
 }

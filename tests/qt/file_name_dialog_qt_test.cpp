@@ -13,9 +13,9 @@
 #include <memory>
 
 #include "platform/qt/qt_backend.h"
+#include "shell/file_name_dialog.h"
 #include "tests/qt/qt_test_backend.h"
 #include "tests/temporary_folder.h"
-#include "shell/file_name_dialog.h"
 
 namespace tremolas {
 namespace {

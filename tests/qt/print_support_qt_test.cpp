@@ -1,15 +1,14 @@
 // The window's print command on the Qt backend, on the offscreen platform.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <string>
-#include <vector>
-
 #include <QApplication>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPushButton>
 #include <QTimer>
+#include <filesystem>
+#include <string>
+#include <vector>
 
 #include "shell/domain_entries.h"
 #include "shell/main_window.h"

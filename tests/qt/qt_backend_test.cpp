@@ -1,29 +1,30 @@
 #include "platform/qt/qt_backend.h"
-#include "tests/qt/qt_test_backend.h"
 
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
 #include <QAction>
-#include <QFrame>
 #include <QApplication>
+#include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
-#include <QScreen>
-#include <QStatusBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
+#include <QStatusBar>
 #include <QTest>
 #include <QTimer>
 #include <QWheelEvent>
-#include <QAbstractItemView>
 #include <algorithm>
-#include <set>
 #include <cmath>
 #include <cstdlib>
+#include <set>
+
+#include "tests/qt/qt_test_backend.h"
 
 namespace tremolas {
 namespace {
@@ -56,9 +57,15 @@ QAction* Action(std::int16_t id) {
 TEST(QtBackend, MenuHasTheLabelsIdsAndMarksOfTheResource) {
   Backend();
   ASSERT_NE(MainWindow(), nullptr);
-  const std::vector<std::pair<std::int16_t, const char*>> labels{
-      {14, "Nuevos datos"}, {11, "Sobre tremolas..."}, {16, "Salir"}, {18, "Transparente"},
-      {22, "Líneas &Asintóticas"}, {26, "Cur&vaturas"}, {34, "4"}, {35, "Pintar &Malla"}, {52, "50"}};
+  const std::vector<std::pair<std::int16_t, const char*>> labels{{14, "Nuevos datos"},
+                                                                 {11, "Sobre tremolas..."},
+                                                                 {16, "Salir"},
+                                                                 {18, "Transparente"},
+                                                                 {22, "Líneas &Asintóticas"},
+                                                                 {26, "Cur&vaturas"},
+                                                                 {34, "4"},
+                                                                 {35, "Pintar &Malla"},
+                                                                 {52, "50"}};
   for (const auto& [id, label] : labels) {
     ASSERT_NE(Action(id), nullptr) << id;
     EXPECT_EQ(Action(id)->text().toStdString(), label);
@@ -106,9 +113,9 @@ TEST(QtBackend, TheMenusOpenFromTheKeyboardAndTheShortcutsPostTheirCommands) {
     Qt::KeyboardModifiers modifiers;
     int popup;
   };
-  for (const Key key : {Key{Qt::Key_G, Qt::AltModifier, 0}, Key{Qt::Key_S, Qt::AltModifier, 1},
-                        Key{Qt::Key_O, Qt::AltModifier, 3}, Key{Qt::Key_M, Qt::AltModifier, 4},
-                        Key{Qt::Key_F10, Qt::NoModifier, 0}}) {
+  for (const Key key :
+       {Key{Qt::Key_G, Qt::AltModifier, 0}, Key{Qt::Key_S, Qt::AltModifier, 1}, Key{Qt::Key_O, Qt::AltModifier, 3},
+        Key{Qt::Key_M, Qt::AltModifier, 4}, Key{Qt::Key_F10, Qt::NoModifier, 0}}) {
     SCOPED_TRACE(key.key);
     QTest::keyClick(window, static_cast<Qt::Key>(key.key), key.modifiers);
     QMenu* opened = popups[key.popup]->menu();
@@ -455,13 +462,14 @@ TEST(QtBackend, TheRightButtonTheWheelAndTheViewKeysBecomeTheirMessages) {
   ASSERT_EQ(taken.size(), kinds.size() + 6);
   for (std::size_t i = 0; i < kinds.size(); ++i) EXPECT_EQ(taken[i].kind, kinds[i]) << i;
   const qreal ratio = canvas->devicePixelRatioF();
-  EXPECT_EQ(taken[1].client, (PixelPoint{static_cast<std::int16_t>(50 * ratio), static_cast<std::int16_t>(40 * ratio)}));
+  EXPECT_EQ(taken[1].client,
+            (PixelPoint{static_cast<std::int16_t>(50 * ratio), static_cast<std::int16_t>(40 * ratio)}));
   // Half notches add up to a whole one.
   EXPECT_EQ(taken[2].wheelNotches, 1);
   EXPECT_EQ(taken[3].wheelNotches, 1);
   EXPECT_EQ(taken[4].wheelNotches, -2);
-  const ViewKey keys[] = {ViewKey::kLeft, ViewKey::kRight, ViewKey::kUp, ViewKey::kDown, ViewKey::kNearer,
-                          ViewKey::kFarther};
+  const ViewKey keys[] = {ViewKey::kLeft, ViewKey::kRight,  ViewKey::kUp,
+                          ViewKey::kDown, ViewKey::kNearer, ViewKey::kFarther};
   for (std::size_t i = 0; i < 6; ++i) {
     EXPECT_EQ(taken[5 + i].kind, MessageKind::kKey);
     EXPECT_EQ(taken[5 + i].key, keys[i]);

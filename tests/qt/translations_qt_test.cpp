@@ -1,7 +1,5 @@
 // Qt's own texts under the language the test runs in; the expected texts
 // come with the run (see CMakeLists.txt).
-#include "tests/qt/qt_test_backend.h"
-
 #include <gtest/gtest.h>
 
 #include <QDialogButtonBox>
@@ -10,6 +8,8 @@
 #include <QPushButton>
 #include <cstdlib>
 #include <memory>
+
+#include "tests/qt/qt_test_backend.h"
 
 namespace tremolas {
 namespace {

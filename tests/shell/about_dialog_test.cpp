@@ -22,8 +22,7 @@ TEST(AboutDialog, ShowsTheVersionAndContinuarClosesIt) {
   const HeadlessBackend::ShownDialog& about = backend.dialogs()[0];
   EXPECT_EQ(about.kind, DialogKind::kAbout);
   EXPECT_EQ(about.result, 1);
-  EXPECT_TRUE(std::regex_match(about.texts.at(about_id::kVersion),
-                               std::regex("Versión [0-9]+(\\.[0-9]+)+")))
+  EXPECT_TRUE(std::regex_match(about.texts.at(about_id::kVersion), std::regex("Versión [0-9]+(\\.[0-9]+)+")))
       << about.texts.at(about_id::kVersion);
 }
 

@@ -11,8 +11,15 @@ namespace tremolas {
 namespace {
 
 CaptionInputs Standard() {
-  return {.formulaText = "x*y*(x*y+0.7)", .xmin = -0.75L, .ymin = -0.75L, .sideX = 1.5L,
-          .sideY = 1.5L, .viewpointX = 5, .viewpointY = 1, .viewpointZ = 4, .clientH = 452};
+  return {.formulaText = "x*y*(x*y+0.7)",
+          .xmin = -0.75L,
+          .ymin = -0.75L,
+          .sideX = 1.5L,
+          .sideY = 1.5L,
+          .viewpointX = 5,
+          .viewpointY = 1,
+          .viewpointZ = 4,
+          .clientH = 452};
 }
 
 TEST(Caption, LinesOfTheDefaultSurface) {

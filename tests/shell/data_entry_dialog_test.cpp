@@ -14,7 +14,7 @@ using Action = HeadlessBackend::DialogAction;
 
 // One opening of the dialog on `state`, answered by `script`.
 const HeadlessBackend::ShownDialog& RunDialog(HeadlessBackend& backend, ProgramState& state,
-                                        HeadlessBackend::DialogScript script) {
+                                              HeadlessBackend::DialogScript script) {
   backend.AnswerDialog(std::move(script));
   DataEntryDialog dialog(state, backend);
   backend.RunDialog(DialogKind::kDataEntry, dialog);
@@ -61,7 +61,7 @@ TEST_F(DataEntryDialogTest, RefusalsShowTheirMessageWithTheFocusOnTheFieldRefuse
     std::int16_t field;
   };
   const auto manual = [](const char* vx, const char* vy, const char* vz) {
-    return HeadlessBackend::DialogScript{Action::Press(113), Action::Type(20, vx), Action::Type(21, vy),
+    return HeadlessBackend::DialogScript{Action::Press(113),   Action::Type(20, vx),     Action::Type(21, vy),
                                          Action::Type(22, vz), Action::Type(102, "x*y"), Action::Press(1)};
   };
   const std::vector<Case> cases{
@@ -78,7 +78,8 @@ TEST_F(DataEntryDialogTest, RefusalsShowTheirMessageWithTheFocusOnTheFieldRefuse
       {"figure behind the viewer",
        {Action::Type(102, "1/(0.02+x^2+y^2)"), Action::Type(18, "2"), Action::Type(19, "2"), Action::Press(113),
         Action::Type(20, "4"), Action::Type(21, "3"), Action::Type(22, "15"), Action::Press(1)},
-       error::kFigureBehindViewer, 20},
+       error::kFigureBehindViewer,
+       20},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -154,7 +155,8 @@ TEST_F(DataEntryDialogTest, FormulaErrorLeavesTheNumbersStepUnrun) {
 }
 
 TEST_F(DataEntryDialogTest, AcceptedEntryKeepsNineCharactersOfEachFieldButConvertsThemWhole) {
-  const auto& shown = RunDialog(backend_, state_, {Action::Type(16, "0.0000000015"), Action::Press(1), Action::Press(2)});
+  const auto& shown =
+      RunDialog(backend_, state_, {Action::Type(16, "0.0000000015"), Action::Press(1), Action::Press(2)});
   EXPECT_EQ(shown.result, 1);
   EXPECT_TRUE(state_.dataAccepted);
   EXPECT_TRUE(state_.formulaChanged);

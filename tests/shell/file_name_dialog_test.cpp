@@ -53,8 +53,7 @@ TEST_F(FileNameDialogTest, FirstSaveListsTheCurrentFolderAndTakesATypedNameAsItI
   EXPECT_EQ(Shown().texts.at(kDirectory), root_.string());
   // Hidden folders and files are not listed; the root and the home folder
   // stand where drives would.
-  EXPECT_EQ(Shown().lists.at(kDirectories),
-            (std::vector<std::string>{"[-/-]", "[-~-]", "[..]", "[casa]", "[Fotos]"}));
+  EXPECT_EQ(Shown().lists.at(kDirectories), (std::vector<std::string>{"[-/-]", "[-~-]", "[..]", "[casa]", "[Fotos]"}));
 
   EXPECT_EQ(Run({Action::Type(kName, "Mi Foto"), Action::Press(kAccept)}), 1);
   EXPECT_EQ(path_, In("Mi Foto"));
@@ -79,8 +78,8 @@ TEST_F(FileNameDialogTest, NamesThatListAFolderKeepTheDialogOpen) {
   struct Case {
     const char* name;
     std::string typed;
-    fs::path listed;     // relative to the root
-    std::string field;   // the name field afterwards
+    fs::path listed;    // relative to the root
+    std::string field;  // the name field afterwards
     int beeps;
   };
   const std::vector<Case> cases{
@@ -157,8 +156,8 @@ TEST_F(FileNameDialogTest, AfterAFolderIsEnteredReturnTakesTheNameInIt) {
 
 TEST_F(FileNameDialogTest, NamesUpToTheSystemsLimitAreTakenWholeAndLongerOnesRefusedAloud) {
   const std::string accent = "\xC3\xB1";  // ñ: two bytes, one character
-  for (const std::string& name : {std::string(80, 'a') + ".wmf", std::string(120, 'n') + accent + ".svg",
-                                  std::string(251, 'b') + ".png"}) {
+  for (const std::string& name :
+       {std::string(80, 'a') + ".wmf", std::string(120, 'n') + accent + ".svg", std::string(251, 'b') + ".png"}) {
     SCOPED_TRACE(name.size());
     EXPECT_EQ(Run({Action::Type(kName, name), Action::Press(kAccept)}), 1);
     EXPECT_EQ(path_, In(name));

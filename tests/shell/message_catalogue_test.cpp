@@ -19,7 +19,8 @@ TEST(MessageText, JoinsTheTwoPartsOfTheLongTexts) {
   EXPECT_NE(joined.find("asumidas por la aplicación pueden"), std::string::npos);
   EXPECT_EQ(joined.size(), std::string("Con el pie del punto de mira tan cerca del rectángulo, algunas aproximaciones "
                                        "asumidas por la aplicación pueden no ser válidas. De todos modos, si quiere "
-                                       "arriesgarse, pique de nuevo en el OK.").size());
+                                       "arriesgarse, pique de nuevo en el OK.")
+                               .size());
   EXPECT_NE(MessageText(29).find("indeterminada. Dibujaré"), std::string::npos);
 }
 

@@ -134,11 +134,13 @@ TEST_F(ProgramTest, ChoosingOpaqueWhenOpaqueKeepsTheOptions) {
 // A formula of the language from a small grammar.
 std::string RandomFormula(std::mt19937& rng, int depth) {
   static const char* const kLeaves[] = {"x", "y", "2", "0.5", "pi", "3x", "x y"};
-  static const char* const kFunctions[] = {"sin", "exp", "ln", "sqrt", "abs", "tan", "cot", "ch", "th", "arcsin", "atanh"};
+  static const char* const kFunctions[] = {"sin", "exp", "ln", "sqrt",   "abs",  "tan",
+                                           "cot", "ch",  "th", "arcsin", "atanh"};
   static const char* const kOperators[] = {"+", "-", "*", "/", "^", " "};
   const unsigned choice = depth <= 0 ? 0 : rng() % 10;
   if (choice < 3) return kLeaves[rng() % std::size(kLeaves)];
-  if (choice < 5) return std::string(kFunctions[rng() % std::size(kFunctions)]) + "(" + RandomFormula(rng, depth - 1) + ")";
+  if (choice < 5)
+    return std::string(kFunctions[rng() % std::size(kFunctions)]) + "(" + RandomFormula(rng, depth - 1) + ")";
   return "(" + RandomFormula(rng, depth - 1) + kOperators[rng() % std::size(kOperators)] +
          RandomFormula(rng, depth - 1) + ")";
 }
@@ -165,8 +167,13 @@ TEST(ProgramProperty, EveryAcceptedDataSetEndsWithAPictureOrARefusal) {
     // Six decimals, as a user would type them (std::to_string would write
     // the locale's decimal comma).
     const auto text = [](double value) { return FixedPointText(value, 0, 6); };
-    const DomainFieldTexts fields{text(centre), "0", text(side), text(logUniform(1e-3, 1e3)),
-                                  text(foot), text(foot), text(logUniform(1e-3, 1e3))};
+    const DomainFieldTexts fields{text(centre),
+                                  "0",
+                                  text(side),
+                                  text(logUniform(1e-3, 1e3)),
+                                  text(foot),
+                                  text(foot),
+                                  text(logUniform(1e-3, 1e3))};
     ErrorCode entries = ReadDomainEntries(state, fields);
     if (entries == error::kViewpointFootClose) entries = ReadDomainEntries(state, fields);
     if (entries != 0) continue;

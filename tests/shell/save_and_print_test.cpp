@@ -5,8 +5,8 @@
 #include <fstream>
 #include <iterator>
 
-#include "platform/headless/headless_backend.h"
 #include "picture/wmf_writer.h"
+#include "platform/headless/headless_backend.h"
 #include "resources/menu_ids.h"
 #include "shell/file_name_dialog.h"
 #include "shell/main_window.h"
@@ -117,8 +117,8 @@ TEST_F(SaveAndPrintTest, TheNameChoosesTheFormat) {
     const char* name;
     std::string start;
   };
-  for (const Case& c : {Case{"a.svg", "<?xml"}, Case{"a.PNG", "\x89PNG"}, Case{"a.Pdf", "%PDF-"}, Case{"a.tex", "% z= "},
-                        Case{"a.wmf", std::string("\1\0\x09\0", 4)}}) {
+  for (const Case& c : {Case{"a.svg", "<?xml"}, Case{"a.PNG", "\x89PNG"}, Case{"a.Pdf", "%PDF-"},
+                        Case{"a.tex", "% z= "}, Case{"a.wmf", std::string("\1\0\x09\0", 4)}}) {
     SaveAs((folder_ / c.name).string());
     const std::vector<std::uint8_t> bytes = FileBytes(folder_ / c.name);
     ASSERT_GE(bytes.size(), c.start.size()) << c.name;
@@ -149,7 +149,8 @@ TEST_F(SaveAndPrintTest, AFileThatCannotBeWrittenIsReportedWithItsPath) {
   SaveAs(pdf);
   ASSERT_EQ(backend_.messages().size(), 2u);
   EXPECT_EQ(backend_.messages()[0].title, kErrorTitle);
-  EXPECT_EQ(backend_.messages()[0].text, "No he podido guardar la foto en el fichero " + path + ": no existe la carpeta");
+  EXPECT_EQ(backend_.messages()[0].text,
+            "No he podido guardar la foto en el fichero " + path + ": no existe la carpeta");
   EXPECT_EQ(backend_.messages()[1].text, MessageText(error::kPictureNotWritten) + pdf + ": no existe la carpeta");
 }
 
@@ -189,7 +190,8 @@ TEST_F(SaveAndPrintTest, PrintingOnAChosenPrinterAsksNoQuestionAndKeepsTheChoice
   EXPECT_TRUE(backend_.printed().empty());
   EXPECT_TRUE(backend_.messages().empty());
 
-  PrintDestination chosen{.printer = "Color", .copies = 3, .media = "A5", .paper = PaperSheet{420, 595, 10, 10, 10, 10}};
+  PrintDestination chosen{
+      .printer = "Color", .copies = 3, .media = "A5", .paper = PaperSheet{420, 595, 10, 10, 10, 10}};
   backend_.AnswerPrintDialog(chosen);
   Command(menu_id::kPrintOn);
   ASSERT_EQ(backend_.printed().size(), 1u);
@@ -206,7 +208,8 @@ TEST_F(SaveAndPrintTest, PrintingOnAChosenPrinterAsksNoQuestionAndKeepsTheChoice
   backend_.AnswerPrintDialog({.file = folder_ / "hoja.pdf"});
   Command(menu_id::kPrintOn);
   ASSERT_EQ(backend_.statusNotices().size(), 2u);
-  EXPECT_EQ(backend_.statusNotices()[1].text, "Tremola impresa en el fichero «" + (folder_ / "hoja.pdf").string() + "»");
+  EXPECT_EQ(backend_.statusNotices()[1].text,
+            "Tremola impresa en el fichero «" + (folder_ / "hoja.pdf").string() + "»");
 }
 
 TEST_F(SaveAndPrintTest, NoAnswerOrNoPrinterPrintsNothingAndLeavesTheScreen) {

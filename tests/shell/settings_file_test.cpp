@@ -20,9 +20,7 @@ std::string Contents(const std::filesystem::path& file) {
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-void Put(const std::filesystem::path& file, std::string_view text) {
-  std::ofstream(file, std::ios::binary) << text;
-}
+void Put(const std::filesystem::path& file, std::string_view text) { std::ofstream(file, std::ios::binary) << text; }
 
 TEST(SettingsFile, WhatIsWrittenIsReadBackInAFolderMadeForIt) {
   const testing::TemporaryFolder folder;
@@ -38,9 +36,12 @@ TEST(SettingsFile, AMissingOrCorruptFileGivesTheDefaults) {
   const std::filesystem::path file = folder.path() / "settings";
   EXPECT_EQ(ReadSettings(file), Settings{});
   const std::string longFile = "smooth-lines=on\n" + std::string(5000, ' ');
-  const std::vector<std::string> corrupt{
-      "", "smooth-lines=on", "smooth-lines=yes\n", "smooth-lines=on\nsmooth-lines=on\n", std::string("\0\xff\x12", 3),
-      longFile};
+  const std::vector<std::string> corrupt{"",
+                                         "smooth-lines=on",
+                                         "smooth-lines=yes\n",
+                                         "smooth-lines=on\nsmooth-lines=on\n",
+                                         std::string("\0\xff\x12", 3),
+                                         longFile};
   for (const std::string& text : corrupt) {
     SCOPED_TRACE(::testing::PrintToString(text));
     Put(file, text);

@@ -4,8 +4,8 @@
 
 #include <map>
 
-#include "platform/headless/headless_backend.h"
 #include "picture/png_writer.h"
+#include "platform/headless/headless_backend.h"
 #include "resources/menu_ids.h"
 #include "shell/main_window.h"
 #include "shell/message_catalogue.h"
@@ -19,9 +19,7 @@ using Script = HeadlessBackend::DialogScript;
 constexpr ClientSize kWindowSize{160, 120};
 const Script kDrawTheDefault{Action::Press(1)};
 
-bool AllWhite(const PixelCanvas& canvas) {
-  return canvas == PixelCanvas(canvas.Size());
-}
+bool AllWhite(const PixelCanvas& canvas) { return canvas == PixelCanvas(canvas.Size()); }
 
 // The screen after clearing the picture area and replaying `picture`.
 PixelCanvas ClearedAndReplayed(const Picture& picture, ClientSize size = kWindowSize) {

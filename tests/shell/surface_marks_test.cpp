@@ -80,8 +80,7 @@ struct Session {
 // current picture, each with the side and surface mode it was drawn with.
 void DrawCurvesAsTheToolsDo(Session& session, const SurfaceMarks& marks) {
   Program& program = session.program;
-  VisibleSegmentDrawer drawer(program.state().formula, program.surface().view, program.surface().map,
-                              program.canvas());
+  VisibleSegmentDrawer drawer(program.state().formula, program.surface().view, program.surface().map, program.canvas());
   for (const SurfaceMark& mark : marks) {
     const auto* curve = std::get_if<CurveMark>(&mark);
     ASSERT_NE(curve, nullptr);
@@ -224,8 +223,10 @@ TEST(SurfaceMarks, NewDataKeepsThemForAnotherViewpointOnlyAndStartsAfreshForAnot
     bool kept;
   };
   const Case cases[] = {
-      {"viewpoint", {Action::Press(kManual), Action::Type(kViewpointX, "4"), Action::Type(kViewpointY, "-3"),
-                     Action::Type(kViewpointZ, "2"), Action::Press(kDraw)}, true},
+      {"viewpoint",
+       {Action::Press(kManual), Action::Type(kViewpointX, "4"), Action::Type(kViewpointY, "-3"),
+        Action::Type(kViewpointZ, "2"), Action::Press(kDraw)},
+       true},
       {"same formula typed again", {Action::Type(kFormula, "x^2-y^2"), Action::Press(kDraw)}, true},
       {"formula", {Action::Type(kFormula, "x^2+y^2"), Action::Press(kDraw)}, false},
       {"rectangle", {Action::Type(kSideX, "2"), Action::Press(kDraw)}, false},

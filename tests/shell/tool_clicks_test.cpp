@@ -7,8 +7,8 @@
 #include "shell/domain_entries.h"
 #include "shell/held_button_messages.h"
 #include "shell/main_window.h"
-#include "shell/read_formula.h"
 #include "shell/message_catalogue.h"
+#include "shell/read_formula.h"
 #include "shell/rubber_band.h"
 #include "tests/shell/surface_window_fixture.h"
 #include "tools/curvature_readout.h"
@@ -86,8 +86,8 @@ TEST_F(ToolClickTest, TheReadoutFollowsThePointerSwallowsMessagesAndClosesOnRele
   ToolSurface surface{program.state().formula, program.surface(), program.state().metrics.clientW};
   const PickOutcome pick = PickSurfacePoint(surface, other.x, other.y, 1);
   ASSERT_EQ(pick.result, PickResult::kHit);
-  const auto texts = ReadoutTexts(CurvatureValuesAt(program.state().formula, program.surface().tracing, pick.point.x,
-                                                    pick.point.y));
+  const auto texts =
+      ReadoutTexts(CurvatureValuesAt(program.state().formula, program.surface().tracing, pick.point.x, pick.point.y));
   for (std::int16_t i = 0; i < 7; ++i) EXPECT_EQ(readout.Text(static_cast<std::int16_t>(100 + i)), texts[i]);
   EXPECT_EQ(program.state().toolMode, ToolMode::kCurvatureReadout);
   EXPECT_TRUE(backend.screen() == surfaceOnly) << "the readout draws nothing";
@@ -198,8 +198,8 @@ TEST(HiddenCurves, ACurveHiddenOnTheChosenSideSaysWhereItLies) {
           }
           if (program.state().marks.empty()) continue;  // a miss: nothing was traced
           const bool drawn = !(backend.screen() == before);
-          const bool told = backend.statusNotices().size() == notices + 1 &&
-                            backend.statusNotices().back().text == side.notice;
+          const bool told =
+              backend.statusNotices().size() == notices + 1 && backend.statusNotices().back().text == side.notice;
           EXPECT_EQ(told, !drawn) << x << ", " << y;
           (drawn ? shown : hidden) += 1;
           window.Handle(WindowMessage::Command(menu_id::kUndo));

@@ -40,8 +40,10 @@ class ViewTurnsTest : public ::testing::Test {
   void Run() {
     while (const std::optional<WindowMessage> m = backend.PeekMessage()) window.Handle(*m);
   }
-  std::string ViewpointLine() { return CaptionLines({state().formulaText, 0, 0, 1, 1, state().viewpoint.x,
-                                                     state().viewpoint.y, state().viewpoint.z, 0})[2]; }
+  std::string ViewpointLine() {
+    return CaptionLines(
+        {state().formulaText, 0, 0, 1, 1, state().viewpoint.x, state().viewpoint.y, state().viewpoint.z, 0})[2];
+  }
 
   HeadlessBackend backend{{480, 340}};
   Program program{backend};

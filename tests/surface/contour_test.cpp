@@ -1,9 +1,8 @@
-#include "surface/contour_extraction.h"
+#include <gtest/gtest.h>
 
 #include <cmath>
 
-#include <gtest/gtest.h>
-
+#include "surface/contour_extraction.h"
 #include "surface/surface_picture.h"
 #include "surface_fixture.h"
 
@@ -86,8 +85,8 @@ TEST(ContourExtractionTest, BorderPiecesChainRoundTheDomain) {
   const std::size_t m = BorderPiecesPerSide(t.picture.sample);
   const std::size_t first = nodes.size() - 4 * m;
   const DomainSample& d = t.picture.sample;
-  const Real corners[4][2] = {{d.xmin, d.ymin}, {d.xmin + 1.5L, d.ymin}, {d.xmin + 1.5L, d.ymin + 1.5L},
-                              {d.xmin, d.ymin + 1.5L}};
+  const Real corners[4][2] = {
+      {d.xmin, d.ymin}, {d.xmin + 1.5L, d.ymin}, {d.xmin + 1.5L, d.ymin + 1.5L}, {d.xmin, d.ymin + 1.5L}};
   for (int k = 0; k < 4; ++k) {
     const Point3 corner{corners[k][0], corners[k][1], t.formula.EvalSurface(corners[k][0], corners[k][1])};
     EXPECT_EQ(nodes[first + k * m].p1, *t.picture.view.ProjectPoint(corner)) << "side " << k;

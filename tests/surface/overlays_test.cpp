@@ -1,8 +1,8 @@
+#include <gtest/gtest.h>
+
 #include <cstdlib>
 #include <map>
 #include <utility>
-
-#include <gtest/gtest.h>
 
 #include "picture/line_raster.h"
 #include "picture/pixel_canvas.h"
@@ -88,8 +88,9 @@ TEST(DrawMesh, GreyInExclusiveOrACrossingShowsWhatWasThereBefore) {
   for (const WatchedCanvas::Line& line : canvas.lines) {
     EXPECT_EQ(line.pen, kGrey);
     EXPECT_EQ(line.mode, DrawMode::XorPen);
-    RasteriseLine(line.at.x1, line.at.y1, line.at.x2, line.at.y2, 640, 452,
-                  [&](std::int32_t x, std::int32_t y) { ++covered[{x, y}]; });
+    RasteriseLine(line.at.x1, line.at.y1, line.at.x2, line.at.y2, 640, 452, [&](std::int32_t x, std::int32_t y) {
+      ++covered[{x, y}];
+    });
   }
   EXPECT_EQ(canvas.mode(), DrawMode::CopyPen) << "copy mode again afterwards";
   EXPECT_EQ(canvas.pen(), kBlack) << "black again afterwards";
@@ -114,7 +115,9 @@ TEST(DrawMesh, NLinesOfEachFamilySplitTheSidesIntoNPlusOneIntervals) {
   EXPECT_EQ(c.formula.evaluationCount() - before, 2u * 51u);
   ASSERT_EQ(canvas.lines.size(), 100u);
   // The one line of constant y runs through the middle from xmin to xmin + sx.
-  const auto pixelOf = [&](Real x, Real y) { return *c.picture.view.ProjectPoint({x, y, c.formula.EvalSurface(x, y)}); };
+  const auto pixelOf = [&](Real x, Real y) {
+    return *c.picture.view.ProjectPoint({x, y, c.formula.EvalSurface(x, y)});
+  };
   EXPECT_EQ(canvas.lines.front().x1, pixelOf(-0.75L, 0).x);
   EXPECT_EQ(canvas.lines.front().y1, pixelOf(-0.75L, 0).y);
   EXPECT_EQ(canvas.lines[49].x2, pixelOf(0.75L, 0).x);

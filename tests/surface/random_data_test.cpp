@@ -1,8 +1,8 @@
+#include <gtest/gtest.h>
+
 #include <cmath>
 #include <random>
 #include <string>
-
-#include <gtest/gtest.h>
 
 #include "recording_canvas.h"
 #include "surface/surface_drawing.h"
@@ -20,9 +20,10 @@ std::string RandomFormula(std::mt19937& rng, int depth) {
   std::uniform_int_distribution<int> pick(0, 9);
   const int choice = depth <= 0 ? 0 : pick(rng);
   if (choice < 3) return kLeaves[rng() % std::size(kLeaves)];
-  if (choice < 5) return std::string(kFunctions[rng() % std::size(kFunctions)]) + "(" + RandomFormula(rng, depth - 1) + ")";
-  return "(" + RandomFormula(rng, depth - 1) + kOperators[rng() % std::size(kOperators)] + RandomFormula(rng, depth - 1) +
-         ")";
+  if (choice < 5)
+    return std::string(kFunctions[rng() % std::size(kFunctions)]) + "(" + RandomFormula(rng, depth - 1) + ")";
+  return "(" + RandomFormula(rng, depth - 1) + kOperators[rng() % std::size(kOperators)] +
+         RandomFormula(rng, depth - 1) + ")";
 }
 
 Real LogUniform(std::mt19937& rng, Real low, Real high) {

@@ -42,8 +42,8 @@ TEST_F(SurfaceDrawingTest, TransparentDrawsEveryNodeTwice) {
   list.AppendContourNode({{10, 150, 60}, {20, 150, 60}, true, false});
   list.AppendContourNode({{30, 10, 60}, {40, 20, 60}, false, true});
   DrawSurface(list, drawer, false);
-  EXPECT_EQ(canvas.lines, (std::vector<RecordedLine>{
-                              {10, 150, 20, 150}, {10, 150, 20, 150}, {30, 10, 40, 20}, {30, 10, 40, 20}}));
+  EXPECT_EQ(canvas.lines,
+            (std::vector<RecordedLine>{{10, 150, 20, 150}, {10, 150, 20, 150}, {30, 10, 40, 20}, {30, 10, 40, 20}}));
 }
 
 // Whatever a node's own classification, it is tested against both kinds of edge.
@@ -53,8 +53,8 @@ TEST_F(SurfaceDrawingTest, OpaqueDrawsWhatEitherPassLeavesVisible) {
   list.AppendContourNode({{10, 50, 60}, {20, 50, 60}, false, false});    // visible against upper edges
   list.AppendContourNode({{10, 200, 30}, {20, 200, 30}, false, false});  // nearer than both edges
   DrawSurface(list, drawer, true);
-  EXPECT_EQ(canvas.lines, (std::vector<RecordedLine>{
-                              {10, 350, 20, 350}, {10, 50, 20, 50}, {10, 200, 20, 200}, {10, 200, 20, 200}}));
+  EXPECT_EQ(canvas.lines,
+            (std::vector<RecordedLine>{{10, 350, 20, 350}, {10, 50, 20, 50}, {10, 200, 20, 200}, {10, 200, 20, 200}}));
 }
 
 // The whole computation for the default surface at several client sizes.

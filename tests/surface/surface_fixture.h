@@ -1,8 +1,8 @@
 #pragma once
 
-#include <string_view>
-
 #include <gtest/gtest.h>
+
+#include <string_view>
 
 #include "formula/formula.h"
 #include "surface/client_metrics.h"

@@ -280,8 +280,8 @@ TEST(ViewSetupTest, ProjectionSaturatesAndRefusesNonFinitePoints) {
   const Point3 down{n.x * n.z, n.y * n.z, n.z * n.z - 1};
   const Point3 eye = v.sample.viewpoint;
   constexpr Real kGrazing = 1e-12L;
-  const auto farDown = v.view.ProjectPoint({eye.x - kGrazing * n.x + down.x, eye.y - kGrazing * n.y + down.y,
-                                            eye.z - kGrazing * n.z + down.z});
+  const auto farDown = v.view.ProjectPoint(
+      {eye.x - kGrazing * n.x + down.x, eye.y - kGrazing * n.y + down.y, eye.z - kGrazing * n.z + down.z});
   ASSERT_TRUE(farRight && farLeft && farDown);
   EXPECT_EQ(farRight->x, std::numeric_limits<std::int16_t>::max());
   EXPECT_EQ(farLeft->x, std::numeric_limits<std::int16_t>::min());

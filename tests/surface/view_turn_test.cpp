@@ -28,12 +28,8 @@ TEST(TurnViewpoint, GoesAroundTheTargetUpAndNearerAsAsked) {
   };
   const Real up0 = Elevation(from);
   const Case cases[] = {
-      {{40, 0, 1}, 40, up0, 1},
-      {{-130, 0, 1}, -130, up0, 1},
-      {{0, 20, 1}, 0, up0 + 20, 1},
-      {{0, -50, 1}, 0, up0 - 50, 1},
-      {{0, 0, 1.3L}, 0, up0, 1.3L},
-      {{25, -10, 0.5L}, 25, up0 - 10, 0.5L},
+      {{40, 0, 1}, 40, up0, 1},      {{-130, 0, 1}, -130, up0, 1}, {{0, 20, 1}, 0, up0 + 20, 1},
+      {{0, -50, 1}, 0, up0 - 50, 1}, {{0, 0, 1.3L}, 0, up0, 1.3L}, {{25, -10, 0.5L}, 25, up0 - 10, 0.5L},
       {{0, 80, 1}, 0, 89.9L, 1},  // never over the vertical line
   };
   for (const Case& c : cases) {

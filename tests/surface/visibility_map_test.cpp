@@ -83,8 +83,8 @@ TEST(VisibilityMapTest, WholePointsAreTestedAsTheirRealValues) {
     InsertEdgePoint(map.upper(10), edge.row, edge.depth, true);
     InsertEdgePoint(map.lower(10), edge.row, edge.depth, false);
   }
-  constexpr std::int16_t kValues[] = {-32768, -32767, -41, -40, -39, -38, -6, -5, -4, 0,  48,
-                                      49,     50,     51,  52,  53,  98,  99, 100, 101, 102, 32766, 32767};
+  constexpr std::int16_t kValues[] = {-32768, -32767, -41, -40, -39, -38, -6,  -5,  -4,  0,     48,   49,
+                                      50,     51,     52,  53,  98,  99,  100, 101, 102, 32766, 32767};
   for (const std::int16_t x : {-1, 9, 10, 11, 21}) {
     for (const std::int16_t y : kValues) {
       for (const std::int16_t depth : kValues) {
@@ -135,10 +135,10 @@ TEST(BuildVisibilityMapTest, RasterisesEachSegmentIntoItsBlock) {
   VisibilityMap map;
   map.Clear(20);
   ContourList list;
-  list.AppendContourNode({{5, 10, 100}, {2, 16, 106}, true, false});   // right to left, upper
-  list.AppendContourNode({{7, 0, 0}, {7, 50, 50}, true, false});       // vertical: nothing
-  list.AppendContourNode({{-3, 40, 0}, {1, 44, 0}, false, true});      // starts left of the map
-  list.AppendContourNode({{19, 30, 0}, {25, 30, 0}, false, false});    // ends right of the map
+  list.AppendContourNode({{5, 10, 100}, {2, 16, 106}, true, false});  // right to left, upper
+  list.AppendContourNode({{7, 0, 0}, {7, 50, 50}, true, false});      // vertical: nothing
+  list.AppendContourNode({{-3, 40, 0}, {1, 44, 0}, false, true});     // starts left of the map
+  list.AppendContourNode({{19, 30, 0}, {25, 30, 0}, false, false});   // ends right of the map
   BuildVisibilityMap(list, map);
 
   const EdgePoint expected[] = {{16, 106}, {14, 104}, {12, 102}, {10, 100}};  // columns 2..5

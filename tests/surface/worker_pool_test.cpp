@@ -5,8 +5,8 @@
 #include <atomic>
 #include <cfenv>
 #include <chrono>
-#include <thread>
 #include <stdexcept>
+#include <thread>
 #include <vector>
 
 namespace tremolas {
@@ -70,7 +70,8 @@ TEST(WorkerPool, AJobAbandonedByTheCallerLeavesTheRestOutAndThePoolGoesOn) {
     }
     EXPECT_LT(ran, 500) << workers;
     std::atomic<int> done = 0;
-    EXPECT_TRUE(pool.Run(50, [&](std::size_t, unsigned) { ++done; }, [](std::size_t) { return true; }));
+    EXPECT_TRUE(pool.Run(
+        50, [&](std::size_t, unsigned) { ++done; }, [](std::size_t) { return true; }));
     EXPECT_EQ(done.load(), 50);
   }
 }

@@ -1,12 +1,12 @@
 #include "tools/curvature_readout.h"
 
+#include <gtest/gtest.h>
+
 #include <cfloat>
 #include <deque>
 #include <limits>
 #include <map>
 #include <string>
-
-#include <gtest/gtest.h>
 
 #include "tool_fixture.h"
 #include "tools/surface_point_pick.h"

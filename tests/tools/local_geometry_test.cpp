@@ -38,9 +38,12 @@ const ClosedForm kClosedForms[] = {
     {"saddle xy at the origin", "x*y", 0, 0, {0, 0, 0, 1, 0}, {-1, 0, 1, -1}},
     {"saddle x²-y² at the origin", "x^2-y^2", 0, 0, {0, 0, 2, 0, -2}, {-4, 0, 2, -2}},
     {"plane", "2*x+3*y+1", 0.4L, -0.7L, {2, 3, 0, 0, 0}, {0, 0, 0, 0}},
-    {"cap of the sphere of radius 2", "sqrt(4-x^2-y^2)", kCapX, kCapY,
+    {"cap of the sphere of radius 2",
+     "sqrt(4-x^2-y^2)",
+     kCapX,
+     kCapY,
      {-kCapX / kCapZ, -kCapY / kCapZ, -(4 - kCapY * kCapY) / (kCapZ * kCapZ * kCapZ),
-      -kCapX * kCapY / (kCapZ * kCapZ * kCapZ), -(4 - kCapX * kCapX) / (kCapZ * kCapZ * kCapZ)},
+      -kCapX* kCapY / (kCapZ * kCapZ * kCapZ), -(4 - kCapX * kCapX) / (kCapZ * kCapZ * kCapZ)},
      {0.25L, 0.5L, 0.5L, 0.5L}},
 };
 

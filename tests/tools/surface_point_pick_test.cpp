@@ -83,8 +83,8 @@ TEST_F(PickTest, PickingTwiceGivesTheSamePoint) {
   const PickOutcome second = PickSurfacePoint(tools, pixel.x, pixel.y, 1);
   EXPECT_EQ(first.point.x, second.point.x);
   EXPECT_EQ(first.point.y, second.point.y);
-  EXPECT_TRUE(std::equal(upper.entries.begin(), upper.entries.end(),
-                         surface.picture.map.upper(pixel.x).entries.begin()));
+  EXPECT_TRUE(
+      std::equal(upper.entries.begin(), upper.entries.end(), surface.picture.map.upper(pixel.x).entries.begin()));
 }
 
 // A column written by hand: two sheets, the nearer between rows 100 and 150,

@@ -1,11 +1,11 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <cstdint>
 #include <optional>
 #include <string_view>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "formula/formula.h"
 #include "picture/pixel_canvas.h"
