@@ -35,7 +35,9 @@ TEST(SmoothRender, CopiedLinesAndTheCaptionAreAntiAliased) {
   for (std::int32_t y = 0; y < kSize.height; ++y) {
     for (std::int32_t x = 0; x < kSize.width; ++x) {
       const bool inCells = x >= 4 && x < 4 + 7 * 8 && y >= 40 && y < 40 + 13;
-      if (!inCells) EXPECT_EQ(text.PixelAt(x, y), kWhite) << x << "," << y;
+      if (!inCells) {
+        EXPECT_EQ(text.PixelAt(x, y), kWhite) << x << "," << y;
+      }
     }
   }
 }
@@ -66,7 +68,8 @@ TEST(SmoothRender, LinesInCombiningModesKeepTheirExactPixels) {
   const PixelCanvas smooth = RenderSmoothPicture(over(picture), kSize);
   const PixelCanvas exact = RenderPicture(over(picture), kSize);
   for (std::int32_t y = 0; y < kSize.height; ++y) {
-    for (std::int32_t x = 1; x + 1 < kSize.width; ++x) ASSERT_EQ(smooth.PixelAt(x, y), exact.PixelAt(x, y)) << x << "," << y;
+    for (std::int32_t x = 1; x + 1 < kSize.width; ++x)
+      ASSERT_EQ(smooth.PixelAt(x, y), exact.PixelAt(x, y)) << x << "," << y;
   }
 }
 

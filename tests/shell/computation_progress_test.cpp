@@ -74,7 +74,8 @@ TEST(ComputationProgress, ALongComputationShowsTheWaitCursorAndItsProgressAndEnd
   EXPECT_FALSE(s.program.LastComputationAbandoned());
   EXPECT_TRUE(s.ProgressShown());
   const std::vector<CursorRole>& shown = s.backend.cursorsShown();
-  EXPECT_NE(std::find(shown.begin() + static_cast<std::ptrdiff_t>(cursors), shown.end(), CursorRole::Wait), shown.end());
+  EXPECT_NE(std::find(shown.begin() + static_cast<std::ptrdiff_t>(cursors), shown.end(), CursorRole::Wait),
+            shown.end());
 }
 
 TEST(ComputationProgress, EscapeAbandonsATurnAndLeavesThePreviousPicture) {
@@ -86,7 +87,9 @@ TEST(ComputationProgress, EscapeAbandonsATurnAndLeavesThePreviousPicture) {
     const Snapshot before(s);
     s.backend.Post(WindowMessage::Of(MessageKind::kCancel));
     s.program.TurnView({40, 0, 1});
-    if (workers == 1) EXPECT_TRUE(s.program.LastComputationAbandoned());
+    if (workers == 1) {
+      EXPECT_TRUE(s.program.LastComputationAbandoned());
+    }
     if (!s.program.LastComputationAbandoned()) continue;  // the workers were quicker than the look
     EXPECT_TRUE(Snapshot(s) == before);
     EXPECT_TRUE(s.backend.PendingMessage() == nullptr) << "the Escape was taken";
