@@ -114,8 +114,6 @@ class HeadlessDialog final : public DialogControls {
   bool ended_ = false;
 };
 
-constexpr std::int16_t kCancelButton = 2;
-
 }  // namespace
 
 void HeadlessBackend::ResizeClient(ClientSize size) {
