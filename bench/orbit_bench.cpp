@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/bench_formulas.h"
 #include "platform/headless/headless_backend.h"
 #include "shell/domain_entries.h"
 #include "shell/overlay_commands.h"
@@ -26,19 +27,6 @@
 namespace {
 
 using namespace tremolas;
-
-const char* const kFormulas[] = {
-    "x*y*(x*y+0.7)",
-    "x^2+y^2",
-    "x^2-y^2",
-    "x*y",
-    "sin(3*x)*cos(2*y)",
-    "exp(-(x^2+y^2))*cos(4*x)",
-    "sqrt(1+x^2+y^2)",
-    "(x^2+3*y^2)*exp(1-x^2-y^2)",
-    "ln(1+x^2+y^2)*atan(x-y)",
-    "tanh(3*x*y)+abs(x)^0.5*0.1",
-};
 
 constexpr int kPositions = 72;
 constexpr Real kStepDegrees = 360.0L / kPositions;
@@ -134,7 +122,8 @@ int main(int argc, char** argv) {
   const std::vector<std::pair<std::string, ClientSize>> sizes = {{"1920x1080", {1920, 1080}},
                                                                  {"3840x2160", {3840, 2160}}};
   for (const auto& [name, size] : sizes) {
-    for (const char* formula : kFormulas) {
+    for (const bench::BenchFormula& entry : bench::kFormulas) {
+      const char* formula = entry.text;
       benchmark::RegisterBenchmark((name + "/" + formula).c_str(), BM_Orbit, formula, size, name)
           ->Unit(benchmark::kMillisecond)
           ->Iterations(5);

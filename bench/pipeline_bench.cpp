@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "bench/bench_formulas.h"
 #include "platform/headless/headless_backend.h"
 #include "shell/domain_entries.h"
 #include "shell/program.h"
@@ -13,19 +14,6 @@
 namespace {
 
 using namespace tremolas;
-
-const char* const kFormulas[] = {
-    "x*y*(x*y+0.7)",
-    "x^2+y^2",
-    "x^2-y^2",
-    "x*y",
-    "sin(3*x)*cos(2*y)",
-    "exp(-(x^2+y^2))*cos(4*x)",
-    "sqrt(1+x^2+y^2)",
-    "(x^2+3*y^2)*exp(1-x^2-y^2)",
-    "ln(1+x^2+y^2)*atan(x-y)",
-    "tanh(3*x*y)+abs(x)^0.5*0.1",
-};
 
 void BM_RunPipeline(benchmark::State& state, const char* formula, ClientSize size) {
   HeadlessBackend backend(size);
@@ -51,7 +39,8 @@ void BM_RunPipeline(benchmark::State& state, const char* formula, ClientSize siz
 
 int main(int argc, char** argv) {
   for (const ClientSize size : {ClientSize{640, 452}, ClientSize{1920, 1080}}) {
-    for (const char* formula : kFormulas) {
+    for (const bench::BenchFormula& entry : bench::kFormulas) {
+      const char* formula = entry.text;
       const std::string name = std::to_string(size.width) + "x" + std::to_string(size.height) + "/" + formula;
       benchmark::RegisterBenchmark(name.c_str(), BM_RunPipeline, formula, size)->Unit(benchmark::kMillisecond);
     }
