@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "bench/bench_formulas.h"
+#include "formula/fixed_point_text.h"
 #include "platform/headless/headless_backend.h"
 #include "shell/domain_entries.h"
 #include "shell/overlay_commands.h"
@@ -137,8 +138,9 @@ int main(int argc, char** argv) {
   for (const auto& [name, size] : sizes) {
     const std::vector<double>& all = gPositionTimes[name];
     if (all.empty()) continue;
-    std::printf("%s%s median_ms=%.2f worst_ms=%.2f", separator, name.c_str(), Median(all),
-                *std::max_element(all.begin(), all.end()));
+    const Real worst = *std::max_element(all.begin(), all.end());
+    std::printf("%s%s median_ms=%s worst_ms=%s", separator, name.c_str(), FixedPointText(Median(all), 0, 2).c_str(),
+                FixedPointText(worst, 0, 2).c_str());
     separator = "; ";
   }
   std::printf("\n");

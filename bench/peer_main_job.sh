@@ -10,6 +10,8 @@
 #   bench/peer_main_job.sh [path/to/tremolas-render]
 #   RUNS=10 SIZES="640x480 3840x2160" FORMATS=png bench/peer_main_job.sh
 set -euo pipefail
+# The shell's printf reads and writes its numbers in the locale: keep the point.
+export LC_ALL=C
 
 render=${1:-build/release/app/tremolas-render}
 runs=${RUNS:-7}
