@@ -73,8 +73,8 @@ bool Encode(const PngLayout& layout, std::vector<std::uint8_t>& out) {
   const png_uint_32 resolution = PixelsPerMetre(layout.scale);
   png_set_pHYs(png, info, resolution, resolution, PNG_RESOLUTION_METER);
   png_set_sRGB(png, info, PNG_sRGB_INTENT_PERCEPTUAL);
-  // Rows of palette indices compress best unfiltered (filter type None, as
-  // the PNG specification advises for indexed images); a filter per row
+  // Rows of palette indices compress best unfiltered (filter type None: the
+  // indices are names of colours, not magnitudes to predict); a filter per row
   // chosen by libpng gave files 15 % larger. Level 9 saves a fifth more and
   // takes twice the time.
   png_set_filter(png, PNG_FILTER_TYPE_BASE,
