@@ -10,8 +10,7 @@ namespace {
 constexpr char kCaptionFontFamily[] = "DejaVu Sans Mono";
 
 void SetSourceColour(cairo_t* context, Colour colour) {
-  cairo_set_source_rgb(context, (colour & 0xFF) / 255.0, ((colour >> 8) & 0xFF) / 255.0,
-                       ((colour >> 16) & 0xFF) / 255.0);
+  cairo_set_source_rgb(context, Red(colour) / 255.0, Green(colour) / 255.0, Blue(colour) / 255.0);
 }
 
 // The text with control characters, which no font shows, as "?".

@@ -10,6 +10,11 @@ using Colour = std::uint32_t;
 constexpr Colour Rgb(std::uint8_t r, std::uint8_t g, std::uint8_t b) {
   return static_cast<Colour>(r) | (static_cast<Colour>(g) << 8) | (static_cast<Colour>(b) << 16);
 }
+// A colour's three bytes.
+constexpr std::uint8_t Red(Colour c) { return static_cast<std::uint8_t>(c); }
+constexpr std::uint8_t Green(Colour c) { return static_cast<std::uint8_t>(c >> 8); }
+constexpr std::uint8_t Blue(Colour c) { return static_cast<std::uint8_t>(c >> 16); }
+
 constexpr Colour kBlack = Rgb(0, 0, 0);
 constexpr Colour kWhite = Rgb(255, 255, 255);
 

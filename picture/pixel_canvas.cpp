@@ -11,10 +11,6 @@
 namespace tremolas {
 namespace {
 
-std::uint8_t Red(Colour c) { return static_cast<std::uint8_t>(c); }
-std::uint8_t Green(Colour c) { return static_cast<std::uint8_t>(c >> 8); }
-std::uint8_t Blue(Colour c) { return static_cast<std::uint8_t>(c >> 16); }
-
 // A pixel's four bytes as one word, for spans combined a word at a time.
 std::uint32_t PixelWord(std::uint8_t red, std::uint8_t green, std::uint8_t blue, std::uint8_t fourth) {
   const std::uint8_t bytes[PixelCanvas::kBytesPerPixel] = {red, green, blue, fourth};

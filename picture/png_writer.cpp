@@ -120,7 +120,7 @@ std::vector<std::uint8_t> EncodePng(const PaletteCanvas& canvas) {
     if (!used[i]) continue;
     renumbered[i] = static_cast<std::uint8_t>(layout.palette.size());
     const Colour c = colours[i];
-    layout.palette.push_back({static_cast<png_byte>(c), static_cast<png_byte>(c >> 8), static_cast<png_byte>(c >> 16)});
+    layout.palette.push_back({Red(c), Green(c), Blue(c)});
   }
   layout.bitDepth = SmallestBitDepth(layout.palette.size());
 

@@ -63,9 +63,6 @@ class TikzDevice final : public VectorDevice {
  public:
   TikzDevice(std::string_view width, std::string_view title) : width_(width), title_(title) {}
 
-  // The caption's font: the document's, as high as the screen's cells and
-  // with their line pitch, in the picture's scale.
-
   void Begin(ClientSize size) override {
     if (!title_.empty()) out_ += "% " + std::string(title_) + "\n";
     const std::string w = Integer(size.width);
@@ -106,13 +103,15 @@ class TikzDevice final : public VectorDevice {
     const auto [it, added] =
         colours_.try_emplace(colour, "tremolas" + Integer(static_cast<std::int64_t>(colours_.size())));
     if (added) {
-      out_ += "\\definecolor{" + it->second + "}{RGB}{" + Integer(colour & 0xFF) + "," + Integer((colour >> 8) & 0xFF) +
-              "," + Integer((colour >> 16) & 0xFF) + "}\n";
+      out_ += "\\definecolor{" + it->second + "}{RGB}{" + Integer(Red(colour)) + "," + Integer(Green(colour)) + "," +
+              Integer(Blue(colour)) + "}\n";
     }
     return it->second;
   }
 
   std::string width_;
+  // The caption's font: the document's, as high as the screen's cells and
+  // with their line pitch, in the picture's scale.
   std::string captionFont_;
   std::string_view title_;
   std::string out_;
