@@ -24,7 +24,7 @@ class NumberWriter {
   explicit NumberWriter(std::string& out) : out_(out) {}
 
   void Number(Real v) {
-    if (std::isfinite(v) && std::fabs(v) <= DBL_MAX) {
+    if (std::fabs(v) <= DBL_MAX) {  // false for infinities and NaN too
       out_ += RealText(v);
     } else {
       out_ += "null";

@@ -237,11 +237,6 @@ Refusal SetPixelScale(RenderOptions& options, std::string_view /*name*/, const s
   return std::nullopt;
 }
 
-Refusal SetSmooth(RenderOptions& options, std::string_view /*name*/, const std::string& /*value*/) {
-  options.smooth = true;
-  return std::nullopt;
-}
-
 Refusal SetTexWidth(RenderOptions& options, std::string_view /*name*/, const std::string& value) {
   if (!IsTexWidth(value)) return "--tex-width espera una longitud de TeX (8cm, 0.5\\linewidth) y no «" + value + "»";
   options.texWidth = value;
@@ -265,7 +260,7 @@ Refusal AddTurn(RenderOptions& options, std::string_view /*name*/, const std::st
        {std::pair{0, &turn.aroundDegrees}, std::pair{1, &turn.upDegrees}, std::pair{2, &turn.distanceFactor}}) {
     if (static_cast<std::size_t>(part) >= parts.size()) break;
     const std::optional<Real> number = ParseReal(parts[static_cast<std::size_t>(part)]);
-    if (!number || !std::isfinite(*number)) return refusal;
+    if (!number) return refusal;
     *field = *number;
   }
   if (!(turn.distanceFactor > 0)) return refusal;
@@ -281,7 +276,8 @@ constexpr OptionRow kOptions[] = {
     {"--viewpoint", "VX,VY,VZ", "el punto de vista; sin él, el automático", SetViewpoint},
     {"--size", "ANCHOxALTO", "el tamaño del dibujo en píxeles", SetSize},
     {"--scale", "N", "los PNG, N veces más grandes, con líneas y letras N veces más gruesas", SetPixelScale},
-    {"--smooth", "", "los PNG con líneas y letras suavizadas (la malla, exacta), a escala 1", SetSmooth},
+    {"--smooth", "", "los PNG con líneas y letras suavizadas (la malla, exacta), a escala 1",
+     SetFlag<&RenderOptions::smooth>},
     {"--tex-width", "ANCHO", "el ancho de las figuras TikZ, una longitud de TeX (\\linewidth si no)", SetTexWidth},
     {"--tokens", "", "escribe la función normalizada y sus constantes", SetFlag<&RenderOptions::tokens>},
     {"--eval", "X,Y", "escribe el valor de la función en el punto", AddEvalPoint},

@@ -108,8 +108,7 @@ WriteOutcome Failure() { return WriteOutcome::FromErrno(errno); }
 
 // Writes into a file that is not to be replaced: one with several names, or
 // a device. The room for the new contents is taken first, so that a full
-// disk leaves the old ones whole. The room for the new
-// contents is taken first, so that a full disk leaves the old ones whole.
+// disk leaves the old ones whole.
 WriteOutcome RewriteInPlace(const fs::path& place, std::span<const std::uint8_t> bytes, const struct stat& old) {
   const int fd = ::open(place.c_str(), O_WRONLY | O_CLOEXEC);
   if (fd < 0) return Failure();
