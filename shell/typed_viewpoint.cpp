@@ -1,10 +1,9 @@
 #include "shell/typed_viewpoint.h"
 
-#include <array>
-#include <charconv>
 #include <cmath>
 
 #include "formula/decimal_text.h"
+#include "formula/fixed_point_text.h"
 #include "shell/data_entry_dialog.h"
 
 namespace tremolas {
@@ -17,11 +16,8 @@ constexpr int kMostDecimals = 3;
 std::optional<std::string> CoordinateText(Real value) {
   if (!std::isfinite(value)) return std::nullopt;
   for (int decimals = kMostDecimals; decimals >= 0; --decimals) {
-    std::array<char, 64> text{};
-    const auto written =
-        std::to_chars(text.data(), text.data() + text.size(), value, std::chars_format::fixed, decimals);
-    const auto length = static_cast<std::size_t>(written.ptr - text.data());
-    if (written.ec == std::errc{} && length <= kKeptFieldLength) return std::string(text.data(), length);
+    std::string text = FixedPointText(value, 0, decimals);
+    if (!text.empty() && text.size() <= kKeptFieldLength) return text;
   }
   return std::nullopt;
 }
