@@ -7,8 +7,6 @@ namespace tremolas {
 
 WorkerPool::WorkerPool(unsigned workers) : workers_(std::max(workers, 1u)) {}
 
-WorkerPool::WorkerPool() : WorkerPool(std::max(1u, std::thread::hardware_concurrency())) {}
-
 WorkerPool::~WorkerPool() {
   {
     const std::lock_guard lock(mutex_);

@@ -22,8 +22,6 @@ class WorkerPool {
   // `workers` counts the calling thread; with 1 (or 0) every task runs on
   // it. The threads start with the first job that has tasks to share.
   explicit WorkerPool(unsigned workers);
-  // As many workers as the machine has cores.
-  WorkerPool();
   ~WorkerPool();
   WorkerPool(const WorkerPool&) = delete;
   WorkerPool& operator=(const WorkerPool&) = delete;
