@@ -59,8 +59,8 @@ class HeadlessDialog final : public DialogControls {
   // The logic takes no more than its limit of what is typed.
   void LimitText(std::int16_t, std::size_t) override {}
   void SelectText(std::int16_t id) override { shown_.selectedText = id; }
-  void SetFocus(std::int16_t id) override { focus_ = id; }
-  std::int16_t FocusedControl() const override { return focus_; }
+  void SetFocus(std::int16_t id) override { shown_.focus = id; }
+  std::int16_t FocusedControl() const override { return shown_.focus; }
   void SetListItems(std::int16_t id, std::span<const std::string> items) override {
     if (!shown_.lists.contains(id)) return;
     shown_.lists[id].assign(items.begin(), items.end());
@@ -80,7 +80,7 @@ class HeadlessDialog final : public DialogControls {
       logic.OnCommand(*this, action.id);
       return;
     }
-    focus_ = action.id;
+    shown_.focus = action.id;
     if (action.kind == Kind::kType) {
       SetText(action.id, action.text);
       logic.OnNotify(*this, action.id, ControlNotification::kTextEdited);
@@ -97,10 +97,7 @@ class HeadlessDialog final : public DialogControls {
     }
   }
   bool ended() const { return ended_; }
-  const HeadlessBackend::ShownDialog& shown() {
-    shown_.focus = focus_;
-    return shown_;
-  }
+  const HeadlessBackend::ShownDialog& shown() const { return shown_; }
 
  private:
   bool Enabled(std::int16_t id) const {
@@ -110,7 +107,6 @@ class HeadlessDialog final : public DialogControls {
 
   HeadlessBackend::ShownDialog shown_;
   std::map<std::int16_t, std::size_t> selected_;
-  std::int16_t focus_ = DialogControls::kNoFocus;
   bool ended_ = false;
 };
 
