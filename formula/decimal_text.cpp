@@ -9,14 +9,28 @@ namespace {
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
-// Whether collected digits lie beyond the largest real, which the conversion
-// would give as 0 (a number below the smallest real is 0 indeed).
-bool BeyondTheLargestReal(std::string_view collected) {
-  if (!collected.empty() && collected.front() == '-') collected.remove_prefix(1);
+// A converted number, and whether its digits lay beyond the largest real
+// (which the conversion gives as 0, as it does a number below the smallest
+// real, which is 0 indeed).
+struct Conversion {
   Real value = 0;
-  const auto result = std::from_chars(collected.data(), collected.data() + collected.size(), value);
-  const std::string_view whole = collected.substr(0, collected.find('.'));
-  return result.ec == std::errc::result_out_of_range && whole.find_first_not_of('0') != std::string_view::npos;
+  bool beyondTheLargestReal = false;
+};
+
+Conversion Convert(std::string_view collected) {
+  std::string_view digits = collected;
+  const bool negative = !digits.empty() && digits.front() == '-';
+  if (negative) digits.remove_prefix(1);
+  if (digits.find_first_not_of("0123456789.") != std::string_view::npos) return {};
+  Real value = 0;
+  // from_chars reads "5.", ".5" and plain digits the same in every locale.
+  const auto result = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+  if (result.ec == std::errc::result_out_of_range) {
+    const std::string_view whole = digits.substr(0, digits.find('.'));
+    return {0, whole.find_first_not_of('0') != std::string_view::npos};
+  }
+  if (result.ec != std::errc{} || result.ptr != digits.data() + digits.size()) return {};
+  return {negative ? -value : value};
 }
 
 // A typed number read so far: the characters kept for the conversion.
@@ -63,31 +77,11 @@ std::optional<Real> ParseDecimalText(std::string_view text) {
     if (step == ScanStep::kStop) break;
   }
   if (scan.collected.empty()) return std::nullopt;
-  if (BeyondTheLargestReal(scan.collected)) return std::nullopt;
-  return ConvertDecimal(scan.collected);
+  const Conversion conversion = Convert(scan.collected);
+  if (conversion.beyondTheLargestReal) return std::nullopt;
+  return conversion.value;
 }
 
-Real ConvertDecimal(std::string_view collected) {
-  std::string_view digits = collected;
-  const bool negative = !digits.empty() && digits.front() == '-';
-  if (negative) digits.remove_prefix(1);
-  std::size_t digitCount = 0;
-  std::size_t pointCount = 0;
-  for (char c : digits) {
-    if (IsDigit(c)) {
-      ++digitCount;
-    } else if (c == '.') {
-      ++pointCount;
-    } else {
-      return 0;
-    }
-  }
-  if (digitCount == 0 || pointCount > 1) return 0;
-  Real value = 0;
-  // from_chars reads "5.", ".5" and plain digits the same in every locale.
-  const auto result = std::from_chars(digits.data(), digits.data() + digits.size(), value);
-  if (result.ec != std::errc{} || result.ptr != digits.data() + digits.size()) return 0;
-  return negative ? -value : value;
-}
+Real ConvertDecimal(std::string_view collected) { return Convert(collected).value; }
 
 }  // namespace tremolas
