@@ -37,7 +37,7 @@ std::uint16_t CompiledFormula::Emit(const ExprNode* node, std::uint16_t target) 
     case Operation::kQuotient: instruction.code = OpCode::kDivide; break;
     case Operation::kPower: instruction.code = OpCode::kPower; break;
     case Operation::kConstantPower:
-      instruction.code = registers_[b] == 2 ? OpCode::kSquare : OpCode::kConstPower;
+      instruction.code = IsSquareExponent(registers_[b]) ? OpCode::kSquare : OpCode::kConstPower;
       break;
     case Operation::kCos: instruction.code = OpCode::kCos; break;
     case Operation::kSin: instruction.code = OpCode::kSin; break;

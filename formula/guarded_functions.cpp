@@ -203,7 +203,7 @@ Real RootPower(Real a, EvalFlags& flags) {
 }  // namespace
 
 Real ConstantPower(Real a, Real b, EvalFlags& flags) {
-  if (b == 2) return Square(a, flags);
+  if (IsSquareExponent(b)) return Square(a, flags);
   if (b == 0.5L) return RootPower(a, flags);
   if (IsWhole(b) && b >= 0 && b <= kLargestIntExponent) return IntPower(a, static_cast<std::int32_t>(b), flags);
   return PowerConstOf(a, b, flags);

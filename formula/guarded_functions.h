@@ -54,6 +54,10 @@ inline Real Square(Real a, EvalFlags& flags) {
   return Saturate(base * base, flags);
 }
 
+// Whether a constant power is computed as Square: the one test behind the
+// tree's ConstantPower and the square each compiled form emits in its place.
+inline bool IsSquareExponent(Real b) { return b == 2; }
+
 // A power with a constant exponent, the operation "$" of the tree and its
 // compiled forms: Square for 2, repeated multiplication for other whole
 // exponents up to 16, a square root for 0.5, PowerConstOf otherwise.

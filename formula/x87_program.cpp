@@ -115,7 +115,8 @@ bool CallsHelpers(const ExprNode* node, const SlotTable& slots) {
   if (node == nullptr || SlotTable::IsSlotLetter(node->op)) return false;
   const Operation op = OperationOf(node->op);
   const bool inlined = op == Operation::kSum || op == Operation::kProduct || op == Operation::kMinus ||
-                       op == Operation::kSqrt || (op == Operation::kConstantPower && slots[node->right->op] == 2);
+                       op == Operation::kSqrt ||
+                       (op == Operation::kConstantPower && IsSquareExponent(slots[node->right->op]));
   return !inlined || CallsHelpers(node->left.get(), slots) || CallsHelpers(node->right.get(), slots);
 }
 
@@ -170,7 +171,7 @@ class Emitter {
         return Bytes({0xD9, 0xE0});  // fchs
       case Operation::kSqrt: return SquareRoot(node);
       case Operation::kConstantPower:
-        if (slots_[node->right->op] == 2) return Square(node);
+        if (IsSquareExponent(slots_[node->right->op])) return Square(node);
         break;
       default: break;
     }
