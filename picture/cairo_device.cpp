@@ -13,15 +13,6 @@ void SetSourceColour(cairo_t* context, Colour colour) {
   cairo_set_source_rgb(context, Red(colour) / 255.0, Green(colour) / 255.0, Blue(colour) / 255.0);
 }
 
-// The text with control characters, which no font shows, as "?".
-std::string Printable(std::string_view text) {
-  std::string shown(text);
-  for (char& c : shown) {
-    if (static_cast<unsigned char>(c) < 0x20) c = '?';
-  }
-  return shown;
-}
-
 }  // namespace
 
 CairoDevice::CairoDevice(cairo_t* context, CairoPlacement placement) : context_(context), placement_(placement) {}
@@ -53,7 +44,7 @@ void CairoDevice::Draw(const TextLine& line) {
   SetSourceColour(context_, kWhite);
   cairo_rectangle(context_, left, top, width, kGlyphHeight);
   cairo_fill(context_);
-  const std::string text = Printable(line.text);
+  const std::string text(line.text);
   if (text.empty()) return;
 
   cairo_save(context_);

@@ -22,14 +22,14 @@ std::string HexColour(Colour c) {
 std::string XmlEscaped(std::string_view utf8) {
   std::string escaped;
   escaped.reserve(utf8.size());
-  for (const char c : utf8) {
+  for (const char c : ControlsAsQuestionMarks(utf8)) {
     switch (c) {
       case '&': escaped += "&amp;"; break;
       case '<': escaped += "&lt;"; break;
       case '>': escaped += "&gt;"; break;
       case '"': escaped += "&quot;"; break;
       case '\'': escaped += "&apos;"; break;
-      default: escaped += (static_cast<unsigned char>(c) < 0x20) ? '?' : c;
+      default: escaped += c;
     }
   }
   return escaped;

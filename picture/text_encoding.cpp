@@ -90,6 +90,14 @@ std::string Windows1252ToUtf8(std::string_view windows1252) {
   return result;
 }
 
+std::string ControlsAsQuestionMarks(std::string_view text) {
+  std::string shown(text);
+  for (char& c : shown) {
+    if (static_cast<unsigned char>(c) < 0x20) c = '?';
+  }
+  return shown;
+}
+
 std::string_view Utf8Prefix(std::string_view utf8, std::size_t maxCharacters) {
   std::size_t pos = 0;
   for (std::size_t count = 0; count < maxCharacters && pos < utf8.size(); ++count) {

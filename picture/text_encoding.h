@@ -13,6 +13,10 @@ namespace tremolas {
 // UTF-8 of a Windows-1252 text; unused codes become "?".
 [[nodiscard]] std::string Windows1252ToUtf8(std::string_view windows1252);
 
+// The text with its control characters (below 0x20), which no font shows,
+// as "?".
+[[nodiscard]] std::string ControlsAsQuestionMarks(std::string_view text);
+
 // The first `maxCharacters` characters of a UTF-8 text, never cutting one
 // in half (a malformed byte counts as one character).
 [[nodiscard]] std::string_view Utf8Prefix(std::string_view utf8, std::size_t maxCharacters);

@@ -53,7 +53,7 @@ std::string TexText(std::string_view utf8) {
       case '|': out += "\\textbar{}"; break;
       case '"': out += "''"; break;
       case ' ': out += "\\ "; break;  // spaces kept as the screen shows them
-      default: out += (static_cast<unsigned char>(c) < 0x20) ? '?' : c;
+      default: out += c;
     }
   }
   return out;

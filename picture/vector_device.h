@@ -27,8 +27,8 @@ struct Stroke {
 [[nodiscard]] Colour ColourOnWhite(const Stroke& stroke);
 
 // A line of the caption: its top-left corner in client pixels, the text as
-// the screen shows it (UTF-8, only characters of the canvas font) and the
-// number of the font's cells it fills.
+// the screen shows it (UTF-8, only characters of the canvas font, control
+// characters as "?") and the number of the font's cells it fills.
 struct TextLine {
   PixelPoint topLeft;
   std::string_view text;

@@ -50,7 +50,7 @@ class StrokeGatherer {
     EndStroke();
     // What the canvas font can show, as the screen shows it.
     const std::string codes = Utf8ToWindows1252(r.text);
-    const std::string shown = Windows1252ToUtf8(codes);
+    const std::string shown = ControlsAsQuestionMarks(Windows1252ToUtf8(codes));
     device_.Draw(TextLine{{r.x, r.y}, shown, static_cast<int>(codes.size())});
   }
 

@@ -38,6 +38,11 @@ TEST(TextEncoding, Windows1252RoundTripsThroughUtf8) {
   EXPECT_EQ(Windows1252ToUtf8("\x81"), "?");
 }
 
+TEST(TextEncoding, ControlCharactersBecomeQuestionMarksAndNothingElseChanges) {
+  EXPECT_EQ(ControlsAsQuestionMarks(std::string("a\tb\n\x01\x1F\0c", 8)), "a?b????c");
+  EXPECT_EQ(ControlsAsQuestionMarks(" ~\x7F ñ€"), " ~\x7F ñ€");
+}
+
 TEST(TextEncoding, PrefixCountsCharactersAndNeverSplitsOne) {
   EXPECT_EQ(Utf8Prefix("ñandú", 2), "ña");
   EXPECT_EQ(Utf8Prefix("ñandú", 5), "ñandú");
