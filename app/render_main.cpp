@@ -185,7 +185,6 @@ int Render(const RenderOptions& options) {
     return kExitRefused;
   }
   if (options.tokens) PrintTokens(state.formula);
-  state.formula.MarkConstantPowers();
   for (const EvalPoint& point : options.evalPoints) {
     std::printf("%s\n", RealText(state.formula.EvalSurface(point.x, point.y)).c_str());
   }

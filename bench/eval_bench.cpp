@@ -37,7 +37,6 @@ void BM_EvalSurface(benchmark::State& state, const BenchFormula& formula) {
     state.SkipWithError("formula refused");
     return;
   }
-  compiled.MarkConstantPowers();
   for (auto _ : state) {
     benchmark::DoNotOptimize(SumOverGrid([&](Real x, Real y) { return compiled.EvalSurface(x, y); }));
   }

@@ -103,7 +103,6 @@ void BM_EvalSurface(benchmark::State& state) {
     state.SkipWithError("formula refused");
     return;
   }
-  formula.MarkConstantPowers();
   constexpr int kSide = 100;
   for (auto _ : state) {
     for (int i = 0; i < kSide; ++i) {

@@ -16,13 +16,4 @@ struct ExprNode {
   std::unique_ptr<ExprNode> right;
 };
 
-// A copy of the tree under `node`; none for none.
-inline std::unique_ptr<ExprNode> CopyTree(const ExprNode* node) {
-  if (node == nullptr) return nullptr;
-  return std::make_unique<ExprNode>(node->op, CopyTree(node->left.get()), CopyTree(node->right.get()));
-}
-
-// Releases the tree behind `link` and empties the link.
-inline void FreeTree(std::unique_ptr<ExprNode>& link) { link.reset(); }
-
 }  // namespace tremolas

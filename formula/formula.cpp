@@ -20,32 +20,13 @@ ErrorCode Formula::Read(std::string_view text) {
   for (std::size_t i = 0; i < tokens.constants.size(); ++i) {
     slots_[static_cast<char>('a' + i)] = tokens.constants[i];
   }
-  FreeTree(tree_);
-  tree_ = ParseSum(tokens.normalised);
+  std::unique_ptr<ExprNode> tree = ParseSum(tokens.normalised);
+  MarkConstantPowers(tree.get());
+  compiled_ = CompiledFormula::Compile(tree.get(), slots_);
+  tree_ = std::move(tree);
   normalised_ = tokens.normalised;
   constantCount_ = tokens.constants.size();
-  compiled_ = CompiledFormula::Compile(tree_.get(), slots_);
   return error::kNone;
-}
-
-void Formula::MarkConstantPowers() {
-  tremolas::MarkConstantPowers(tree_.get());
-  compiled_ = CompiledFormula::Compile(tree_.get(), slots_);
-}
-
-Formula::Formula(const Formula& other)
-    : slots_(other.slots_),
-      tree_(CopyTree(other.tree_.get())),
-      compiled_(other.compiled_),
-      normalised_(other.normalised_),
-      constantCount_(other.constantCount_),
-      flags_(other.flags_),
-      overflowCount_(other.overflowCount_),
-      evaluationCount_(other.evaluationCount_) {}
-
-Formula& Formula::operator=(const Formula& other) {
-  if (this != &other) *this = Formula(other);
-  return *this;
 }
 
 Formula Formula::ForAnotherThread() const {

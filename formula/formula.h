@@ -16,23 +16,17 @@
 namespace tremolas {
 
 // The formula in force: its slot table, its tree, the compiled form that
-// evaluates it, and the evaluation flag with the overflow count.
+// evaluates it, and the evaluation flag with the overflow count. The formula
+// is compiled once, when it is read; copies share the tree and the machine
+// code, and have registers, scratch and counts of their own.
 class Formula {
  public:
-  Formula() = default;
-  // A copy has a tree of its own and shares the compiled machine code.
-  Formula(const Formula& other);
-  Formula& operator=(const Formula& other);
-  Formula(Formula&&) noexcept = default;
-  Formula& operator=(Formula&&) noexcept = default;
-
-  // Tokenises, checks and parses `text`. On acceptance the new constants and
-  // tree replace those in force and the result is 0; a rejected text leaves
-  // the formula in force untouched and returns the error code.
+  // Tokenises, checks and parses `text`, marks the powers with a constant
+  // exponent ("$" nodes) and compiles the tree. On acceptance the new
+  // constants and tree replace those in force and the result is 0; a
+  // rejected text leaves the formula in force untouched and returns the
+  // error code.
   [[nodiscard]] ErrorCode Read(std::string_view text);
-
-  // Turns powers with a constant exponent into "$" nodes (idempotent).
-  void MarkConstantPowers();
 
   // f(x, y) of the formula in force; 0 with no formula. Never fails: guards
   // give fixed values, and an overflow anywhere in the tree is counted.
@@ -45,7 +39,8 @@ class Formula {
   Real EvalSurfaceByTree(Real x, Real y);
 
   // The formula in force for another thread: the same tree and compiled
-  // code, with registers, flags and counts of its own (counts from zero).
+  // code, with registers, flags and counts of its own (counts from zero);
+  // nothing is compiled again.
   [[nodiscard]] Formula ForAnotherThread() const;
   // Adds the evaluations and overflows that such a copy counted.
   void AddCountsOf(const Formula& copy);
@@ -73,7 +68,7 @@ class Formula {
   }
 
   SlotTable slots_;
-  std::unique_ptr<ExprNode> tree_;
+  std::shared_ptr<const ExprNode> tree_;  // never changed once read
   CompiledFormula compiled_ = CompiledFormula::Compile(nullptr, SlotTable{});
   std::string normalised_;
   std::size_t constantCount_ = 0;

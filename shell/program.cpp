@@ -68,7 +68,6 @@ CaptionInputs Program::Caption() const {
 ErrorCode Program::ComputeSurface() {
   abandoned_ = false;
   Formula& formula = state_.formula;
-  formula.MarkConstantPowers();
   formula.ResetOverflowCount();
   // Computed aside: an abandoned computation leaves the last one in place.
   SurfacePicture& next = pending_;

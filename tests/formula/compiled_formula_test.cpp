@@ -3,8 +3,12 @@
 #include <cmath>
 #include <cstring>
 #include <iomanip>
+#include <memory>
 
 #include "formula/formula.h"
+#include "formula/parser.h"
+#include "formula/tokeniser.h"
+#include "formula/tree_evaluator.h"
 
 namespace tremolas {
 namespace {
@@ -57,22 +61,44 @@ bool SameBits(Real a, Real b) {
   return std::memcmp(&a, &b, kValueBytes) == 0;
 }
 
+// The value a formula gives for a raw result (a NaN is 0, as EvalSurface gives it).
+Real Finished(Real value) { return std::isnan(value) ? 0 : value; }
+
+// The tree of `text` as the parser builds it, its powers not yet marked, and
+// compiled from that tree.
+void ExpectUnmarkedTreeAndProgramAgree(const char* text) {
+  const TokenisedFormula tokens = TokeniseFormula(text);
+  ASSERT_EQ(tokens.code, 0) << text;
+  SlotTable slots;
+  for (std::size_t i = 0; i < tokens.constants.size(); ++i) slots[static_cast<char>('a' + i)] = tokens.constants[i];
+  const std::unique_ptr<ExprNode> tree = ParseSum(tokens.normalised);
+  CompiledFormula compiled = CompiledFormula::Compile(tree.get(), slots);
+  for (const auto& point : kPoints) {
+    slots['x'] = point[0];
+    slots['y'] = point[1];
+    EvalFlags treeFlags;
+    const Real byTree = Finished(EvalTree(tree.get(), slots, treeFlags));
+    EvalFlags flags;
+    const Real value = Finished(compiled.Run(point[0], point[1], flags));
+    EXPECT_TRUE(SameBits(value, byTree)) << std::setprecision(21) << value << " " << byTree << " " << text << " at "
+                                         << (double)point[0] << "," << (double)point[1];
+    EXPECT_EQ(flags, treeFlags) << text << " at " << (double)point[0];
+  }
+}
+
 TEST(CompiledFormula, AgreesWithTheTreeWalkBitForBit) {
   for (const char* text : kFormulas) {
-    for (bool marked : {false, true}) {
-      Formula formula;
-      ASSERT_EQ(formula.Read(text), 0) << text;
-      if (marked) formula.MarkConstantPowers();
-      for (const auto& point : kPoints) {
-        const Real byTree = formula.EvalSurfaceByTree(point[0], point[1]);
-        const EvalFlags treeFlags = formula.lastFlags();
-        const Real compiled = formula.EvalSurface(point[0], point[1]);
-        EXPECT_TRUE(SameBits(compiled, byTree))
-            << std::setprecision(21) << compiled << " " << byTree << " " << text << (marked ? " marked" : "") << " at "
-            << (double)point[0] << "," << (double)point[1];
-        EXPECT_EQ(formula.lastFlags(), treeFlags) << text << " at " << (double)point[0];
-      }
+    Formula formula;
+    ASSERT_EQ(formula.Read(text), 0) << text;
+    for (const auto& point : kPoints) {
+      const Real byTree = formula.EvalSurfaceByTree(point[0], point[1]);
+      const EvalFlags treeFlags = formula.lastFlags();
+      const Real compiled = formula.EvalSurface(point[0], point[1]);
+      EXPECT_TRUE(SameBits(compiled, byTree)) << std::setprecision(21) << compiled << " " << byTree << " " << text
+                                              << " at " << (double)point[0] << "," << (double)point[1];
+      EXPECT_EQ(formula.lastFlags(), treeFlags) << text << " at " << (double)point[0];
     }
+    ExpectUnmarkedTreeAndProgramAgree(text);
   }
 }
 

@@ -21,11 +21,10 @@ struct GuardCase {
   std::int16_t evalError;
 };
 
-// Evaluated as a computation evaluates: after marking the constant powers.
+// Read as the program reads it: its constant powers marked.
 Formula Marked(const char* text) {
   Formula formula;
   EXPECT_EQ(formula.Read(text), 0) << text;
-  formula.MarkConstantPowers();
   return formula;
 }
 

@@ -105,7 +105,6 @@ TEST(FormulaRead, HandlesTheLongestFormulasOfEveryShape) {
   for (const std::string& text : {nested, juxtaposed, sum, powers}) {
     Formula formula;
     ASSERT_EQ(formula.Read(text), 0) << text.substr(0, 20);
-    formula.MarkConstantPowers();
     EXPECT_TRUE(std::isfinite(formula.EvalSurface(1.0001L, 1)));
   }
   Formula formula;

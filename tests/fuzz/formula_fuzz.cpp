@@ -30,7 +30,5 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   tremolas::Formula formula;
   if (formula.Read(text) != 0) return 0;
   CheckFinite(formula);
-  formula.MarkConstantPowers();
-  CheckFinite(formula);
   return 0;
 }

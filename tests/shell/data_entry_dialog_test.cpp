@@ -98,6 +98,25 @@ TEST_F(DataEntryDialogTest, RefusalsShowTheirMessageWithTheFocusOnTheFieldRefuse
   EXPECT_EQ(backend.messages()[0].text, "Los lados del rectángulo han de ser números positivos");
 }
 
+// An odd power keeps its sign: the figure that the check of the viewpoint
+// places is the one the computation draws, not its mirror above the plane.
+TEST_F(DataEntryDialogTest, TheViewpointIsCheckedAgainstTheSurfaceThatIsDrawn) {
+  const std::vector<std::pair<const char*, ErrorCode>> cases{
+      {"0.5", error::kViewpointFootClose},   // the surface dips away below the viewer
+      {"-0.5", error::kFigureBehindViewer},  // its low side passes behind the viewer
+  };
+  for (const auto& [height, shown] : cases) {
+    SCOPED_TRACE(height);
+    ProgramState state;
+    HeadlessBackend backend({10, 10});
+    RunDialog(backend, state,
+              {Action::Type(102, "8*x^3"), Action::Press(113), Action::Type(20, "-1.5"), Action::Type(21, "0"),
+               Action::Type(22, height), Action::Press(1)});
+    ASSERT_EQ(backend.messages().size(), 1u);
+    EXPECT_EQ(backend.messages()[0].text, MessageText(shown));
+  }
+}
+
 TEST_F(DataEntryDialogTest, CancelLeavesTheProgramAsTheDialogFoundIt) {
   ASSERT_EQ(state_.formula.Read(state_.formulaText), 0);
   const Real before = state_.formula.EvalSurface(0.5L, 2);

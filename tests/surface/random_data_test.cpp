@@ -41,7 +41,6 @@ TEST(RandomDataTest, EveryComputationEndsWithAPictureOrARefusal) {
     const std::string text = RandomFormula(rng, 3);
     Formula formula;
     if (formula.Read(text) != 0) continue;
-    formula.MarkConstantPowers();
     SurfaceInputs inputs;
     std::uniform_real_distribution<double> unit(-1, 1);
     const Real scale = LogUniform(rng, 1e-3L, 1e3L);

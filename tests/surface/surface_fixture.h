@@ -24,7 +24,6 @@ inline WorkerPool& TestWorkers() {
 inline Formula MakeFormula(std::string_view text) {
   Formula formula;
   EXPECT_EQ(formula.Read(text), 0) << text;
-  formula.MarkConstantPowers();
   return formula;
 }
 
