@@ -30,7 +30,7 @@ constexpr Real kFixedY = -0.2L;
 
 class QuietHost final : public ToolHost {
  public:
-  void ShowCursor(CursorRole) override {}
+  void ShowCursor(ToolCursor) override {}
   void FlashMissNotice() override {}
   void ShowToolNotice(ToolNotice) override {}
   std::uint32_t TickCount() override { return 12345; }

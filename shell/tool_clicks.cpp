@@ -19,7 +19,9 @@ class WindowToolHost final : public ToolHost {
  public:
   explicit WindowToolHost(WindowSystem& window) : window_(window) {}
 
-  void ShowCursor(CursorRole role) override { window_.ShowCursor(role); }
+  void ShowCursor(ToolCursor cursor) override {
+    window_.ShowCursor(cursor == ToolCursor::kBusy ? CursorRole::Wait : CursorRole::Default);
+  }
   void FlashMissNotice() override { tremolas::FlashMissNotice(window_); }
   void ShowToolNotice(ToolNotice notice) override {
     tremolas::ShowToolNotice(window_, static_cast<std::uint8_t>(notice));

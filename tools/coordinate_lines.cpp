@@ -35,7 +35,7 @@ void CoordinateLinesTool(ToolSurface& surface, CurvePen& pen, ToolHost& host, st
   drawLine({p0.x, sample.ymin}, {0, sample.sideY / kPiecesPerLine});
 
   pen.SetColour(kBlack);
-  host.ShowCursor(CursorRole::Default);
+  host.ShowCursor(ToolCursor::kIdle);
 }
 
 }  // namespace tremolas

@@ -153,7 +153,7 @@ void TraceGeodesic(ToolSurface& surface, CurvePen& pen, ToolHost& host, std::int
     inside = DrawTracedStep(formula, pen, step, state.relLen, prevEdge, edge);
   }
   pen.SetColour(kBlack);
-  host.ShowCursor(CursorRole::Default);
+  host.ShowCursor(ToolCursor::kIdle);
 }
 
 }  // namespace tremolas

@@ -126,7 +126,7 @@ void TraceLineFamily(ToolSurface& surface, CurvePen& pen, ToolHost& host, LineKi
     }
   }
   pen.SetColour(kBlack);
-  host.ShowCursor(CursorRole::Default);
+  host.ShowCursor(ToolCursor::kIdle);
 }
 
 }  // namespace tremolas

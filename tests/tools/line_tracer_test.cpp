@@ -31,8 +31,8 @@ Traced Trace(ComputedSurface& surface, LineKind kind, Real x, Real y) {
   TraceLineFamily(tools, pen.pen, traced.host, kind, pixel.x, pixel.y, 1);
   traced.log = pen.log;
   traced.colouredPixels = pen.PixelsOf(kind == LineKind::kAsymptotic ? kBlue : kRed);
-  EXPECT_EQ(traced.host.cursors.front(), CursorRole::Wait);
-  EXPECT_EQ(traced.host.cursors.back(), CursorRole::Default);
+  EXPECT_EQ(traced.host.cursors.front(), ToolCursor::kBusy);
+  EXPECT_EQ(traced.host.cursors.back(), ToolCursor::kIdle);
   EXPECT_EQ(pen.canvas.Pen(), kBlack) << "black again afterwards";
   return traced;
 }
@@ -112,7 +112,7 @@ TEST(TraceLineFamily, AMissFlashesTheNoticeAndDrawsNothing) {
   TraceLineFamily(tools, pen.pen, host, LineKind::kAsymptotic, 0, 200, 1);
   EXPECT_EQ(host.misses, 1) << "outside the mapped columns: no notice";
   EXPECT_TRUE(pen.log.empty());
-  EXPECT_EQ(host.cursors.back(), CursorRole::Default);
+  EXPECT_EQ(host.cursors.back(), ToolCursor::kIdle);
 }
 
 TEST(AdaptiveLineStep, StraightLinesDoubleTheirStep) {

@@ -71,12 +71,12 @@ inline constexpr Point3 kAboveTheBowl{3, 1, 8};
 // A host that remembers what the tools asked of it.
 class FakeHost final : public ToolHost {
  public:
-  void ShowCursor(CursorRole role) override { cursors.push_back(role); }
+  void ShowCursor(ToolCursor cursor) override { cursors.push_back(cursor); }
   void FlashMissNotice() override { ++misses; }
   void ShowToolNotice(ToolNotice notice) override { notices.push_back(notice); }
   std::uint32_t TickCount() override { return tick; }
 
-  std::vector<CursorRole> cursors;
+  std::vector<ToolCursor> cursors;
   int misses = 0;
   std::vector<ToolNotice> notices;
   std::uint32_t tick = 12345;
