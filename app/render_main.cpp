@@ -14,7 +14,9 @@
 #include "picture/atomic_file.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/print_support.h"
+#include "resources/dialog_ids.h"
 #include "shell/caption.h"
+#include "shell/curvature_readout.h"
 #include "shell/domain_entries.h"
 #include "shell/main_window.h"
 #include "shell/message_catalogue.h"
@@ -23,7 +25,6 @@
 #include "shell/read_formula.h"
 #include "shell/show_error.h"
 #include "shell/tool_clicks.h"
-#include "tools/curvature_readout.h"
 #include "tools/surface_point_pick.h"
 
 namespace {

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/headless/headless_backend.h"
+#include "shell/curvature_readout.h"
 #include "shell/domain_entries.h"
 #include "shell/program.h"
 #include "shell/read_formula.h"
@@ -15,7 +16,6 @@
 #include "surface/scaffold_overlay.h"
 #include "surface/visible_segment.h"
 #include "tools/coordinate_lines.h"
-#include "tools/curvature_readout.h"
 #include "tools/curve_pen.h"
 #include "tools/geodesic_tracer.h"
 #include "tools/line_family_tracer.h"

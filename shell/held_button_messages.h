@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/window_system.h"
-#include "tools/held_button_input.h"
+#include "shell/held_button_input.h"
 
 namespace tremolas {
 

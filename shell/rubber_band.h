@@ -2,7 +2,7 @@
 
 #include "picture/pixel_canvas.h"
 #include "picture/pixel_point.h"
-#include "tools/held_button_input.h"
+#include "shell/held_button_input.h"
 
 namespace tremolas {
 

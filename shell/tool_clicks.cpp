@@ -1,11 +1,11 @@
 #include "shell/tool_clicks.h"
 
+#include "shell/curvature_readout.h"
 #include "shell/held_button_messages.h"
 #include "shell/notices.h"
 #include "shell/rubber_band.h"
 #include "surface/visible_segment.h"
 #include "tools/coordinate_lines.h"
-#include "tools/curvature_readout.h"
 #include "tools/curve_pen.h"
 #include "tools/geodesic_tracer.h"
 #include "tools/line_family_tracer.h"

@@ -4,6 +4,7 @@
 
 #include "platform/headless/headless_backend.h"
 #include "resources/menu_ids.h"
+#include "shell/curvature_readout.h"
 #include "shell/domain_entries.h"
 #include "shell/held_button_messages.h"
 #include "shell/main_window.h"
@@ -11,7 +12,6 @@
 #include "shell/read_formula.h"
 #include "shell/rubber_band.h"
 #include "tests/shell/surface_window_fixture.h"
-#include "tools/curvature_readout.h"
 #include "tools/surface_point_pick.h"
 
 namespace tremolas {

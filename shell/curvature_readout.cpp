@@ -1,9 +1,9 @@
-#include "tools/curvature_readout.h"
+#include "shell/curvature_readout.h"
 
 #include "formula/fixed_point_text.h"
 #include "formula/real_text.h"
+#include "resources/dialog_ids.h"
 #include "resources/dialog_resources.h"
-#include "tools/local_geometry.h"
 #include "tools/surface_point_pick.h"
 
 namespace tremolas {
@@ -26,15 +26,6 @@ std::string ValueText(Real value) {
 }
 
 }  // namespace
-
-ReadoutValues CurvatureValuesAt(Formula& formula, const TracingParameters& tracing, Real x, Real y) {
-  ReadoutValues values;
-  values.x = x;
-  values.y = y;
-  values.z = formula.EvalSurface(x, y);
-  values.curvatures = CurvaturesOf(LocalGeometry(formula, tracing, x, y));
-  return values;
-}
 
 std::array<std::string, 7> ReadoutTexts(const ReadoutValues& v) {
   const Curvatures& c = v.curvatures;

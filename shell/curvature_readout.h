@@ -6,24 +6,14 @@
 
 #include "picture/pixel_point.h"
 #include "platform/readout_window.h"
-#include "resources/dialog_ids.h"
-#include "tools/curvatures.h"
-#include "tools/held_button_input.h"
+#include "shell/held_button_input.h"
+#include "tools/readout_values.h"
 #include "tools/tool_surface.h"
 
 namespace tremolas {
 
+// The readout window's size in pixels.
 constexpr ClientSize kReadoutSize{150, 187};
-
-// What the readout shows of one surface point.
-struct ReadoutValues {
-  Real x = 0;
-  Real y = 0;
-  Real z = 0;
-  Curvatures curvatures;
-};
-
-ReadoutValues CurvatureValuesAt(Formula& formula, const TracingParameters& tracing, Real x, Real y);
 
 // The seven value texts in the order K, H, k1, k2, x, y, z: 3 decimals,
 // right-aligned to at least 6 characters (4 is " 4.000", -2 is "-2.000"); a

@@ -1,4 +1,4 @@
-#include "tools/curvature_readout.h"
+#include "shell/curvature_readout.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,8 @@
 #include <map>
 #include <string>
 
-#include "tool_fixture.h"
+#include "resources/dialog_ids.h"
+#include "tests/tools/tool_fixture.h"
 #include "tools/surface_point_pick.h"
 
 namespace tremolas {
