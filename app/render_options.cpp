@@ -6,6 +6,7 @@
 #include <span>
 #include <string_view>
 
+#include "picture/smooth_render.h"
 #include "resources/menu_ids.h"
 #include "shell/option_items.h"
 #include "shell/program_state.h"
@@ -276,8 +277,7 @@ constexpr OptionRow kOptions[] = {
     {"--viewpoint", "VX,VY,VZ", "el punto de vista; sin él, el automático", SetViewpoint},
     {"--size", "ANCHOxALTO", "el tamaño del dibujo en píxeles", SetSize},
     {"--scale", "N", "los PNG, N veces más grandes, con líneas y letras N veces más gruesas", SetPixelScale},
-    {"--smooth", "", "los PNG con líneas y letras suavizadas (la malla, exacta), a escala 1",
-     SetFlag<&RenderOptions::smooth>},
+    {"--smooth", "", "los PNG con líneas y letras suavizadas (la malla, exacta)", SetFlag<&RenderOptions::smooth>},
     {"--tex-width", "ANCHO", "el ancho de las figuras TikZ, una longitud de TeX (\\linewidth si no)", SetTexWidth},
     {"--tokens", "", "escribe la función normalizada y sus constantes", SetFlag<&RenderOptions::tokens>},
     {"--eval", "X,Y", "escribe el valor de la función en el punto", AddEvalPoint},
@@ -329,7 +329,11 @@ ParsedCommandLine ParseRenderCommandLine(const std::vector<std::string>& argumen
     const std::string& value = takesValue ? arguments[++i] : noValue;
     if (Refusal refusal = row->effect(options, name, value)) return {std::nullopt, std::move(*refusal)};
   }
-  if (options.smooth && options.pixelScale != 1) return {std::nullopt, "--smooth no se combina con --scale"};
+  const std::int64_t side = std::int64_t{std::max(options.size.width, options.size.height)} * options.pixelScale;
+  if (options.smooth && side > kLargestSmoothSide) {
+    return {std::nullopt, "--smooth dibuja como mucho " + std::to_string(kLargestSmoothSide) +
+                              " píxeles de lado (el tamaño por --scale)"};
+  }
   return {options, {}};
 }
 

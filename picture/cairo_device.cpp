@@ -32,26 +32,29 @@ void CairoDevice::Begin(ClientSize size) {
 
 void CairoDevice::Draw(const Stroke& stroke) {
   cairo_new_path(context_);
-  for (const PixelPoint& p : stroke.points) cairo_line_to(context_, p.x + 0.5, p.y + 0.5);
+  const auto offset = static_cast<double>(placement_.penOffset);
+  for (const PixelPoint& p : stroke.points) cairo_line_to(context_, p.x + offset, p.y + offset);
   SetSourceColour(context_, ColourOnWhite(stroke));
   cairo_stroke(context_);
 }
 
 void CairoDevice::Draw(const TextLine& line) {
-  const double width = line.cells * kGlyphWidth;
+  const auto glyphScale = static_cast<double>(placement_.glyphScale);
+  const double width = line.cells * kGlyphWidth * glyphScale;
+  const double height = kGlyphHeight * glyphScale;
   const double left = line.topLeft.x;
   const double top = line.topLeft.y;
   SetSourceColour(context_, kWhite);
-  cairo_rectangle(context_, left, top, width, kGlyphHeight);
+  cairo_rectangle(context_, left, top, width, height);
   cairo_fill(context_);
   const std::string text(line.text);
   if (text.empty()) return;
 
   cairo_save(context_);
-  cairo_set_font_size(context_, kGlyphHeight);
+  cairo_set_font_size(context_, height);
   cairo_text_extents_t extents;
   cairo_text_extents(context_, text.c_str(), &extents);
-  cairo_translate(context_, left, top + kGlyphAscent);
+  cairo_translate(context_, left, top + kGlyphAscent * glyphScale);
   if (extents.x_advance > 0) cairo_scale(context_, width / extents.x_advance, 1);
   cairo_move_to(context_, 0, 0);
   SetSourceColour(context_, kBlack);

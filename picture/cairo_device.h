@@ -8,12 +8,17 @@ namespace tremolas {
 
 // Where the client area lands on a cairo surface: client pixel (x, y) goes to
 // (left + x * scale, top + y * scale) in the surface's units, and lines are
-// `lineWidth` units wide.
+// `lineWidth` units wide, through the points moved `penOffset` client pixels
+// right and down (the middle of the square the screen's pen covers from each
+// point). Each pixel of the caption's font covers `glyphScale` client pixels
+// across and down, as on a screen of that many device pixels per pixel.
 struct CairoPlacement {
   long double left = 0;
   long double top = 0;
   long double scale = 1;
   long double lineWidth = 1;
+  long double penOffset = 0.5L;
+  long double glyphScale = 1;
 };
 
 // Draws a picture's strokes and caption onto a cairo context: lines through

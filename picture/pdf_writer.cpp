@@ -8,7 +8,6 @@
 #include <string_view>
 #include <utility>
 
-#include "picture/atomic_file.h"
 #include "picture/cairo_device.h"
 #include "picture/vector_replay.h"
 
@@ -100,13 +99,6 @@ std::vector<std::uint8_t> EncodePrintPdf(const Picture& picture, ClientSize size
   const long double left = sheet.left + (areaWidth - size.width * scale) / 2;
   const long double top = sheet.top + (areaHeight - size.height * scale) / 2;
   return RenderPage(picture, size, {sheet.width, sheet.height, {left, top, scale, kPrintedLineWidth}, {}});
-}
-
-WriteOutcome WritePdfFile(const Picture& picture, ClientSize size, const std::filesystem::path& path,
-                          std::string_view title) {
-  const std::vector<std::uint8_t> bytes = EncodePdf(picture, size, title);
-  if (bytes.empty()) return WriteOutcome::Failed(WriteFailure::kOther);
-  return WriteFileReplacing(path, bytes);
 }
 
 }  // namespace tremolas

@@ -1,13 +1,11 @@
 #pragma once
 
 #include <cstdint>
-#include <filesystem>
 #include <string_view>
 #include <vector>
 
 #include "picture/client_size.h"
 #include "picture/picture.h"
-#include "picture/write_outcome.h"
 
 namespace tremolas {
 
@@ -33,8 +31,5 @@ struct PaperSheet {
 // lines.
 [[nodiscard]] std::vector<std::uint8_t> EncodePrintPdf(const Picture& picture, ClientSize size,
                                                        const PaperSheet& portrait);
-
-WriteOutcome WritePdfFile(const Picture& picture, ClientSize size, const std::filesystem::path& path,
-                          std::string_view title = {});
 
 }  // namespace tremolas

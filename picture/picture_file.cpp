@@ -25,10 +25,17 @@ std::optional<PictureFileFormat> PictureFileFormatOf(const std::filesystem::path
 
 namespace {
 
-WriteOutcome WriteSmoothPngFile(const Picture& picture, ClientSize size, const std::filesystem::path& path) {
-  const std::vector<std::uint8_t> png = EncodePng(RenderSmoothPicture(picture, size));
-  if (png.empty()) return WriteOutcome::Failed(WriteFailure::kOther);
-  return WriteFileReplacing(path, png);
+WriteOutcome WriteEncoded(const std::vector<std::uint8_t>& bytes, const std::filesystem::path& path) {
+  if (bytes.empty()) return WriteOutcome::Failed(WriteFailure::kNotDrawn);
+  return WriteFileReplacing(path, bytes);
+}
+
+WriteOutcome WriteSmoothPngFile(const Picture& picture, ClientSize size, const std::filesystem::path& path,
+                                const PictureFileSettings& settings) {
+  const std::optional<PixelCanvas> smooth =
+      RenderSmoothPicture(picture, size, settings.pixelScale, settings.pixelRatio);
+  if (!smooth) return WriteOutcome::Failed(WriteFailure::kNotDrawn);
+  return WriteEncoded(EncodePng(*smooth), path);
 }
 
 }  // namespace
@@ -39,9 +46,9 @@ WriteOutcome WritePictureFile(const Picture& picture, ClientSize size, const std
     case PictureFileFormat::Wmf: return WriteWmfFile(picture, size, path);
     case PictureFileFormat::Svg: return WriteSvgFile(picture, size, path, settings.title);
     case PictureFileFormat::Png:
-      if (settings.smooth) return WriteSmoothPngFile(picture, size, path);
+      if (settings.smooth) return WriteSmoothPngFile(picture, size, path, settings);
       return WritePngFile(picture, size, path, settings.pixelScale, settings.pixelRatio);
-    case PictureFileFormat::Pdf: return WritePdfFile(picture, size, path, settings.title);
+    case PictureFileFormat::Pdf: return WriteEncoded(EncodePdf(picture, size, settings.title), path);
     case PictureFileFormat::Tex: return WriteTikzFile(picture, size, path, settings.texWidth, settings.title);
   }
   return WriteOutcome::Failed(WriteFailure::kOther);

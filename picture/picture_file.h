@@ -23,7 +23,7 @@ struct PictureFileSettings {
   // A PNG is drawn this many times larger than the client size, with lines
   // and text as many times thicker; the other formats are not pixels.
   std::int32_t pixelScale = 1;
-  // A PNG at scale 1 with its lines and caption anti-aliased, the mesh exact.
+  // A PNG with its lines and caption anti-aliased, the mesh exact.
   bool smooth = false;
   // The title of an SVG, PDF or TikZ document (the formula), none when empty.
   std::string title{};

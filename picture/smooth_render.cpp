@@ -2,6 +2,8 @@
 
 #include <cairo.h>
 
+#include <algorithm>
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -25,46 +27,64 @@ class CopiedPartsOnly final : public VectorDevice {
   VectorDevice& target_;
 };
 
-// Passes on only the lines drawn in a mode that combines with the pixels.
+// Passes on only the lines drawn in a mode that combines with the pixels,
+// their points `scale` times farther from the corner.
 class CombiningLinesOnly final : public DrawingContext {
  public:
-  explicit CombiningLinesOnly(PixelCanvas& target) : target_(target) {}
+  CombiningLinesOnly(PixelCanvas& target, std::int32_t scale) : target_(target), scale_(scale) {}
   void SetMode(DrawMode mode) override {
     mode_ = mode;
     target_.SetMode(mode);
   }
   void SelectPen(Colour colour) override { target_.SelectPen(colour); }
-  void MoveTo(std::int16_t x, std::int16_t y) override { target_.MoveTo(x, y); }
+  void MoveTo(std::int16_t x, std::int16_t y) override { target_.MoveTo(Scaled(x), Scaled(y)); }
   void LineTo(std::int16_t x, std::int16_t y) override {
     if (mode_ == DrawMode::CopyPen) {
-      target_.MoveTo(x, y);
+      target_.MoveTo(Scaled(x), Scaled(y));
     } else {
-      target_.LineTo(x, y);
+      target_.LineTo(Scaled(x), Scaled(y));
     }
   }
   void TextOut(std::int16_t, std::int16_t, std::string_view) override {}
 
  private:
+  // A canvas is at most kLargestSmoothSide wide and tall, so only a point
+  // far outside it is moved to the edge of the coordinates.
+  [[nodiscard]] std::int16_t Scaled(std::int16_t c) const {
+    constexpr std::int32_t kLimit = std::numeric_limits<std::int16_t>::max();
+    return static_cast<std::int16_t>(std::clamp(std::int32_t{c} * scale_, -kLimit, kLimit));
+  }
+
   PixelCanvas& target_;
+  std::int32_t scale_;
   DrawMode mode_ = DrawMode::CopyPen;
 };
 
 }  // namespace
 
-PixelCanvas RenderSmoothPicture(const Picture& picture, ClientSize size) {
-  PixelCanvas canvas(size);
+std::optional<PixelCanvas> RenderSmoothPicture(const Picture& picture, ClientSize size, std::int32_t scale,
+                                               std::int32_t pixelRatio) {
+  const ClientSize client{std::max(size.width, 0), std::max(size.height, 0)};
+  const std::int64_t width = std::int64_t{client.width} * scale;
+  const std::int64_t height = std::int64_t{client.height} * scale;
+  if (scale < 1 || pixelRatio < 1 || width > kLargestSmoothSide || height > kLargestSmoothSide) return std::nullopt;
+  PixelCanvas canvas({static_cast<std::int32_t>(width), static_cast<std::int32_t>(height)});
+  canvas.SetPixelRatio(scale * pixelRatio);
   const ClientSize drawn = canvas.Size();
   if (drawn.width == 0 || drawn.height == 0) return canvas;
   const std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)> surface(
       cairo_image_surface_create(CAIRO_FORMAT_RGB24, drawn.width, drawn.height), cairo_surface_destroy);
   {
     const std::unique_ptr<cairo_t, decltype(&cairo_destroy)> context(cairo_create(surface.get()), cairo_destroy);
-    CairoDevice device(context.get(), {});
+    CairoDevice device(context.get(), {.scale = static_cast<long double>(scale),
+                                       .lineWidth = static_cast<long double>(scale) * pixelRatio,
+                                       .penOffset = pixelRatio / 2.0L,
+                                       .glyphScale = static_cast<long double>(pixelRatio)});
     CopiedPartsOnly copied(device);
-    ReplayOnto(picture, drawn, copied);
+    ReplayOnto(picture, client, copied);
   }
   cairo_surface_flush(surface.get());
-  if (cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS) return canvas;
+  if (cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS) return std::nullopt;
 
   // Cairo's pixels are 32-bit words 0x00RRGGBB.
   const unsigned char* data = cairo_image_surface_get_data(surface.get());
@@ -81,7 +101,7 @@ PixelCanvas RenderSmoothPicture(const Picture& picture, ClientSize size) {
     }
   }
   canvas.SetPixels(rgbx);
-  CombiningLinesOnly combining(canvas);
+  CombiningLinesOnly combining(canvas, scale);
   picture.PlayOnto(combining);
   return canvas;
 }

@@ -13,7 +13,8 @@ enum class WriteFailure : std::uint8_t {
   kNoSuchFolder,    // the folder of the name does not exist
   kNameTooLong,     // longer than the system takes
   kFolderInTheWay,  // the name is that of a folder
-  kOther,           // anything else, the contents not made included
+  kNotDrawn,        // the picture could not be drawn in the file's format
+  kOther,           // anything else
 };
 
 // The end of writing a file: written, or the reason it was not.

@@ -62,6 +62,7 @@ std::string WriteFailureText(WriteFailure failure) {
     case WriteFailure::kNoSuchFolder: return "no existe la carpeta";
     case WriteFailure::kNameTooLong: return "el nombre es demasiado largo";
     case WriteFailure::kFolderInTheWay: return "ese nombre es el de una carpeta";
+    case WriteFailure::kNotDrawn: return "no se ha podido dibujar en ese formato";
     case WriteFailure::kOther: break;
   }
   return "el sistema no lo ha permitido";

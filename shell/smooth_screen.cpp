@@ -10,18 +10,21 @@ namespace tremolas {
 
 void SmoothScreen::DrawPictures(const PixelCanvas& screen) {
   const ClientSize size = screen.Size();
-  if (drawnChanges_ == canvas_.RecordingChanges() && exact_.Size() == size) return;
+  if (drawnChanges_ == canvas_.RecordingChanges() && exact_.Size() == size &&
+      exact_.PixelRatio() == screen.PixelRatio()) {
+    return;
+  }
   const Picture picture = canvas_.PictureSoFar().value_or(Picture{});
   exact_ = PixelCanvas(size);
+  exact_.SetPixelRatio(screen.PixelRatio());
   picture.PlayOnto(exact_);
-  smooth_ = RenderSmoothPicture(picture, size);
+  smooth_ = RenderSmoothPicture(picture, size, 1, screen.PixelRatio()).value_or(exact_);
   drawnChanges_ = canvas_.RecordingChanges();
 }
 
 const PixelCanvas& SmoothScreen::Shown(const PixelCanvas& screen) {
   const ClientSize size = screen.Size();
-  if (state_.lineDrawing != LineDrawing::kSmooth || screen.PixelRatio() != 1 || !canvas_.RecordingOpen() ||
-      size.width <= 0 || size.height <= 0) {
+  if (state_.lineDrawing != LineDrawing::kSmooth || !canvas_.RecordingOpen() || size.width <= 0 || size.height <= 0) {
     return screen;
   }
   DrawPictures(screen);
@@ -38,6 +41,7 @@ const PixelCanvas& SmoothScreen::Shown(const PixelCanvas& screen) {
     }
   }
   if (shown_.Size() != size) shown_ = PixelCanvas(size);
+  shown_.SetPixelRatio(screen.PixelRatio());
   shown_.SetPixels(shown);
   return shown_;
 }

@@ -13,8 +13,8 @@ namespace tremolas {
 // The screen as the window shows it with smooth lines chosen: each pixel the
 // recorded picture gave the screen comes from the picture drawn anti-aliased,
 // every other pixel (what is drawn on the screen only, such as the rubber
-// band) is the screen's own. With exact lines, on a screen of more than one
-// device pixel per pixel, and with no recording open, the screen itself.
+// band) is the screen's own, at the screen's device pixel ratio. With exact
+// lines, and with no recording open, the screen itself.
 class SmoothScreen final : public ScreenView {
  public:
   SmoothScreen(const Canvas& canvas, const ProgramState& state) : canvas_(canvas), state_(state) {}

@@ -77,6 +77,7 @@ for program in tremolas tremolas-render; do
   done
 done
 "$stage/bin/tremolas-render" --version | grep -qx "tremolas-render $version" || fail "tremolas-render --version"
+"$stage/bin/tremolas-render" -o "$stage/x.pdf" --smooth -o "$stage/x.png" || fail "tremolas-render instalado no escribe PDF"
 
 [ "$failures" -eq 0 ] || { echo "$failures fallos" >&2; exit 1; }
 echo "instalación completa en $stage"

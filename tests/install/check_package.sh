@@ -47,6 +47,11 @@ dpkg-deb -x "$deb" "$root"
 "$root/usr/bin/tremolas-render" --version | grep -qx "tremolas-render $version" || fail "tremolas-render --version del paquete"
 "$root/usr/bin/tremolas-render" --formula 'x^2-y^2' -o "$work/silla.png" || fail "tremolas-render del paquete no dibuja"
 pngcheck -q "$work/silla.png" >/dev/null || fail "tremolas-render del paquete no escribe un PNG válido"
+# The PDF writer is a module the program finds where the package puts it.
+"$root/usr/bin/tremolas-render" -o "$work/silla.pdf" || fail "tremolas-render del paquete no escribe PDF"
+if grep -q 'maintscript-calls-ldconfig' "$work/lintian.log"; then
+  fail "el paquete llama a ldconfig: un módulo está donde ldconfig busca"
+fi
 
 [ "$failures" -eq 0 ] || { echo "$failures fallos" >&2; exit 1; }
 echo "paquete $deb comprobado"

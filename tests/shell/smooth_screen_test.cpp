@@ -37,7 +37,7 @@ class SmoothScreenTest : public ::testing::Test {
 
 TEST_F(SmoothScreenTest, ThePictureIsSmoothAndWhatIsOnlyOnTheScreenKeepsItsPixels) {
   const PixelCanvas& shown = view_.Shown(screen_);
-  const PixelCanvas smooth = RenderSmoothPicture(*canvas_.PictureSoFar(), kSize);
+  const PixelCanvas smooth = RenderSmoothPicture(*canvas_.PictureSoFar(), kSize).value();
   bool greys = false;
   for (std::int32_t y = 0; y < kSize.height; ++y) {
     for (std::int32_t x = 0; x < kSize.width; ++x) {
@@ -55,18 +55,30 @@ TEST_F(SmoothScreenTest, FollowsTheRecordingAsItGrows) {
   canvas_.LineTo(55, 30);
   const PixelCanvas& shown = view_.Shown(screen_);
   EXPECT_NE(shown.PixelAt(55, 15), kWhite);
-  EXPECT_EQ(shown.PixelAt(55, 15), RenderSmoothPicture(*canvas_.PictureSoFar(), kSize).PixelAt(55, 15));
+  EXPECT_EQ(shown.PixelAt(55, 15), RenderSmoothPicture(*canvas_.PictureSoFar(), kSize)->PixelAt(55, 15));
 }
 
 TEST_F(SmoothScreenTest, ShowsTheScreenItselfWhereItCannotSmooth) {
   state_.lineDrawing = LineDrawing::kExact;
   EXPECT_EQ(&view_.Shown(screen_), &screen_);
   state_.lineDrawing = LineDrawing::kSmooth;
-  screen_.SetPixelRatio(2);
-  EXPECT_EQ(&view_.Shown(screen_), &screen_);
-  screen_.SetPixelRatio(1);
   canvas_.EndRecording();
   EXPECT_EQ(&view_.Shown(screen_), &screen_);
+}
+
+// At two device pixels per pixel the lines are two pixels wide and smooth.
+TEST_F(SmoothScreenTest, DrawsAtTheScreensPixelRatio) {
+  screen_.SetPixelRatio(2);
+  screen_.Resize(kSize);
+  canvas_.BeginRecording(slot_);
+  canvas_.MoveTo(2, 3);
+  canvas_.LineTo(50, 30);
+  canvas_.MoveTo(0, 20);
+  canvas_.LineTo(40, 20);
+  const PixelCanvas& shown = view_.Shown(screen_);
+  EXPECT_EQ(shown.PixelRatio(), 2);
+  EXPECT_EQ(shown, *RenderSmoothPicture(*canvas_.PictureSoFar(), kSize, 1, 2));
+  for (std::int32_t y = 17; y < 24; ++y) EXPECT_EQ(shown.PixelAt(10, y), y == 20 || y == 21 ? kBlack : kWhite) << y;
 }
 
 }  // namespace

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "picture/pdf_writer.h"
+#include "picture/smooth_render.h"
+
+namespace tremolas {
+
+// What is drawn through cairo, gathered in a module for a program that loads
+// it only when it writes a PDF or a smooth picture, so that its other runs
+// map no cairo, fontconfig or X11 library: the module's file, the function
+// it exports, and the drawing functions that one gives.
+struct CairoFunctions {
+  decltype(&EncodePdf) encodePdf;
+  decltype(&RenderSmoothPicture) renderSmoothPicture;
+};
+inline constexpr char kCairoModuleFile[] = "libtremolas-cairo.so";
+inline constexpr char kCairoModuleEntry[] = "tremolas_cairo_functions";
+using CairoModuleEntry = const CairoFunctions* (*)();
+
+}  // namespace tremolas
