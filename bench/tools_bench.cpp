@@ -172,7 +172,8 @@ int main(int argc, char** argv) {
                CoordinateLinesTool(surface, pen, host, at.x, at.y, 1);
              });
     Register(name, "mesh_50", size, [](ComputedProgram& c, VisibleSegmentDrawer& drawer, CurvePen&, ToolHost&) {
-      DrawMesh(c.formula(), c.program().surface().sample, drawer, c.program().canvas(), 50, LinesSide::kAbove, true);
+      DrawMesh(MeshLines(c.formula(), c.program().surface().sample, 50), drawer, c.program().canvas(),
+               LinesSide::kAbove, true);
     });
     Register(name, "scaffold", size, [](ComputedProgram& c, VisibleSegmentDrawer& drawer, CurvePen&, ToolHost&) {
       DrawScaffold(c.program().surface().corners, drawer, c.program().state().metrics.frameWidth(), true);

@@ -1,5 +1,7 @@
 #include "shell/overlay_commands.h"
 
+#include <utility>
+
 #include "resources/menu_ids.h"
 #include "surface/mesh_overlay.h"
 #include "surface/scaffold_overlay.h"
@@ -13,9 +15,10 @@ void PaintMesh(Program& program, CursorDisplay& cursors) {
   if (picture.contour.empty()) return;  // no surface after a refused computation
   cursors.ShowCursor(CursorRole::Wait);
   VisibleSegmentDrawer drawer(state.formula, picture.view, picture.map, program.canvas());
-  const MeshMark mesh{state.meshLines, state.linesSide, state.surfaceMode == SurfaceMode::kOpaque};
-  DrawMesh(state.formula, picture.sample, drawer, program.canvas(), mesh.lines, mesh.side, mesh.hideHidden);
-  program.KeepMark(mesh);
+  MeshMark mesh{state.meshLines, state.linesSide, state.surfaceMode == SurfaceMode::kOpaque,
+                MeshLines(state.formula, picture.sample, state.meshLines)};
+  DrawMesh(mesh.points, drawer, program.canvas(), mesh.side, mesh.hideHidden);
+  program.KeepMark(std::move(mesh));
   cursors.ShowCursor(CursorRole::Default);
 }
 

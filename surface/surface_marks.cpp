@@ -9,15 +9,7 @@ namespace {
 
 void DrawCurve(const CurveMark& curve, VisibleSegmentDrawer& drawer, DrawingContext& canvas) {
   canvas.SelectPen(curve.colour);
-  for (const std::vector<Point3>& run : curve.runs) {
-    if (run.empty()) continue;
-    VisibleSegmentDrawer::SurfaceJoint last = drawer.Joint(run.front(), curve.side, curve.hideHidden);
-    for (std::size_t i = 1; i < run.size(); ++i) {
-      const VisibleSegmentDrawer::SurfaceJoint next = drawer.Joint(run[i], curve.side, curve.hideHidden);
-      drawer.DrawVisibleSegment(last, next, curve.side, curve.hideHidden);
-      last = next;
-    }
-  }
+  for (const std::vector<Point3>& run : curve.runs) drawer.DrawVisiblePath(run, curve.side, curve.hideHidden);
   canvas.SelectPen(kBlack);
 }
 
@@ -29,7 +21,7 @@ void DrawSurfaceMark(const SurfaceMark& mark, Formula& formula, const SurfacePic
   if (const auto* curve = std::get_if<CurveMark>(&mark)) {
     DrawCurve(*curve, drawer, canvas);
   } else if (const auto* mesh = std::get_if<MeshMark>(&mark)) {
-    DrawMesh(formula, picture.sample, drawer, canvas, mesh->lines, mesh->side, mesh->hideHidden);
+    DrawMesh(mesh->points, drawer, canvas, mesh->side, mesh->hideHidden);
   } else if (const auto* scaffold = std::get_if<ScaffoldMark>(&mark)) {
     DrawScaffold(picture.corners, drawer, frameWidth, scaffold->hideHidden);
   }

@@ -26,11 +26,13 @@ struct CurveMark {
   std::vector<std::vector<Point3>> runs;
 };
 
-// The mesh of `lines` lines of each family; drawn in exclusive-or.
+// The mesh of `lines` lines of each family, with the points of its lines
+// (their heights evaluated once); drawn in exclusive-or.
 struct MeshMark {
   std::int16_t lines = 0;
   LinesSide side = LinesSide::kAbove;
   bool hideHidden = false;
+  std::vector<std::vector<Point3>> points;
 };
 
 // The scaffold, in the pen the drawing has when it comes.

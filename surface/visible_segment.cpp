@@ -36,6 +36,16 @@ void VisibleSegmentDrawer::DrawVisibleSegment(const SurfaceJoint& a, const Surfa
   DrawSurfacePiece(a, b, side, 0);
 }
 
+void VisibleSegmentDrawer::DrawVisiblePath(const std::vector<Point3>& points, LinesSide side, bool hideHidden) {
+  if (points.empty()) return;
+  SurfaceJoint last = Joint(points.front(), side, hideHidden);
+  for (std::size_t i = 1; i < points.size(); ++i) {
+    const SurfaceJoint next = Joint(points[i], side, hideHidden);
+    DrawVisibleSegment(last, next, side, hideHidden);
+    last = next;
+  }
+}
+
 void VisibleSegmentDrawer::DrawSurfacePiece(const SurfaceJoint& a, const SurfaceJoint& b, LinesSide side,
                                             int halvings) {
   if (!a.screen || !b.screen) return;

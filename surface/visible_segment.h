@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 #include "formula/formula.h"
 #include "picture/drawing_context.h"
@@ -38,6 +39,10 @@ class VisibleSegmentDrawer {
   void DrawVisibleSegment(const Point3& a, const Point3& b, LinesSide side, bool hideHidden);
   // The same piece between joints made with the same side and hideHidden.
   void DrawVisibleSegment(const SurfaceJoint& a, const SurfaceJoint& b, LinesSide side, bool hideHidden);
+
+  // The pieces between successive points of a path on the surface, each
+  // point's joint worked out once.
+  void DrawVisiblePath(const std::vector<Point3>& points, LinesSide side, bool hideHidden);
 
   // A straight screen segment; midpoints are interpolated on the screen, depth included.
   void DrawVisibleScreenSegment(const ScreenPoint& a, const ScreenPoint& b, LinesSide side, bool hideHidden);

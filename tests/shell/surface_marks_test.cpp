@@ -151,6 +151,21 @@ TEST(SurfaceMarks, TheMeshAndScaffoldAfterATurnAreThoseTheMenuDrawsFromTheTurned
   }
 }
 
+TEST(SurfaceMarks, TheMeshsHeightsAreKeptSoATurnDoesNotEvaluateThemAgain) {
+  // On the transparent surface, where no hidden part has to be found again.
+  Session bare("sin(3*x)*cos(2*y)");
+  bare.Command(menu_id::kTransparent);
+  Session meshed("sin(3*x)*cos(2*y)");
+  meshed.Command(menu_id::kTransparent);
+  meshed.Command(menu_id::kPaintMesh);
+  const auto turnCost = [](Session& s) {
+    const std::uint64_t before = s.program.state().formula.evaluationCount();
+    EXPECT_TRUE(s.program.TurnView({40, 10, 1}));
+    return s.program.state().formula.evaluationCount() - before;
+  };
+  EXPECT_EQ(turnCost(meshed), turnCost(bare));
+}
+
 TEST(SurfaceMarks, UndoRemovesTheLastMarkOneAtATime) {
   Session s("x^2-y^2");
   const PixelCanvas bare = s.Repainted();

@@ -82,7 +82,7 @@ TEST(DrawMesh, GreyInExclusiveOrACrossingShowsWhatWasThereBefore) {
   Computed c;
   WatchedCanvas canvas;
   VisibleSegmentDrawer drawer(c.formula, c.picture.view, c.picture.map, canvas);
-  DrawMesh(c.formula, c.picture.sample, drawer, canvas, 3, LinesSide::kAbove, false);
+  DrawMesh(MeshLines(c.formula, c.picture.sample, 3), drawer, canvas, LinesSide::kAbove, false);
   ASSERT_FALSE(canvas.lines.empty());
   std::map<std::pair<int, int>, int> covered;
   for (const WatchedCanvas::Line& line : canvas.lines) {
@@ -102,7 +102,7 @@ TEST(DrawMesh, GreyInExclusiveOrACrossingShowsWhatWasThereBefore) {
   EXPECT_GE(twice, 9) << "three lines of each family cross nine times";
 
   // Drawn again with the same choices, the mesh is gone.
-  DrawMesh(c.formula, c.picture.sample, drawer, canvas, 3, LinesSide::kAbove, false);
+  DrawMesh(MeshLines(c.formula, c.picture.sample, 3), drawer, canvas, LinesSide::kAbove, false);
   EXPECT_EQ(canvas.pixels, PixelCanvas({640, 452}));
 }
 
@@ -111,8 +111,10 @@ TEST(DrawMesh, NLinesOfEachFamilySplitTheSidesIntoNPlusOneIntervals) {
   RecordingCanvas canvas;
   VisibleSegmentDrawer drawer(c.formula, c.picture.view, c.picture.map, canvas);
   const std::uint64_t before = c.formula.evaluationCount();
-  DrawMesh(c.formula, c.picture.sample, drawer, canvas, 1, LinesSide::kAbove, false);
+  const std::vector<std::vector<Point3>> lines = MeshLines(c.formula, c.picture.sample, 1);
   EXPECT_EQ(c.formula.evaluationCount() - before, 2u * 51u);
+  DrawMesh(lines, drawer, canvas, LinesSide::kAbove, false);
+  EXPECT_EQ(c.formula.evaluationCount() - before, 2u * 51u) << "drawing evaluates nothing more";
   ASSERT_EQ(canvas.lines.size(), 100u);
   // The one line of constant y runs through the middle from xmin to xmin + sx.
   const auto pixelOf = [&](Real x, Real y) {
