@@ -37,7 +37,7 @@ ClientSize CanvasWidget::DeviceSize() const {
 
 std::int32_t CanvasWidget::PixelRatio() const {
   // Rounded to nearest, halves to even, as every real that becomes a whole number.
-  return std::max(1, static_cast<int>(std::nearbyint(devicePixelRatioF())));
+  return std::max(1, static_cast<int>(std::rint(devicePixelRatioF())));
 }
 
 PixelPoint CanvasWidget::ToDevice(QPointF logical) const {
