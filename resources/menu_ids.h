@@ -30,10 +30,14 @@ constexpr std::int16_t kPaintMesh = 35;    // "Pintar &Malla"
 // "Profundidad ->": the items of depths 1, 2, ... follow each other.
 constexpr std::int16_t kFirstDepth = 31;
 constexpr std::int16_t kDeepest = 4;
+// The depth every computation starts with.
+constexpr std::int16_t kDefaultDepth = 1;
 
 // "Nº de líneas ->": the mesh line counts of its items, which follow each
 // other from kFirstMesh.
 constexpr std::int16_t kFirstMesh = 41;
 constexpr std::array<std::int16_t, 12> kMeshLineCounts{1, 2, 3, 4, 6, 8, 10, 12, 15, 20, 30, 50};
+// The mesh line count every computation starts with.
+constexpr std::int16_t kDefaultMeshLines = 20;
 
 }  // namespace tremolas::menu_id

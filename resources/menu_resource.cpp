@@ -89,18 +89,18 @@ constexpr std::array<std::int16_t, menu_id::kDeepest> kDepths = [] {
   for (std::size_t i = 0; i < depths.size(); ++i) depths[i] = static_cast<std::int16_t>(i + 1);
   return depths;
 }();
-constexpr NumberItems kDepth(kDepths, menu_id::kFirstDepth, 1);
+constexpr NumberItems kDepth(kDepths, menu_id::kFirstDepth, menu_id::kDefaultDepth);
 
 constexpr std::array kOptions{
     Item("Líneas &Asintóticas", menu_id::kAsymptoticLines),
     Item("Lineas de &Curvatura", menu_id::kCurvatureLines),
     Item("&Geodésica", menu_id::kGeodesic),
     Item("&Líneas Coordenadas", menu_id::kCoordinateLines),
-    Item("Cur&vaturas", menu_id::kCurvatureReadout),
+    Item("Cur&vaturas", menu_id::kCurvatureReadout, kChecked),
     Popup("Profundidad ->", kDepth.entries),
 };
 
-constexpr NumberItems kMeshLines(menu_id::kMeshLineCounts, menu_id::kFirstMesh, 10);
+constexpr NumberItems kMeshLines(menu_id::kMeshLineCounts, menu_id::kFirstMesh, menu_id::kDefaultMeshLines);
 
 constexpr std::array kMesh{
     Item("Pintar &Malla", menu_id::kPaintMesh),

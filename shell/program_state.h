@@ -6,6 +6,7 @@
 
 #include "formula/formula.h"
 #include "picture/pixel_point.h"
+#include "resources/menu_ids.h"
 #include "shell/line_drawing.h"
 #include "shell/surface_mode.h"
 #include "shell/tool_mode.h"
@@ -65,8 +66,8 @@ struct ProgramState {
   ToolMode toolMode = ToolMode::kCurvatureReadout;
   SurfaceMode surfaceMode = SurfaceMode::kOpaque;
   LinesSide linesSide = LinesSide::kAbove;
-  std::int16_t depth = 1;
-  std::int16_t meshLines = 20;
+  std::int16_t depth = menu_id::kDefaultDepth;
+  std::int16_t meshLines = menu_id::kDefaultMeshLines;
   // Set by the menu and remembered between runs; ResetOptions leaves it.
   LineDrawing lineDrawing = LineDrawing::kExact;
 

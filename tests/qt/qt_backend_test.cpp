@@ -70,7 +70,8 @@ TEST(QtBackend, MenuHasTheLabelsIdsAndMarksOfTheResource) {
     ASSERT_NE(Action(id), nullptr) << id;
     EXPECT_EQ(Action(id)->text().toStdString(), label);
   }
-  EXPECT_TRUE(Action(47)->isChecked());
+  EXPECT_TRUE(Action(50)->isChecked());  // 20 mesh lines, the default
+  EXPECT_FALSE(Action(47)->isChecked());
   EXPECT_FALSE(Action(14)->isCheckable());  // no empty box beside an unchecked item
   EXPECT_FALSE(Action(12)->isEnabled());
   std::vector<std::string> popups;

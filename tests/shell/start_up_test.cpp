@@ -49,6 +49,12 @@ void ExpectDefaultOptions(const ProgramState& state, const HeadlessBackend& back
   }
 }
 
+TEST(StartUp, TheMenuShowsTheDefaultOptionsBeforeTheFirstReset) {
+  HeadlessBackend backend(kWindowSize);
+  ASSERT_FALSE(backend.CreateMainWindow().has_value());
+  ExpectCheckMarks(backend, {26, 17, 20, 31, 50});
+}
+
 TEST(StartUp, EndsWithZeroWithoutComputingWhenTheFirstDialogIsNotAccepted) {
   const std::vector<std::pair<const char*, Script>> endings{
       {"cancel", {Action::Press(2)}},
