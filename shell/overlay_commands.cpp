@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "resources/menu_ids.h"
 #include "surface/mesh_overlay.h"
 #include "surface/scaffold_overlay.h"
 #include "surface/visible_segment.h"
@@ -22,17 +21,16 @@ void PaintMesh(Program& program, CursorDisplay& cursors) {
   cursors.ShowCursor(CursorRole::Default);
 }
 
-void PutScaffold(Program& program, WindowSystem& window) {
-  window.EnableMenuItem(menu_id::kScaffold, false);
+void PutScaffold(Program& program, CursorDisplay& cursors) {
   ProgramState& state = program.state();
   SurfacePicture& picture = program.surface();
   if (picture.contour.empty()) return;
-  window.ShowCursor(CursorRole::Wait);
+  cursors.ShowCursor(CursorRole::Wait);
   VisibleSegmentDrawer drawer(state.formula, picture.view, picture.map, program.canvas());
   const ScaffoldMark scaffold{state.surfaceMode == SurfaceMode::kOpaque};
   DrawScaffold(picture.corners, drawer, state.metrics.frameWidth(), scaffold.hideHidden);
   program.KeepMark(scaffold);
-  window.ShowCursor(CursorRole::Default);
+  cursors.ShowCursor(CursorRole::Default);
 }
 
 }  // namespace tremolas

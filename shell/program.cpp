@@ -1,5 +1,6 @@
 #include "shell/program.h"
 
+#include <algorithm>
 #include <optional>
 #include <utility>
 #include <variant>
@@ -245,26 +246,30 @@ void Program::ReplayWithMarks() {
 
 void Program::KeepMark(SurfaceMark mark) {
   state_.marks.push_back(std::move(mark));
-  ShowWhetherUndoable();
+  ShowWhatTheMarksAllow();
 }
 
 void Program::DropMarks() {
   state_.marks.clear();
-  ShowWhetherUndoable();
+  ShowWhatTheMarksAllow();
 }
 
 void Program::RestoreState(const ProgramState& before) {
   state_ = before;
-  ShowWhetherUndoable();
+  ShowWhatTheMarksAllow();
 }
 
-void Program::ShowWhetherUndoable() { menu_.EnableMenuItem(menu_id::kUndo, !state_.marks.empty()); }
+void Program::ShowWhatTheMarksAllow() {
+  menu_.EnableMenuItem(menu_id::kUndo, !state_.marks.empty());
+  const bool scaffoldKept = std::ranges::any_of(
+      state_.marks, [](const SurfaceMark& mark) { return std::holds_alternative<ScaffoldMark>(mark); });
+  menu_.EnableMenuItem(menu_id::kScaffold, !scaffoldKept);
+}
 
 void Program::UndoMark() {
   if (state_.marks.empty()) return;
-  if (std::holds_alternative<ScaffoldMark>(state_.marks.back())) menu_.EnableMenuItem(menu_id::kScaffold, true);
   state_.marks.pop_back();
-  ShowWhetherUndoable();
+  ShowWhatTheMarksAllow();
   ReplayWithMarks();
 }
 
@@ -275,17 +280,16 @@ void Program::DisableMenus() {
 }
 
 void Program::EnableMenus() {
-  for (const std::int16_t id : MenuItemIds()) {
-    if (id != menu_id::kUndo) menu_.EnableMenuItem(id, true);
-  }
+  for (const std::int16_t id : MenuItemIds()) menu_.EnableMenuItem(id, true);
+  ShowWhatTheMarksAllow();
 }
 
 void Program::ResetOptions() {
   for (const std::int16_t id : MenuItemIds()) {
-    if (id == menu_id::kUndo) continue;
     menu_.EnableMenuItem(id, true);
     menu_.CheckMenuItem(id, false);
   }
+  ShowWhatTheMarksAllow();
   const ProgramState defaults;
   for (const std::int16_t id :
        {OptionItem(defaults.toolMode), OptionItem(defaults.surfaceMode), OptionItem(defaults.linesSide),

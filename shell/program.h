@@ -77,8 +77,8 @@ class Program {
   void DropComputation();
   // Disables the menu items while a computation runs.
   void DisableMenus();
-  // Enables every menu item and sets every option and check mark back to
-  // its default.
+  // Enables every menu item the marks allow and sets every option and check
+  // mark back to its default.
   void ResetOptions();
   // Moves the check mark of an option group from the item `from` to `to`.
   void MoveCheckMark(std::int16_t from, std::int16_t to);
@@ -102,8 +102,9 @@ class Program {
   // outline for the inputs in force; the refusal's code, not shown. On the
   // window a long computation shows its progress and Escape abandons it.
   ErrorCode ComputeSurface();
-  // "Deshacer" is enabled while there is a mark to remove.
-  void ShowWhetherUndoable();
+  // "Deshacer" is enabled while there is a mark to remove, and "Poner
+  // andamio" while no scaffold is kept.
+  void ShowWhatTheMarksAllow();
   // Enables the menu items as they were before a computation.
   void EnableMenus();
   // Draws the marks over the current picture for the view in force.

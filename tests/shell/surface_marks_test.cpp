@@ -257,5 +257,40 @@ TEST(SurfaceMarks, NewDataKeepsThemForAnotherViewpointOnlyAndStartsAfreshForAnot
   }
 }
 
+// "Poner andamio" is greyed while a scaffold is kept and only then: through
+// the surface switch, a new computation and a turn, which draw it again, and
+// until undo, restore or another surface remove it.
+TEST(SurfaceMarks, TheScaffoldItemIsGreyedExactlyWhileAScaffoldIsKept) {
+  using namespace data_entry_id;
+  using Action = HeadlessBackend::DialogAction;
+  Session s("x^2-y^2");
+  const auto scaffoldItemEnabled = [&s] { return s.backend.MenuItemEnabled(menu_id::kScaffold); };
+  const auto newData = [&s](const HeadlessBackend::DialogScript& script) {
+    s.backend.AnswerDialog(script);
+    s.Command(menu_id::kNewData);
+  };
+  s.Command(menu_id::kScaffold);
+  EXPECT_FALSE(scaffoldItemEnabled());
+  s.Command(menu_id::kTransparent);
+  EXPECT_FALSE(scaffoldItemEnabled()) << "transparent";
+  s.Command(menu_id::kOpaque);
+  EXPECT_FALSE(scaffoldItemEnabled()) << "opaque";
+  newData({Action::Press(kManual), Action::Type(kViewpointX, "4"), Action::Type(kViewpointY, "-3"),
+           Action::Type(kViewpointZ, "2"), Action::Press(kDraw)});
+  EXPECT_FALSE(scaffoldItemEnabled()) << "another viewpoint";
+  ASSERT_TRUE(s.program.TurnView({30, 0, 1}));
+  EXPECT_FALSE(scaffoldItemEnabled()) << "turned";
+  s.Click(kAsymptotic, 0.3L, -0.2L);
+  s.Command(menu_id::kUndo);
+  EXPECT_FALSE(scaffoldItemEnabled()) << "undoing a curve drawn after it";
+  EXPECT_EQ(s.program.state().marks.size(), 1u);
+
+  s.Command(menu_id::kRestore);
+  EXPECT_TRUE(scaffoldItemEnabled()) << "restored";
+  s.Command(menu_id::kScaffold);
+  newData({Action::Type(kFormula, "x^2+y^2"), Action::Press(kDraw)});
+  EXPECT_TRUE(scaffoldItemEnabled()) << "another surface";
+}
+
 }  // namespace
 }  // namespace tremolas

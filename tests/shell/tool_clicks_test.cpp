@@ -144,14 +144,12 @@ TEST_F(ToolClickTest, TheMeshInvertsWhatItCoversAndASecondMeshRemovesIt) {
   EXPECT_TRUE(backend.screen() == surfaceOnly);
 }
 
-TEST_F(ToolClickTest, TheScaffoldDisablesItsItemUntilTheOptionsAreReset) {
+TEST_F(ToolClickTest, TheScaffoldIsDrawnIntoThePictureAndGreysItsItem) {
   Command(menu_id::kScaffold);
   EXPECT_FALSE(backend.MenuItemEnabled(menu_id::kScaffold));
   EXPECT_FALSE(backend.screen() == surfaceOnly);
   const PixelCanvas scaffolded = backend.screen();
   EXPECT_TRUE(Repainted() == scaffolded);
-  Command(menu_id::kTransparent);
-  EXPECT_TRUE(backend.MenuItemEnabled(menu_id::kScaffold));
 }
 
 // A geodesic drawn where its surface is seen from the other side shows nothing;
