@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "platform/headless/headless_backend.h"
 #include "resources/menu_ids.h"
 #include "shell/curvature_readout.h"
@@ -41,11 +43,17 @@ TEST_F(ToolClickTest, AClickDrawsTheCurvesOnTheScreenAndIntoThePictureThenBlackA
     SCOPED_TRACE(c.tool);
     Command(menu_id::kRestore);
     Command(c.tool);
+    const std::size_t cursorsBefore = backend.cursorsShown().size();
     Press(PixelOf(0.3L, -0.2L));
     const PixelCanvas drawn = backend.screen();
     EXPECT_GT(PixelsOf(drawn, c.colour), 150);
     EXPECT_EQ(program.canvas().CurrentPen(), kBlack);
     EXPECT_EQ(backend.cursor(), CursorRole::Default);
+    // The tool's cursor on the press, the wait cursor while the curves are
+    // traced, the ordinary one afterwards.
+    const std::vector<CursorRole> shown(backend.cursorsShown().begin() + static_cast<std::ptrdiff_t>(cursorsBefore),
+                                        backend.cursorsShown().end());
+    EXPECT_EQ(shown, (std::vector{CursorRole::Tool, CursorRole::Wait, CursorRole::Default, CursorRole::Default}));
     EXPECT_TRUE(Repainted() == drawn) << "the curves are in the recorded picture";
   }
   EXPECT_TRUE(backend.messages().empty());
