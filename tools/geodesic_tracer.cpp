@@ -10,24 +10,12 @@
 namespace tremolas {
 namespace {
 
-constexpr Real kLengthLimit = 4;          // times S
 constexpr Real kStartSpeedFraction = 50;  // |w0| = S/50 in the L1 norm
-constexpr Real kTolerance = 0.001L;
-constexpr Real kErrorFloor = 1e-6L;
 constexpr Real kPositionWeight = 0.1666L;
 constexpr Real kVelocityWeight = 0.3333L;
 constexpr Real kContourFraction = 0.02L;  // of heightScale
-// Rejections of one step before the trace gives up: each shrinks the step
-// by at least 0.8, so only a tolerance below the error floor (or a field
-// that is not finite) exhausts them.
-constexpr int kMostRejections = 100;
-// Accepted steps of one trace: there is no stop for small steps, and a trace
-// that crawls must still end.
-constexpr int kMostSteps = 100000;
 
 constexpr Colour kGeodesicColour = Rgb(0, 150, 0);
-
-Real L1(Vector2 v) { return std::fabs(v.x) + std::fabs(v.y); }
 
 // The largest of the values, NaN if any of them is NaN.
 Real Largest(std::initializer_list<Real> values) {
@@ -37,6 +25,65 @@ Real Largest(std::initializer_list<Real> values) {
   }
   return largest;
 }
+
+// A geodesic integrates its point and its velocity: the point's slopes at the
+// stages, which its steps are drawn with, are the stage velocities.
+class GeodesicRule {
+ public:
+  using State = GeodesicTraceState;
+  static constexpr StepControl kControl{
+      .tolerance = 0.001L,
+      .errorFloor = 1e-6L,
+      .errorWeight = 1,  // the position and velocity weights are in the estimate
+      .lengthLimit = 4,
+      .stopFloor = 0,  // no stop for small steps
+  };
+
+  GeodesicRule(Formula& formula, const TracingParameters& tracing) : formula_(formula), tracing_(tracing) {}
+
+  bool Stages(State& state, Real h) const {
+    const Vector2 p = state.p;
+    const Vector2 w = state.w;
+    state.k1 = Field(p, w);
+    const Vector2 w2 = SecondStage(w, h, state.k1);
+    state.k2 = Field(SecondStage(p, h, w), w2);
+    state.k3 = Field(ThirdStage(p, h, w, w2), ThirdStage(w, h, state.k1, state.k2));
+    return true;
+  }
+
+  [[nodiscard]] Real Error(const State& state, Real h) const {
+    const Vector2& k1 = state.k1;
+    const Vector2& k2 = state.k2;
+    const Vector2& k3 = state.k3;
+    return Largest({std::fabs(kPositionWeight * h * h * (k2.x - k1.x)),
+                    std::fabs(kPositionWeight * h * h * (k2.y - k1.y)),
+                    std::fabs(kVelocityWeight * h * (2 * k3.x - k2.x - k1.x)),
+                    std::fabs(kVelocityWeight * h * (2 * k3.y - k2.y - k1.y))});
+  }
+
+  Vector2 Advance(State& state) const {
+    const Real h = state.hUsed;
+    const Vector2& k1 = state.k1;
+    const Vector2& k2 = state.k2;
+    const Vector2& w = state.w;
+    const Vector2 dp{((2 * k1.x + k2.x) * h / 6 + w.x) * h, ((2 * k1.y + k2.y) * h / 6 + w.y) * h};
+    const Vector2 dw = StepIncrement(h, k1, k2, state.k3);
+    state.p = {state.p.x + dp.x, state.p.y + dp.y};
+    state.w = {w.x + dw.x, w.y + dw.y};
+    return dp;
+  }
+
+  [[nodiscard]] DenseStep Drawn(const State& before, const State& after) const {
+    const Real h = after.hUsed;
+    return {before.p, h, before.w, SecondStage(before.w, h, after.k1), ThirdStage(before.w, h, after.k1, after.k2)};
+  }
+
+ private:
+  [[nodiscard]] Vector2 Field(Vector2 p, Vector2 w) const { return GeodesicField(formula_, tracing_, p.x, p.y, w); }
+
+  Formula& formula_;
+  const TracingParameters& tracing_;
+};
 
 }  // namespace
 
@@ -72,51 +119,18 @@ GeodesicStart GeodesicStartVelocity(ToolSurface& surface, Vector2 p, std::int16_
     Vector2 lifted{dcol * by - drow * ay, drow * ax - dcol * bx};
     if (det < 0) lifted = {-lifted.x, -lifted.y};
     // A degenerate screen map lifts the drag to no direction at all.
-    if (L1(lifted) > 0 && std::isfinite(L1(lifted))) {
+    if (L1Length(lifted) > 0 && std::isfinite(L1Length(lifted))) {
       start.ok = true;
       d = lifted;
     }
   }
-  const Real scale = surface.picture.sample.sumSides / (kStartSpeedFraction * L1(d));
+  const Real scale = surface.picture.sample.sumSides / (kStartSpeedFraction * L1Length(d));
   start.w0 = {d.x * scale, d.y * scale};
   return start;
 }
 
 bool AdaptiveGeodesicStep(Formula& formula, const TracingParameters& tracing, GeodesicTraceState& state) {
-  const Vector2 p = state.p;
-  const Vector2 w = state.w;
-  for (int attempt = 0; attempt <= kMostRejections; ++attempt) {
-    const Real h = state.hTrial;
-    state.k1 = GeodesicField(formula, tracing, p.x, p.y, w);
-    const Vector2& k1 = state.k1;
-    const Vector2 p2{p.x + h * w.x, p.y + h * w.y};
-    const Vector2 w2{w.x + h * k1.x, w.y + h * k1.y};
-    state.k2 = GeodesicField(formula, tracing, p2.x, p2.y, w2);
-    const Vector2& k2 = state.k2;
-    const Vector2 p3{p.x + 0.25L * h * (w.x + w2.x), p.y + 0.25L * h * (w.y + w2.y)};
-    const Vector2 w3{w.x + 0.25L * h * (k1.x + k2.x), w.y + 0.25L * h * (k1.y + k2.y)};
-    state.k3 = GeodesicField(formula, tracing, p3.x, p3.y, w3);
-    const Vector2& k3 = state.k3;
-
-    const Real e =
-        Largest({std::fabs(kPositionWeight * h * h * (k2.x - k1.x)), std::fabs(kPositionWeight * h * h * (k2.y - k1.y)),
-                 std::fabs(kVelocityWeight * h * (2 * k3.x - k2.x - k1.x)),
-                 std::fabs(kVelocityWeight * h * (2 * k3.y - k2.y - k1.y))});
-    const Real err = (e + kErrorFloor) / state.sumSides;
-    state.hUsed = h;
-    state.hTrial = StepFactor(kTolerance, err) * state.hUsed;
-    if (err < kTolerance) {
-      const Real hu = state.hUsed;
-      const Vector2 dp{((2 * k1.x + k2.x) * hu / 6 + w.x) * hu, ((2 * k1.y + k2.y) * hu / 6 + w.y) * hu};
-      state.p = {p.x + dp.x, p.y + dp.y};
-      state.w = {w.x + (k1.x + k2.x + 4 * k3.x) * hu / 6, w.y + (k1.y + k2.y + 4 * k3.y) * hu / 6};
-      state.relLen = L1(dp);
-      state.dist += state.relLen;
-      state.relLen /= state.sumSides;
-      return true;
-    }
-  }
-  return false;
+  return AdaptiveStep(GeodesicRule(formula, tracing), state) == StepOutcome::kAccepted;
 }
 
 void TraceGeodesic(ToolSurface& surface, CurvePen& pen, ToolHost& host, std::int16_t col, std::int16_t row,
@@ -124,7 +138,6 @@ void TraceGeodesic(ToolSurface& surface, CurvePen& pen, ToolHost& host, std::int
   const std::optional<Vector2> picked = PickToolStart(surface, host, col, row, layer);
   if (!picked) return;
   Formula& formula = surface.formula;
-  const TracingParameters& tracing = surface.picture.tracing;
   const DomainSample& sample = surface.picture.sample;
   pen.SetColour(kGeodesicColour);
   const GeodesicStart start = GeodesicStartVelocity(surface, *picked, col, row, dcol, drow);
@@ -135,23 +148,7 @@ void TraceGeodesic(ToolSurface& surface, CurvePen& pen, ToolHost& host, std::int
   state.p = *picked;
   state.w = start.w0;
   pen.BeginPass(CurveTool::kGeodesic, *picked);
-  Real edge = DomainEdgeDistance(sample, state.p);
-  bool inside = true;
-  for (int steps = 0; inside && state.dist <= kLengthLimit * state.sumSides && steps < kMostSteps; ++steps) {
-    const Vector2 wPrev = state.w;
-    const Vector2 pPrev = state.p;
-    const Real prevEdge = edge;
-    if (!AdaptiveGeodesicStep(formula, tracing, state)) break;
-    edge = DomainEdgeDistance(sample, state.p);
-    const Real h = state.hUsed;
-    const DenseStep step{
-        pPrev,
-        h,
-        wPrev,
-        {wPrev.x + h * state.k1.x, wPrev.y + h * state.k1.y},
-        {wPrev.x + 0.25L * h * (state.k1.x + state.k2.x), wPrev.y + 0.25L * h * (state.k1.y + state.k2.y)}};
-    inside = DrawTracedStep(formula, pen, step, state.relLen, prevEdge, edge);
-  }
+  TracePass(GeodesicRule(formula, surface.picture.tracing), formula, sample, pen, state);
   pen.SetColour(kBlack);
   host.ShowCursor(ToolCursor::kIdle);
 }

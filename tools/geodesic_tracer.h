@@ -4,6 +4,7 @@
 
 #include "surface/point3.h"
 #include "tools/curve_pen.h"
+#include "tools/step_controller.h"
 #include "tools/tool_host.h"
 #include "tools/tool_surface.h"
 
@@ -22,18 +23,12 @@ struct GeodesicStart {
 GeodesicStart GeodesicStartVelocity(ToolSurface& surface, Vector2 p, std::int16_t col, std::int16_t row,
                                     std::int16_t dcol, std::int16_t drow);
 
-// The state of a geodesic trace: position and velocity in the parameter plane.
-struct GeodesicTraceState {
-  Vector2 p;
+// The state of a geodesic trace: its point and velocity in the parameter
+// plane; the stage slopes are the accelerations of the geodesic field.
+struct GeodesicTraceState : TraceProgress {
+  GeodesicTraceState() { hUsed = hTrial = 1; }  // the first step
+
   Vector2 w;
-  Vector2 k1;  // stage accelerations of the last attempt
-  Vector2 k2;
-  Vector2 k3;
-  Real hUsed = 1;
-  Real hTrial = 1;
-  Real relLen = 0;
-  Real dist = 0;
-  Real sumSides = 0;
 };
 
 // One accepted step of the second-order system P′ = w, w′ = GeodesicField;

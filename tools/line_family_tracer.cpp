@@ -10,95 +10,72 @@ namespace tremolas {
 namespace {
 
 constexpr Real kReferenceX = 500;
-constexpr Real kLengthLimit = 1.3L;      // times S
 constexpr Real kFirstStepFraction = 50;  // the first step is S/50 long
-constexpr Real kTolerance = 1e-4L;
-constexpr Real kErrorFloor = 1e-7L;
-constexpr Real kErrorWeight = 0.3333L;
-constexpr Real kRetryFloor = 0.001L;  // halving for a failed direction stops below it
-constexpr Real kStopFloor = 1e-4L;    // a step shorter than this (relative) ends the pass
-// Rejections of one step before the pass gives up: each shrinks the step by
-// at least 0.8, so only a tolerance below the error floor exhausts them.
-constexpr int kMostRejections = 100;
 
 constexpr Colour kAsymptoticColour = Rgb(0, 0, 255);
 constexpr Colour kCurvatureColour = Rgb(255, 0, 0);
 
-Real L1(Vector2 v) { return std::fabs(v.x) + std::fabs(v.y); }
+// A line of a family integrates its point along the unit directions of the
+// field; the directions are also the slopes its steps are drawn with.
+class LineRule {
+ public:
+  using State = LineTraceState;
+  static constexpr StepControl kControl{
+      .tolerance = 1e-4L,
+      .errorFloor = 1e-7L,
+      .errorWeight = 0.3333L,
+      .lengthLimit = 1.3L,
+      .stopFloor = 1e-4L,
+  };
 
-Vector2 Along(Vector2 p, Real h, Vector2 d) { return {p.x + h * d.x, p.y + h * d.y}; }
+  LineRule(Formula& formula, const TracingParameters& tracing, int branch, LineKind kind)
+      : formula_(formula), tracing_(tracing), branch_(branch), kind_(kind) {}
 
-// One pass of one line, from p0 forward (direction 0) or backward (1).
-void TracePass(Formula& formula, const TracingParameters& tracing, const DomainSample& sample, CurvePen& pen,
-               Vector2 p0, Vector2 start, int branch, int direction, LineKind kind) {
-  LineTraceState state;
-  state.sumSides = sample.sumSides;
-  const Real s = state.sumSides;
-  state.k3 = start;
-  state.reference = start;
-  state.hUsed = state.hTrial = (1 - 2 * direction) * s / (kFirstStepFraction * L1(start));
-  state.p = p0;
-  Real edge = DomainEdgeDistance(sample, state.p);
-  for (;;) {
-    const Vector2 pPrev = state.p;
-    const Real prevEdge = edge;
-    const Real distSaved = state.dist;
-    LineStepOutcome outcome;
-    do {
-      state.p = pPrev;
-      state.dist = distSaved;
-      outcome = AdaptiveLineStep(formula, tracing, state, branch, kind);
-      if (outcome == LineStepOutcome::kNoAcceptableStep) return;
-      if (outcome == LineStepOutcome::kNoDirection) {
-        state.hTrial = state.hUsed * 0.5L;
-        state.hUsed = state.hTrial;
-        state.relLen = std::fabs(state.hUsed) * L1(state.k1) / s;
-      }
-    } while (outcome == LineStepOutcome::kNoDirection && state.relLen >= kRetryFloor);
-    edge = DomainEdgeDistance(sample, state.p);
-    const DenseStep step{pPrev, state.hUsed, state.k1, state.k2, state.k3};
-    const bool inside = DrawTracedStep(formula, pen, step, state.relLen, prevEdge, edge);
-    if (!(inside && state.relLen >= kStopFloor && state.dist <= kLengthLimit * s)) return;
+  bool Stages(State& state, Real h) const {
+    const auto field = [&](Vector2 at) {
+      return DirectionField(formula_, tracing_, at.x, at.y, state.reference, branch_, kind_);
+    };
+    const std::optional<Vector2> k1 = field(state.p);
+    if (!k1) return false;
+    state.k1 = *k1;
+    const std::optional<Vector2> k2 = field(SecondStage(state.p, h, state.k1));
+    if (!k2) return false;
+    state.k2 = *k2;
+    const std::optional<Vector2> k3 = field(ThirdStage(state.p, h, state.k1, state.k2));
+    if (!k3) return false;
+    state.k3 = *k3;
+    return true;
   }
-}
+
+  [[nodiscard]] Real Error(const State& state, Real h) const {
+    const Real ex = std::fabs(h * (2 * state.k3.x - state.k1.x - state.k2.x));
+    const Real ey = std::fabs(h * (2 * state.k3.y - state.k1.y - state.k2.y));
+    return ex > ey ? ex : ey;
+  }
+
+  Vector2 Advance(State& state) const {
+    const Vector2 increment = StepIncrement(state.hUsed, state.k1, state.k2, state.k3);
+    state.p = {state.p.x + increment.x, state.p.y + increment.y};
+    state.reference = state.k3;
+    return increment;
+  }
+
+  [[nodiscard]] DenseStep Drawn(const State& before, const State& after) const {
+    return {before.p, after.hUsed, after.k1, after.k2, after.k3};
+  }
+
+ private:
+  Formula& formula_;
+  const TracingParameters& tracing_;
+  int branch_;
+  LineKind kind_;
+};
 
 }  // namespace
 
-LineStepOutcome AdaptiveLineStep(Formula& formula, const TracingParameters& tracing, LineTraceState& state, int branch,
-                                 LineKind kind) {
-  const Vector2 r = state.reference;
-  const Vector2 p = state.p;
-  for (int attempt = 0; attempt <= kMostRejections; ++attempt) {
-    const Real h = state.hTrial;
-    const auto field = [&](Vector2 at) { return DirectionField(formula, tracing, at.x, at.y, r, branch, kind); };
-    const std::optional<Vector2> k1 = field(p);
-    if (!k1) return LineStepOutcome::kNoDirection;
-    state.k1 = *k1;
-    const std::optional<Vector2> k2 = field(Along(p, h, state.k1));
-    if (!k2) return LineStepOutcome::kNoDirection;
-    state.k2 = *k2;
-    const Vector2 mid{state.k1.x + state.k2.x, state.k1.y + state.k2.y};
-    const std::optional<Vector2> k3 = field(Along(p, 0.25L * h, mid));
-    if (!k3) return LineStepOutcome::kNoDirection;
-    state.k3 = *k3;
-
-    const Real ex = std::fabs(h * (2 * state.k3.x - state.k1.x - state.k2.x));
-    const Real ey = std::fabs(h * (2 * state.k3.y - state.k1.y - state.k2.y));
-    const Real err = ((ex > ey ? ex : ey) + kErrorFloor) * kErrorWeight / state.sumSides;
-    state.hUsed = h;
-    state.hTrial = StepFactor(kTolerance, err) * state.hUsed;
-    if (err < kTolerance) {
-      const Vector2 increment{(state.k1.x + state.k2.x + 4 * state.k3.x) * state.hUsed / 6,
-                              (state.k1.y + state.k2.y + 4 * state.k3.y) * state.hUsed / 6};
-      state.p = {p.x + increment.x, p.y + increment.y};
-      state.relLen = L1(increment);
-      state.dist += state.relLen;
-      state.relLen /= state.sumSides;
-      state.reference = state.k3;
-      return LineStepOutcome::kAccepted;
-    }
-  }
-  return LineStepOutcome::kNoAcceptableStep;
+StepOutcome AdaptiveLineStep(Formula& formula, const TracingParameters& tracing, LineTraceState& state, int branch,
+                             LineKind kind) {
+  return AdaptiveStep(LineRule(formula, tracing, branch, kind), state);
 }
 
 void TraceLineFamily(ToolSurface& surface, CurvePen& pen, ToolHost& host, LineKind kind, std::int16_t col,
@@ -107,6 +84,7 @@ void TraceLineFamily(ToolSurface& surface, CurvePen& pen, ToolHost& host, LineKi
   if (!picked) return;
   Formula& formula = surface.formula;
   const TracingParameters& tracing = surface.picture.tracing;
+  const DomainSample& sample = surface.picture.sample;
   const Vector2 p0 = *picked;
   pen.SetColour(kind == LineKind::kAsymptotic ? kAsymptoticColour : kCurvatureColour);
   // Only orients the first direction of each line: which half is drawn first
@@ -121,7 +99,13 @@ void TraceLineFamily(ToolSurface& surface, CurvePen& pen, ToolHost& host, LineKi
         const std::optional<Vector2> start = DirectionField(formula, tracing, p0.x, p0.y, reference, branch, kind);
         if (!start) continue;
         pen.BeginPass(tool, p0);
-        TracePass(formula, tracing, surface.picture.sample, pen, p0, *start, branch, direction, kind);
+        // Forward (direction 0) or backward (1), the first step S/50 long.
+        LineTraceState state;
+        state.p = p0;
+        state.k3 = state.reference = *start;
+        state.sumSides = sample.sumSides;
+        state.hUsed = state.hTrial = (1 - 2 * direction) * state.sumSides / (kFirstStepFraction * L1Length(*start));
+        TracePass(LineRule(formula, tracing, branch, kind), formula, sample, pen, state);
       }
     }
   }

@@ -11,9 +11,6 @@ constexpr Real kPiecesPerRelativeLength = 50;
 constexpr Real kMostPiecesPerStep = 100000;
 constexpr Real kTwoThirds = 0.6666666666666666L;
 constexpr Real kFourThirds = 1.3333333333333333L;
-constexpr Real kSafety = 0.8L;
-constexpr Real kSmallestFactor = 0.5L;
-constexpr Real kLargestFactor = 2;
 
 }  // namespace
 
@@ -29,11 +26,6 @@ Vector2 DenseStep::At(Real theta) const {
   const Real b2 = kTwoThirds * t3 - 0.5L * t2;
   const Real b3 = 2 * t2 - kFourThirds * t3;
   return {start.x + h * (b1 * v1.x + b2 * v2.x + b3 * v3.x), start.y + h * (b1 * v1.y + b2 * v2.y + b3 * v3.y)};
-}
-
-Real StepFactor(Real tolerance, Real err) {
-  const Real factor = kSafety * std::exp(std::log(tolerance / err) / 3);
-  return std::clamp(factor, kSmallestFactor, kLargestFactor);
 }
 
 bool DrawTracedStep(Formula& formula, CurvePen& pen, const DenseStep& step, Real relLen, Real edgeBefore,

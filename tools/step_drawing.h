@@ -23,10 +23,6 @@ struct DenseStep {
   Vector2 At(Real theta) const;
 };
 
-// The step change of the step controllers: 0.8·(tolerance/err)^(1/3),
-// clamped to [0.5, 2].
-Real StepFactor(Real tolerance, Real err);
-
 // Draws one step as 50 pieces per unit of its relative length plus one, on
 // the surface. When the step has left the rectangle (edgeAfter < 0) the last
 // piece ends where the linearly interpolated edge distance is 0, and the
