@@ -52,7 +52,8 @@ ErrorCode CheckEntries(ProgramState& state, const DomainFieldTexts& fields) {
     values.viewpoint = {v[0], v[1], v[2]};
     const FootPlace foot = ViewpointFootPlace(cx, cy, sx, sy, values.viewpoint);
     if (foot == FootPlace::kInside) return refuse(error::kViewpointFootInside, DomainField::kViewpointX);
-    if (FigureBehindViewer(state.formula, SampleDomain(state.formula, {cx, cy, sx, sy, values.viewpoint, false}))) {
+    const DomainSample sample = SampleDomain(state.formula, {cx, cy, sx, sy, values.viewpoint, false});
+    if (FigureBehindViewer(state.formula, sample, values.viewpoint)) {
       return refuse(error::kFigureBehindViewer, DomainField::kViewpointX);
     }
     if (foot == FootPlace::kClose && dialog.warnedClose != values) {

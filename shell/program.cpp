@@ -73,8 +73,9 @@ ErrorCode Program::ComputeSurface() {
   // Computed aside: an abandoned computation leaves the last one in place.
   SurfacePicture& next = pending_;
   next.contour.Clear();
-  next.sample = SampleDomain(formula, Inputs());
-  next.view = ComputeViewSetup(formula, next.sample, state_.metrics);
+  const SurfaceInputs inputs = Inputs();
+  next.sample = SampleDomain(formula, inputs);
+  next.view = ComputeViewSetup(formula, next.sample, ViewpointOf(next.sample, inputs), state_.metrics);
   ErrorCode refusal = error::kNone;
   if (next.view.behindViewer) {
     refusal = error::kFigureBehindViewer;
@@ -91,7 +92,7 @@ ErrorCode Program::ComputeSurface() {
       return error::kNone;
     }
   }
-  if (state_.autoViewpoint) state_.viewpoint = next.sample.viewpoint;
+  if (state_.autoViewpoint) state_.viewpoint = next.view.viewpoint;
   state_.proportionOk = next.view.proportionOk;
   std::swap(surface_, next);
   return refusal;
@@ -204,7 +205,7 @@ bool Program::ViewpointAllowed(const Point3& viewpoint) {
   inputs.viewpoint = viewpoint;
   inputs.autoViewpoint = false;
   const DomainSample sample = SampleDomain(formula, inputs);
-  const ViewSetup view = ComputeViewSetup(formula, sample, state_.metrics);
+  const ViewSetup view = ComputeViewSetup(formula, sample, viewpoint, state_.metrics);
   return view.proportionOk && formula.overflowCount() <= kMostOverflows;
 }
 

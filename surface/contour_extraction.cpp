@@ -116,7 +116,7 @@ TracingParameters ExtractContour(Formula& formula, const DomainSample& sample, c
                                  const ClientMetrics& metrics, VisibilityMap& map, ContourList& list, WorkerPool& pool,
                                  ComputationWatch* watch, bool* abandoned) {
   list.Clear();
-  const TracingParameters tracing = TracingParameters::For(sample, metrics);
+  const TracingParameters tracing = TracingParameters::For(sample, view, metrics);
   map.Clear(metrics.clientW);
   const Real cellW = tracing.cellW;
   const Real cellH = tracing.cellH;

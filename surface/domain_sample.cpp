@@ -40,8 +40,6 @@ DomainSample SampleDomain(Formula& formula, const SurfaceInputs& inputs) {
   const Real hx = sx / kHalfSpacingDivisor;
   const Real hy = sy / kHalfSpacingDivisor;
   d.zmax = d.zmin = formula.EvalSurface(d.xmin + hx, d.ymin + hy);
-  SampleIndex highest;
-  SampleIndex lowest;
   Real sumX = 0;
   Real sumY = 0;
   for (int i = 0; i < kSamplesPerSide; ++i) {
@@ -53,11 +51,11 @@ DomainSample SampleDomain(Formula& formula, const SurfaceInputs& inputs) {
       sumY += std::fabs(formula.EvalSurface(x, y + hy) + formula.EvalSurface(x, y - hy) - 2 * z);
       if (z > d.zmax) {
         d.zmax = z;
-        highest = {i, j};
+        d.highest = {i, j};
       }
       if (z < d.zmin) {
         d.zmin = z;
-        lowest = {i, j};
+        d.lowest = {i, j};
       }
     }
   }
@@ -68,15 +66,13 @@ DomainSample SampleDomain(Formula& formula, const SurfaceInputs& inputs) {
   if (d.zmin < d.zmax) curvature /= heightRange;
   d.blocksX = BlockCount(curvature, sx);
   d.blocksY = BlockCount(curvature, sy);
-
-  d.viewpoint =
-      inputs.autoViewpoint
-          ? ComputeAutomaticViewpoint({inputs.centreX, inputs.centreY, sx, sy, d.target.z, d.zmax, highest, lowest})
-          : inputs.viewpoint;
-  const Point3 toViewer = d.viewpoint - d.target;
-  d.viewDistance = std::sqrt(Dot3(toViewer, toViewer));
-  d.heightScale = heightRange * d.viewDistance;
   return d;
+}
+
+Point3 ViewpointOf(const DomainSample& sample, const SurfaceInputs& inputs) {
+  if (!inputs.autoViewpoint) return inputs.viewpoint;
+  return ComputeAutomaticViewpoint({sample.centreX, sample.centreY, sample.sideX, sample.sideY, sample.target.z,
+                                    sample.zmax, sample.highest, sample.lowest});
 }
 
 }  // namespace tremolas

@@ -15,8 +15,9 @@ namespace tremolas {
 
 // Everything one computation of the picture produces, stage by stage:
 //   sample   = SampleDomain(formula, inputs);
-//   view     = ComputeViewSetup(formula, sample, metrics);   // stop unless view.proportionOk
-//   ComputeOutline(formula, metrics, picture, pool);         // corners, contour, map
+//   view     = ComputeViewSetup(formula, sample, ViewpointOf(sample, inputs), metrics);
+//                                                    // stop unless view.proportionOk
+//   ComputeOutline(formula, metrics, picture, pool); // corners, contour, map
 // then DrawSurface through a VisibleSegmentDrawer. The map keeps its storage
 // from one computation to the next.
 struct SurfacePicture {

@@ -12,11 +12,12 @@ constexpr Real kStepPixels = 4;  // fd step: 4/1000 of a pixel of the block grid
 constexpr std::int32_t kStepSubdivision = 1000;
 }  // namespace
 
-TracingParameters TracingParameters::For(const DomainSample& sample, const ClientMetrics& metrics) {
+TracingParameters TracingParameters::For(const DomainSample& sample, const ViewSetup& view,
+                                         const ClientMetrics& metrics) {
   const std::int32_t w = metrics.frameWidth();
   TracingParameters t;
   t.minCellSize = kMinCellPixels * sample.sumSides / w;
-  t.nonlinearityThreshold = kNonlinearityFraction * sample.heightScale;
+  t.nonlinearityThreshold = kNonlinearityFraction * view.heightScale;
   t.cellW = sample.sideX / (kCellsPerBlock * sample.blocksX);
   t.cellH = sample.sideY / (kCellsPerBlock * sample.blocksY);
   t.fdStepX = kStepPixels * sample.sideX / (w * kStepSubdivision * sample.blocksX);

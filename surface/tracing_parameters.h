@@ -3,6 +3,7 @@
 #include "formula/real.h"
 #include "surface/client_metrics.h"
 #include "surface/domain_sample.h"
+#include "surface/view_setup.h"
 
 namespace tremolas {
 
@@ -17,7 +18,7 @@ struct TracingParameters {
   Real fdStepX = 0;
   Real fdStepY = 0;
 
-  static TracingParameters For(const DomainSample& sample, const ClientMetrics& metrics);
+  static TracingParameters For(const DomainSample& sample, const ViewSetup& view, const ClientMetrics& metrics);
 };
 
 }  // namespace tremolas

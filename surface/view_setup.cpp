@@ -37,12 +37,15 @@ struct RawFigure {
   bool placed = false;  // false when the figure cannot be placed at all
 };
 
-RawFigure PlaceRawFigure(Formula& formula, const DomainSample& sample, ViewSetup& view) {
+RawFigure PlaceRawFigure(Formula& formula, const DomainSample& sample, const Point3& viewpoint, ViewSetup& view) {
   RawFigure figure;
-  view.viewpoint = sample.viewpoint;
+  view.viewpoint = viewpoint;
   view.target = sample.target;
   const Point3& v = view.viewpoint;
-  const Real distance = sample.viewDistance;
+  const Point3 fromTarget = v - sample.target;
+  view.viewDistance = std::sqrt(Dot3(fromTarget, fromTarget));
+  view.heightScale = (sample.zmax - sample.zmin) * view.viewDistance;
+  const Real distance = view.viewDistance;
   if (!(distance > 0) || !std::isfinite(distance) || !AllFinite(v) || !AllFinite(sample.target)) return figure;
 
   const Point3 toViewer = v - sample.target;
@@ -98,10 +101,11 @@ RawFigure PlaceRawFigure(Formula& formula, const DomainSample& sample, ViewSetup
 
 }  // namespace
 
-ViewSetup ComputeViewSetup(Formula& formula, const DomainSample& sample, const ClientMetrics& metrics) {
+ViewSetup ComputeViewSetup(Formula& formula, const DomainSample& sample, const Point3& viewpoint,
+                           const ClientMetrics& metrics) {
   ViewSetup view;
   view.proportionOk = false;
-  const RawFigure figure = PlaceRawFigure(formula, sample, view);
+  const RawFigure figure = PlaceRawFigure(formula, sample, viewpoint, view);
   if (!figure.placed) return view;
 
   const Real w1 = metrics.clientW;
@@ -130,9 +134,9 @@ ViewSetup ComputeViewSetup(Formula& formula, const DomainSample& sample, const C
   return view;
 }
 
-bool FigureBehindViewer(Formula& formula, const DomainSample& sample) {
+bool FigureBehindViewer(Formula& formula, const DomainSample& sample, const Point3& viewpoint) {
   ViewSetup view;
-  (void)PlaceRawFigure(formula, sample, view);
+  (void)PlaceRawFigure(formula, sample, viewpoint, view);
   return view.behindViewer;
 }
 

@@ -29,12 +29,14 @@ struct RawProjection {
 
 // The perspective transform from space to client pixels.
 struct ViewSetup {
-  Point3 viewpoint;
-  Point3 target;  // (cx, cy, zmin) once the set-up is done
-  Point3 n;       // unit vector from the target (at height f(cx, cy)) towards the viewer
-  Point3 e1;      // screen x axis, scaled to pixels
-  Point3 e2;      // screen y axis (downwards), scaled to pixels
-  Real k0 = 0;    // (T - V)·n = -distance
+  Point3 viewpoint;       // the viewpoint of the picture: typed, or chosen automatically
+  Real viewDistance = 0;  // |viewpoint - T|, T at height f(cx, cy)
+  Real heightScale = 0;   // (zmax - zmin) * viewDistance
+  Point3 target;          // (cx, cy, zmin) once the set-up is done
+  Point3 n;               // unit vector from the target (at height f(cx, cy)) towards the viewer
+  Point3 e1;              // screen x axis, scaled to pixels
+  Point3 e2;              // screen y axis (downwards), scaled to pixels
+  Real k0 = 0;            // (T - V)·n = -distance
   Real vDotN = 0;
   Real vDotE1 = 0;
   Real vDotE2 = 0;
@@ -85,13 +87,14 @@ inline std::optional<ScreenPoint> ViewSetup::ProjectPoint(const Point3& p) const
   return ScreenPoint{ToScreenCoordinate(x), ToScreenCoordinate(y), ToScreenCoordinate(depth)};
 }
 
-ViewSetup ComputeViewSetup(Formula& formula, const DomainSample& sample, const ClientMetrics& metrics);
+ViewSetup ComputeViewSetup(Formula& formula, const DomainSample& sample, const Point3& viewpoint,
+                           const ClientMetrics& metrics);
 
 // Whether some point of the figure that the view set-up places (the surface
 // over its 7 x 7 grid of the domain and the corners of the scaffold floor)
-// lies on or behind the plane of the viewer at sample.viewpoint, where the
+// lies on or behind the plane of the viewer at `viewpoint`, where the
 // projection would mirror it: the set-up of such a view sets behindViewer,
 // and the data-entry dialog refuses its viewpoint.
-[[nodiscard]] bool FigureBehindViewer(Formula& formula, const DomainSample& sample);
+[[nodiscard]] bool FigureBehindViewer(Formula& formula, const DomainSample& sample, const Point3& viewpoint);
 
 }  // namespace tremolas

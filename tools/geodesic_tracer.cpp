@@ -101,7 +101,7 @@ GeodesicStart GeodesicStartVelocity(ToolSurface& surface, Vector2 p, std::int16_
 
   GeodesicStart start;
   Vector2 d{v.x - p.x, v.y - p.y};
-  if (std::fabs(tau) > kContourFraction * surface.picture.sample.heightScale) {
+  if (std::fabs(tau) > kContourFraction * surface.picture.view.heightScale) {
     const Real alpha = (col + view.offU) / view.k0;
     const Real beta = (row + view.offV) / view.k0;
     const Point3& n = view.n;

@@ -182,11 +182,11 @@ TEST(ViewTurns, NearerStopsBeforeAnyOfTheFigureGoesBehindTheViewer) {
   for (int i = 0; i < 30; ++i) program.TurnView({0, 0, 1 / 1.1L});
   const Point3 v = state.viewpoint;
   SurfaceInputs inputs{0, 0, 1.5L, 1.5L, v, false};
-  EXPECT_FALSE(FigureBehindViewer(state.formula, SampleDomain(state.formula, inputs)));
+  EXPECT_FALSE(FigureBehindViewer(state.formula, SampleDomain(state.formula, inputs), inputs.viewpoint));
   // A little nearer would put some of it behind, with the foot still outside.
   const Point3 target = program.surface().sample.target;
   inputs.viewpoint = TurnViewpoint(v, target, {0, 0, 0.98L});
-  EXPECT_TRUE(FigureBehindViewer(state.formula, SampleDomain(state.formula, inputs)));
+  EXPECT_TRUE(FigureBehindViewer(state.formula, SampleDomain(state.formula, inputs), inputs.viewpoint));
   EXPECT_NE(ViewpointFootPlace(0, 0, 1.5L, 1.5L, inputs.viewpoint), FootPlace::kInside);
   EXPECT_TRUE(backend.messages().empty());
 }

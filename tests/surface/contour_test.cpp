@@ -25,7 +25,7 @@ Traced Trace(std::string_view text, const SurfaceInputs& inputs, ClientRect clie
   Traced t{MakeFormula(text), ClientMetrics::FromClientRect(client), {}};
   SurfacePicture& p = t.picture;
   p.sample = SampleDomain(t.formula, inputs);
-  p.view = ComputeViewSetup(t.formula, p.sample, t.metrics);
+  p.view = ComputeViewSetup(t.formula, p.sample, ViewpointOf(p.sample, inputs), t.metrics);
   EXPECT_TRUE(p.view.proportionOk) << text;
   p.tracing = ExtractContour(t.formula, p.sample, p.view, t.metrics, p.map, p.contour, testing::TestWorkers());
   AddBorderSegments(t.formula, p.sample, p.view, p.tracing, p.contour, testing::TestWorkers());
@@ -47,7 +47,7 @@ TEST(ContourExtractionTest, TracingParametersFollowTheFrameAndTheBlocks) {
   EXPECT_EQ(p.minCellSize, 4 * 5 / w);
   EXPECT_EQ(p.fdStepX, 4 * 2 / (w * 1000 * 2));
   EXPECT_EQ(p.fdStepY, 4 * 3 / (w * 1000 * 3));
-  EXPECT_EQ(p.nonlinearityThreshold, 0.002L * t.picture.sample.heightScale);
+  EXPECT_EQ(p.nonlinearityThreshold, 0.002L * t.picture.view.heightScale);
 }
 
 // Seen from high above, the whole upper face of a gentle bowl is in view: no
@@ -174,7 +174,7 @@ TEST(ContourExtractionTest, TheOutlineIsTheSameWhateverTheNumberOfWorkers) {
       Traced t{MakeFormula(c.formula), ClientMetrics::FromClientRect(c.client), {}};
       SurfacePicture& p = t.picture;
       p.sample = SampleDomain(t.formula, c.inputs);
-      p.view = ComputeViewSetup(t.formula, p.sample, t.metrics);
+      p.view = ComputeViewSetup(t.formula, p.sample, ViewpointOf(p.sample, c.inputs), t.metrics);
       WorkerPool pool(workers);
       ComputeOutline(t.formula, t.metrics, p, pool);
       return t;

@@ -24,8 +24,9 @@ constexpr Colour kGrey = Rgb(100, 100, 100);
 // The default surface computed at 640 x 452 as the program computes it.
 struct Computed {
   Computed() {
-    picture.sample = SampleDomain(formula, testing::AutoInputs(0, 0, 1.5L, 1.5L));
-    picture.view = ComputeViewSetup(formula, picture.sample, metrics);
+    const SurfaceInputs inputs = testing::AutoInputs(0, 0, 1.5L, 1.5L);
+    picture.sample = SampleDomain(formula, inputs);
+    picture.view = ComputeViewSetup(formula, picture.sample, ViewpointOf(picture.sample, inputs), metrics);
     ComputeOutline(formula, metrics, picture, testing::TestWorkers());
   }
 

@@ -58,7 +58,7 @@ TEST(RandomDataTest, EveryComputationEndsWithAPictureOrARefusal) {
 
     SurfacePicture p;
     p.sample = SampleDomain(formula, inputs);
-    p.view = ComputeViewSetup(formula, p.sample, metrics);
+    p.view = ComputeViewSetup(formula, p.sample, ViewpointOf(p.sample, inputs), metrics);
     if (!p.view.proportionOk) continue;
     ASSERT_TRUE(std::isfinite(p.view.offU) && std::isfinite(p.view.offV) && std::isfinite(p.view.depthScale)) << text;
     ComputeOutline(formula, metrics, p, testing::TestWorkers());

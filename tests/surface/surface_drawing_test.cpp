@@ -63,8 +63,9 @@ TEST(SurfacePipelineTest, DefaultSurfaceIsDrawnInsideTheClientWithHiddenPartsLef
     Formula formula = MakeFormula("x*y*(x*y+0.7)");
     const ClientMetrics metrics = ClientMetrics::FromClientRect(client);
     SurfacePicture p;
-    p.sample = SampleDomain(formula, AutoInputs(0, 0, 1.5, 1.5));
-    p.view = ComputeViewSetup(formula, p.sample, metrics);
+    const SurfaceInputs inputs = AutoInputs(0, 0, 1.5, 1.5);
+    p.sample = SampleDomain(formula, inputs);
+    p.view = ComputeViewSetup(formula, p.sample, ViewpointOf(p.sample, inputs), metrics);
     ASSERT_TRUE(p.view.proportionOk);
     ComputeOutline(formula, metrics, p, testing::TestWorkers());
     EXPECT_GT(p.contour.contourSegmentCount(), 0u);

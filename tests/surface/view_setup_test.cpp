@@ -30,14 +30,16 @@ TEST(ClientMetricsTest, FramesTheDefaultClientArea) {
 
 TEST(SampleDomainTest, ConstantSurfaceGetsOneBlockAndTheFlatViewpoint) {
   Formula f = MakeFormula("2");
-  const DomainSample d = SampleDomain(f, AutoInputs(1, -1, 2, 3));
+  const SurfaceInputs inputs = AutoInputs(1, -1, 2, 3);
+  const DomainSample d = SampleDomain(f, inputs);
   EXPECT_EQ(d.blocksX, 1);
   EXPECT_EQ(d.blocksY, 1);
-  EXPECT_EQ(d.heightScale, 0);
+  const Point3 viewpoint = ViewpointOf(d, inputs);
+  EXPECT_EQ(ComputeViewSetup(f, d, viewpoint, ClientMetrics::FromClientRect(kDefaultClient)).heightScale, 0);
   EXPECT_EQ(d.sumSides, 5);
   EXPECT_EQ(d.xmin, 0);
   EXPECT_EQ(d.ymin, -2.5L);
-  EXPECT_EQ(d.viewpoint, (Point3{1 + 6, -1 + 9, 2 + 0.7L * 5}));
+  EXPECT_EQ(viewpoint, (Point3{1 + 6, -1 + 9, 2 + 0.7L * 5}));
 }
 
 TEST(SampleDomainTest, SamplingCostsSixHundredSevenEvaluations) {
@@ -49,10 +51,12 @@ TEST(SampleDomainTest, SamplingCostsSixHundredSevenEvaluations) {
 
 TEST(SampleDomainTest, TypedViewpointIsKeptAndSetsTheDistance) {
   Formula f = MakeFormula("x+y");
-  const DomainSample d = SampleDomain(f, TypedInputs(0, 0, 1, 1, {3, 4, 12}));
-  EXPECT_EQ(d.viewpoint, (Point3{3, 4, 12}));
-  EXPECT_REAL_NEAR(static_cast<double>(d.viewDistance), 13.0, 1e-12);
-  EXPECT_REAL_NEAR(static_cast<double>(d.heightScale), 13.0 * (d.zmax - d.zmin), 1e-12);
+  const SurfaceInputs inputs = TypedInputs(0, 0, 1, 1, {3, 4, 12});
+  const DomainSample d = SampleDomain(f, inputs);
+  EXPECT_EQ(ViewpointOf(d, inputs), (Point3{3, 4, 12}));
+  const ViewSetup view = ComputeViewSetup(f, d, ViewpointOf(d, inputs), ClientMetrics::FromClientRect(kDefaultClient));
+  EXPECT_REAL_NEAR(static_cast<double>(view.viewDistance), 13.0, 1e-12);
+  EXPECT_REAL_NEAR(static_cast<double>(view.heightScale), 13.0 * (d.zmax - d.zmin), 1e-12);
 }
 
 // For f = x on a square the highest sample is (10, 0) and the lowest (0, 0):
@@ -61,16 +65,18 @@ TEST(SampleDomainTest, TypedViewpointIsKeptAndSetsTheDistance) {
 // counter-clockwise one.
 TEST(SampleDomainTest, AutomaticViewpointLooksFromTheLowSide) {
   Formula f = MakeFormula("x");
-  const DomainSample d = SampleDomain(f, AutoInputs(1, 2, 1.5, 1.5));
+  const SurfaceInputs inputs = AutoInputs(1, 2, 1.5, 1.5);
+  const DomainSample d = SampleDomain(f, inputs);
   EXPECT_EQ(d.blocksX, 1);
   EXPECT_EQ(d.blocksY, 1);
+  const Point3 viewpoint = ViewpointOf(d, inputs);
   const Real diagonal = std::sqrt(1.5L * 1.5L * 2);
-  const Real dx = d.viewpoint.x - 1;
-  const Real dy = d.viewpoint.y - 2;
+  const Real dx = viewpoint.x - 1;
+  const Real dy = viewpoint.y - 2;
   EXPECT_REAL_NEAR(static_cast<double>(std::hypot(dx, dy)), static_cast<double>(3 * diagonal), 1e-12);
   EXPECT_LT(dx, 0);
   EXPECT_REAL_NEAR(static_cast<double>(std::atan2(-dy, -dx)), 0.3, 1e-12);
-  EXPECT_REAL_NEAR(static_cast<double>(d.viewpoint.z), static_cast<double>(diagonal + 1), 1e-12);
+  EXPECT_REAL_NEAR(static_cast<double>(viewpoint.z), static_cast<double>(diagonal + 1), 1e-12);
 }
 
 // For f = x^2 on a centred domain the curvature index is 2·(2.02/sx)^2, so
@@ -105,14 +111,14 @@ struct View {
 View MakeView(std::string_view text, const SurfaceInputs& inputs, ClientRect client = kDefaultClient) {
   View v{MakeFormula(text), {}, {}, ClientMetrics::FromClientRect(client)};
   v.sample = SampleDomain(v.formula, inputs);
-  v.view = ComputeViewSetup(v.formula, v.sample, v.metrics);
+  v.view = ComputeViewSetup(v.formula, v.sample, ViewpointOf(v.sample, inputs), v.metrics);
   return v;
 }
 
 TEST(ViewSetupTest, LineOfSightThroughTheTargetProjectsToOnePixel) {
   View v = MakeView("x*y*(x*y+0.7)", AutoInputs(0, 0, 1.5, 1.5));
   ASSERT_TRUE(v.view.proportionOk);
-  const Point3 viewer = v.sample.viewpoint;
+  const Point3 viewer = v.view.viewpoint;
   const Point3 target = {0, 0, v.formula.EvalSurface(0, 0)};
   const auto expectedX = static_cast<std::int16_t>(RoundHalfEven(-v.view.offU));
   const auto expectedY = static_cast<std::int16_t>(RoundHalfEven(-v.view.offV));
@@ -231,7 +237,7 @@ TEST(ViewSetupTest, AFigurePartlyBehindTheViewerIsRefusedAsSuch) {
   };
   for (const Case& c : cases) {
     View v = MakeView(c.formula, c.inputs);
-    EXPECT_EQ(FigureBehindViewer(v.formula, v.sample), c.behind) << c.name;
+    EXPECT_EQ(FigureBehindViewer(v.formula, v.sample, v.view.viewpoint), c.behind) << c.name;
     if (c.behind) {
       EXPECT_FALSE(v.view.proportionOk) << c.name;
     } else {
@@ -248,7 +254,7 @@ TEST(ViewSetupTest, APointOnOrBehindTheViewersPlaneHasNoImage) {
   View v = MakeView("x*y", AutoInputs(0, 0, 1.5, 1.5));
   ASSERT_TRUE(v.view.proportionOk);
   const Point3& n = v.view.n;  // from the target towards the viewer
-  const Point3 eye = v.sample.viewpoint;
+  const Point3 eye = v.view.viewpoint;
   const auto along = [&](Real s) { return Point3{eye.x + s * n.x, eye.y + s * n.y, eye.z + s * n.z}; };
   EXPECT_TRUE(v.view.ProjectPoint(along(-1)));
   EXPECT_FALSE(v.view.ProjectPoint(along(0)));
@@ -278,7 +284,7 @@ TEST(ViewSetupTest, ProjectionSaturatesAndRefusesNonFinitePoints) {
   // Just in front of the viewer's plane and a little down the screen.
   const Point3& n = v.view.n;
   const Point3 down{n.x * n.z, n.y * n.z, n.z * n.z - 1};
-  const Point3 eye = v.sample.viewpoint;
+  const Point3 eye = v.view.viewpoint;
   constexpr Real kGrazing = 1e-12L;
   const auto farDown = v.view.ProjectPoint(
       {eye.x - kGrazing * n.x + down.x, eye.y - kGrazing * n.y + down.y, eye.z - kGrazing * n.z + down.z});

@@ -86,7 +86,8 @@ class SurfaceSegmentTest : public ::testing::Test {
   explicit SurfaceSegmentTest(std::string_view text = "x*y")
       : formula(MakeFormula(text)),
         sample(SampleDomain(formula, AutoInputs(0, 0, 1.5, 1.5))),
-        view(ComputeViewSetup(formula, sample, ClientMetrics::FromClientRect(kDefaultClient))) {
+        view(ComputeViewSetup(formula, sample, ViewpointOf(sample, AutoInputs(0, 0, 1.5, 1.5)),
+                              ClientMetrics::FromClientRect(kDefaultClient))) {
     map.Clear(639);
   }
 

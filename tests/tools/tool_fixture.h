@@ -45,7 +45,7 @@ class ComputedSurface {
   ComputedSurface(std::string_view text, const SurfaceInputs& inputs)
       : formula(MakeFormula(text)), metrics(ClientMetrics::FromClientRect({0, 0, 640, 452})) {
     picture.sample = SampleDomain(formula, inputs);
-    picture.view = ComputeViewSetup(formula, picture.sample, metrics);
+    picture.view = ComputeViewSetup(formula, picture.sample, ViewpointOf(picture.sample, inputs), metrics);
     EXPECT_TRUE(picture.view.proportionOk) << text;
     ComputeOutline(formula, metrics, picture, TestWorkers());
   }
