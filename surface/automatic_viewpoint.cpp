@@ -29,7 +29,7 @@ Point3 ComputeAutomaticViewpoint(const AutomaticViewpointInputs& in) {
   const Vector2 counterClockwise{c * u.x - s * u.y, s * u.x + c * u.y};
   // How well a direction lines up with one of the rectangle's diagonals.
   const auto alignment = [&](const Vector2& d) {
-    return std::max(std::fabs(d.x * sx + d.y * sy), std::fabs(d.x * sx - d.y * sy));
+    return std::max(std::fabs(Dot(d, {sx, sy})), std::fabs(Dot(d, {sx, -sy})));
   };
   const Vector2& chosen = alignment(counterClockwise) < alignment(clockwise) ? clockwise : counterClockwise;
   return {in.centreX + chosen.x, in.centreY + chosen.y, std::sqrt(sx * sx + sy * sy) + in.centreHeight};

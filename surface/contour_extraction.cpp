@@ -85,7 +85,7 @@ class ContourTracer {
         const Vector2 m{p1.y - p2.y, p2.x - p1.x};  // p2 - p1 turned a right angle counter-clockwise
         // The sign of (V - p2)·∇G: whether the viewer's foot lies where G grows.
         const Real growth = (kEdgeDir[k][0] * cell.wx * m.x + kEdgeDir[k][1] * cell.wy * m.y) / dg;
-        const Real side = Dot2({p2.x - view_.viewpoint.x, p2.y - view_.viewpoint.y}, m);
+        const Real side = Dot(p2 - Horizontal(view_.viewpoint), m);
         upperEdge = growth * side >= 0;
       }
       ++found;

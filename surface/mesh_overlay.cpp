@@ -15,19 +15,18 @@ std::vector<std::vector<Point3>> MeshLines(Formula& formula, const DomainSample&
   const Real stepY = sample.sideY / kPiecesPerLine;
   std::vector<std::vector<Point3>> lines;
   lines.reserve(2 * static_cast<std::size_t>(n));
-  // One line from (x, y) in 50 steps of (dx, dy), the ends summed up step by step.
-  const auto line = [&](Real x, Real y, Real dx, Real dy) {
+  // One line from `start` in 50 steps, the ends summed up step by step.
+  const auto line = [&](Vector2 start, Vector2 step) {
     std::vector<Point3>& points = lines.emplace_back();
     points.reserve(kPiecesPerLine + 1);
-    points.push_back({x, y, formula.EvalSurface(x, y)});
+    points.push_back({start.x, start.y, formula.EvalSurface(start.x, start.y)});
     for (int i = 1; i <= kPiecesPerLine; ++i) {
-      const Real bx = points.back().x + dx;
-      const Real by = points.back().y + dy;
-      points.push_back({bx, by, formula.EvalSurface(bx, by)});
+      const Vector2 next = Horizontal(points.back()) + step;
+      points.push_back({next.x, next.y, formula.EvalSurface(next.x, next.y)});
     }
   };
-  for (int j = 1; j <= n; ++j) line(sample.xmin, sample.ymin + j * gapY, stepX, 0);
-  for (int j = 1; j <= n; ++j) line(sample.xmin + j * gapX, sample.ymin, 0, stepY);
+  for (int j = 1; j <= n; ++j) line({sample.xmin, sample.ymin + j * gapY}, {stepX, 0});
+  for (int j = 1; j <= n; ++j) line({sample.xmin + j * gapX, sample.ymin}, {0, stepY});
   return lines;
 }
 

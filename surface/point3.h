@@ -13,16 +13,37 @@ struct Point3 {
   bool operator==(const Point3&) const = default;
 };
 
+// Each operator computes its components exactly as they would be written out
+// one by one, in the same order: pictures depend on the last bit.
+inline Point3 operator+(const Point3& a, const Point3& b) { return {a.x + b.x, a.y + b.y, a.z + b.z}; }
 inline Point3 operator-(const Point3& a, const Point3& b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
+inline Point3 operator-(const Point3& a) { return {-a.x, -a.y, -a.z}; }
+inline Point3 operator*(Real s, const Point3& a) { return {s * a.x, s * a.y, s * a.z}; }
+inline Point3 operator*(const Point3& a, Real s) { return {a.x * s, a.y * s, a.z * s}; }
+// A true division of each component, not a product with 1/s.
+inline Point3 operator/(const Point3& a, Real s) { return {a.x / s, a.y / s, a.z / s}; }
+inline Point3& operator*=(Point3& a, Real s) { return a = a * s; }
 
-inline Real Dot3(const Point3& a, const Point3& b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
+inline Real Dot(const Point3& a, const Point3& b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
 
 // A vector of the parameter plane.
 struct Vector2 {
   Real x = 0;
   Real y = 0;
+
+  bool operator==(const Vector2&) const = default;
 };
 
-inline Real Dot2(const Vector2& a, const Vector2& b) { return a.x * b.x + a.y * b.y; }
+inline Vector2 operator+(const Vector2& a, const Vector2& b) { return {a.x + b.x, a.y + b.y}; }
+inline Vector2 operator-(const Vector2& a, const Vector2& b) { return {a.x - b.x, a.y - b.y}; }
+inline Vector2 operator-(const Vector2& a) { return {-a.x, -a.y}; }
+inline Vector2 operator*(Real s, const Vector2& a) { return {s * a.x, s * a.y}; }
+inline Vector2 operator*(const Vector2& a, Real s) { return {a.x * s, a.y * s}; }
+inline Vector2 operator/(const Vector2& a, Real s) { return {a.x / s, a.y / s}; }
+
+inline Real Dot(const Vector2& a, const Vector2& b) { return a.x * b.x + a.y * b.y; }
+
+// The parameter-plane part (x, y) of a point or vector of space.
+inline Vector2 Horizontal(const Point3& a) { return {a.x, a.y}; }
 
 }  // namespace tremolas

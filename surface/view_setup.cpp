@@ -43,20 +43,20 @@ RawFigure PlaceRawFigure(Formula& formula, const DomainSample& sample, const Poi
   view.target = sample.target;
   const Point3& v = view.viewpoint;
   const Point3 fromTarget = v - sample.target;
-  view.viewDistance = std::sqrt(Dot3(fromTarget, fromTarget));
+  view.viewDistance = std::sqrt(Dot(fromTarget, fromTarget));
   view.heightScale = (sample.zmax - sample.zmin) * view.viewDistance;
   const Real distance = view.viewDistance;
   if (!(distance > 0) || !std::isfinite(distance) || !AllFinite(v) || !AllFinite(sample.target)) return figure;
 
   const Point3 toViewer = v - sample.target;
-  view.n = {toViewer.x / distance, toViewer.y / distance, toViewer.z / distance};
+  view.n = toViewer / distance;
   const Point3& n = view.n;
   view.e1 = {-n.y, n.x, 0};
   view.e2 = {n.x * n.z, n.y * n.z, n.z * n.z - 1};
-  view.vDotN = Dot3(v, n);
-  view.k0 = Dot3(sample.target, n) - view.vDotN;
-  view.vDotE1 = Dot3(v, view.e1);
-  view.vDotE2 = Dot3(v, view.e2);
+  view.vDotN = Dot(v, n);
+  view.k0 = Dot(sample.target, n) - view.vDotN;
+  view.vDotE1 = Dot(v, view.e1);
+  view.vDotE2 = Dot(v, view.e2);
 
   const auto surfacePoint = [&](Real x, Real y) { return Point3{x, y, formula.EvalSurface(x, y)}; };
   const RawProjection first = view.ProjectRaw(surfacePoint(sample.xmin, sample.ymin));
@@ -81,8 +81,8 @@ RawFigure PlaceRawFigure(Formula& formula, const DomainSample& sample, const Poi
 
   const Real r = kFloorDropFraction * figure.v.span();
   view.target.z = sample.zmin;
-  const Real a = Dot3(view.target, n) - view.vDotN;
-  const Real b = Dot3(view.target, view.e2) - view.vDotE2;
+  const Real a = Dot(view.target, n) - view.vDotN;
+  const Real b = Dot(view.target, view.e2) - view.vDotE2;
   view.zFloor = sample.zmin - a * a * r / (r * a * n.z + view.k0 * (b * n.z - a * view.e2.z));
   for (int i = 0; i <= 1; ++i) {
     for (int j = 0; j <= 1; ++j) {
@@ -122,8 +122,8 @@ ViewSetup ComputeViewSetup(Formula& formula, const DomainSample& sample, const P
   }
 
   const Real s = std::min(su, sv);
-  view.e1 = {view.e1.x * s, view.e1.y * s, view.e1.z * s};
-  view.e2 = {view.e2.x * s, view.e2.y * s, view.e2.z * s};
+  view.e1 *= s;
+  view.e2 *= s;
   view.vDotE1 *= s;
   view.vDotE2 *= s;
   view.offU = ((figure.u.max + figure.u.min) * s - (metrics.frameLeft + metrics.frameRight)) / 2;

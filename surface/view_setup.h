@@ -61,9 +61,9 @@ struct ViewSetup {
 
 // Inline: every point of every curve drawn is projected.
 inline RawProjection ViewSetup::ProjectRaw(const Point3& p) const {
-  const Real t = k0 / (Dot3(p, n) - vDotN);
-  return {t * (Dot3(p, e1) - vDotE1), t * (Dot3(p, e2) - vDotE2), (viewpoint.x - p.x) * n.x + (viewpoint.y - p.y) * n.y,
-          t};
+  const Real t = k0 / (Dot(p, n) - vDotN);
+  return {t * (Dot(p, e1) - vDotE1), t * (Dot(p, e2) - vDotE2),
+          Dot(Horizontal(viewpoint) - Horizontal(p), Horizontal(n)), t};
 }
 
 namespace view_setup_detail {

@@ -28,8 +28,7 @@ Spherical ToSpherical(const Point3& offset) {
 
 Point3 FromSpherical(const Point3& target, const Spherical& s) {
   const Real horizontal = s.distance * std::cos(s.up);
-  return {target.x + horizontal * std::cos(s.around), target.y + horizontal * std::sin(s.around),
-          target.z + s.distance * std::sin(s.up)};
+  return target + Point3{horizontal * std::cos(s.around), horizontal * std::sin(s.around), s.distance * std::sin(s.up)};
 }
 
 }  // namespace

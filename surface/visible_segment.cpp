@@ -58,9 +58,8 @@ void VisibleSegmentDrawer::DrawSurfacePiece(const SurfaceJoint& a, const Surface
   if (!a.visible && !b.visible) return;
   if (std::abs(pa.x - pb.x) + std::abs(pa.y - pb.y) <= kShortestHalvedPiece) return;
   if (halvings >= kMaxHalvings) return;
-  const Real mx = (a.point.x + b.point.x) / 2;
-  const Real my = (a.point.y + b.point.y) / 2;
-  const SurfaceJoint m = Joint({mx, my, formula_.EvalSurface(mx, my)}, side, true);
+  const Vector2 mid = (Horizontal(a.point) + Horizontal(b.point)) / 2;
+  const SurfaceJoint m = Joint({mid.x, mid.y, formula_.EvalSurface(mid.x, mid.y)}, side, true);
   DrawSurfacePiece(a, m, side, halvings + 1);
   DrawSurfacePiece(m, b, side, halvings + 1);
 }
@@ -83,7 +82,7 @@ void VisibleSegmentDrawer::DrawScreenPiece(const RealScreenPoint& a, bool va, co
   if (!va && !vb) return;
   // Halving a screen segment always shortens it, so this rule alone ends the recursion.
   if (std::fabs(b.x - a.x) + std::fabs(b.y - a.y) <= kShortestHalvedPiece) return;
-  const RealScreenPoint m{(a.x + b.x) / 2, (a.y + b.y) / 2, (a.depth + b.depth) / 2};
+  const RealScreenPoint m = (a + b) / 2;
   const bool vm = Visible(m, side);
   DrawScreenPiece(a, va, m, vm, side);
   DrawScreenPiece(m, vm, b, vb, side);

@@ -60,6 +60,10 @@ class VisibleSegmentDrawer {
     static RealScreenPoint From(const ScreenPoint& p) {
       return {static_cast<Real>(p.x), static_cast<Real>(p.y), static_cast<Real>(p.depth)};
     }
+    friend RealScreenPoint operator+(const RealScreenPoint& a, const RealScreenPoint& b) {
+      return {a.x + b.x, a.y + b.y, a.depth + b.depth};
+    }
+    friend RealScreenPoint operator/(const RealScreenPoint& a, Real s) { return {a.x / s, a.y / s, a.depth / s}; }
   };
 
   void DrawSurfacePiece(const SurfaceJoint& a, const SurfaceJoint& b, LinesSide side, int halvings);

@@ -42,7 +42,7 @@ std::optional<Vector2> DirectionField(Formula& formula, const TracingParameters&
     direction = {(s - b) / length, a / length};
   }
   if (!std::isfinite(direction.x) || !std::isfinite(direction.y)) return std::nullopt;
-  if (Dot2(direction, reference) < 0) direction = {-direction.x, -direction.y};
+  if (Dot(direction, reference) < 0) direction = {-direction.x, -direction.y};
   return direction;
 }
 

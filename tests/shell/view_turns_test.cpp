@@ -17,7 +17,7 @@
 namespace tremolas {
 namespace {
 
-Real Length(const Point3& v) { return std::sqrt(Dot3(v, v)); }
+Real Length(const Point3& v) { return std::sqrt(Dot(v, v)); }
 
 // The default surface on the headless window, computed as start-up does.
 class ViewTurnsTest : public ::testing::Test {

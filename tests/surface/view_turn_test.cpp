@@ -12,7 +12,7 @@ namespace {
 
 constexpr Real kTolerance = 1e-15L;
 
-Real Length(const Point3& v) { return std::sqrt(Dot3(v, v)); }
+Real Length(const Point3& v) { return std::sqrt(Dot(v, v)); }
 Real Elevation(const Point3& v) { return std::atan2(v.z, std::hypot(v.x, v.y)) * 180 / std::numbers::pi_v<Real>; }
 Real Around(const Point3& v) { return std::atan2(v.y, v.x) * 180 / std::numbers::pi_v<Real>; }
 

@@ -86,7 +86,7 @@ TEST(Curvatures, UmbilicThresholdOnHSquaredMinusK) {
 
 // Up to orientation.
 void ExpectParallel(Vector2 a, Vector2 b, const char* what) {
-  EXPECT_REAL_NEAR(std::fabs(Dot2(a, b)), 1, 1e-9L) << what << ": (" << a.x << ", " << a.y << ")";
+  EXPECT_REAL_NEAR(std::fabs(Dot(a, b)), 1, 1e-9L) << what << ": (" << a.x << ", " << a.y << ")";
 }
 
 TEST(DirectionField, KnownDirections) {
@@ -110,7 +110,7 @@ TEST(DirectionField, KnownDirections) {
     const std::optional<Vector2> d1 = DirectionField(formula, Steps(), c.x, c.y, {1, 1}, 1, c.kind);
     ASSERT_TRUE(d0 && d1) << c.formula;
     // Each branch one of the two lines, the other branch the other one.
-    const bool asListed = std::fabs(Dot2(*d0, c.branch0)) > 0.5L;
+    const bool asListed = std::fabs(Dot(*d0, c.branch0)) > 0.5L;
     ExpectParallel(*d0, asListed ? c.branch0 : c.branch1, c.formula);
     ExpectParallel(*d1, asListed ? c.branch1 : c.branch0, c.formula);
   }
@@ -160,7 +160,7 @@ TEST(DirectionField, TheReferenceOnlyOrientsTheDirection) {
     const Vector2 d = *DirectionField(formula, Steps(), 0.2L, 0.1L, reference, 0, LineKind::kAsymptotic);
     EXPECT_EQ(std::fabs(d.x), std::fabs(computed.x));
     EXPECT_EQ(std::fabs(d.y), std::fabs(computed.y));
-    EXPECT_GE(Dot2(d, reference), 0);
+    EXPECT_GE(Dot(d, reference), 0);
   }
   const Vector2 perpendicular{-computed.y, computed.x};
   const Vector2 d = *DirectionField(formula, Steps(), 0.2L, 0.1L, perpendicular, 0, LineKind::kAsymptotic);
