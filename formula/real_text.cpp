@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+#include "fixed_point_text.h"
+
 namespace tremolas {
 namespace {
 
@@ -24,6 +26,13 @@ std::string ExponentText(Real value, int decimals) {
       std::to_chars(text.data(), text.data() + text.size(), value, std::chars_format::scientific, decimals);
   text.resize(static_cast<std::size_t>(result.ptr - text.data()));
   return text;
+}
+
+std::string FieldText(Real value, int width, int decimals, std::size_t longest) {
+  if (!std::isfinite(value)) return std::string(kOverflowText);
+  std::string fixed = FixedPointText(value, width, decimals);
+  if (fixed.size() <= longest) return fixed;
+  return ExponentText(value, decimals);
 }
 
 }  // namespace tremolas

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -21,5 +22,11 @@ inline constexpr std::string_view kOverflowText = "rebosa";
 // exponent: ExponentText(-12345.6, 3) is "-1.235e+04"; a value that is not
 // finite is kOverflowText.
 [[nodiscard]] std::string ExponentText(Real value, int decimals);
+
+// `value` as FixedPointText(value, width, decimals) writes it or, where that
+// text would be longer than `longest` characters, as ExponentText(value,
+// decimals): a field never takes the 400 digits of 1e400. A value that is
+// not finite is kOverflowText.
+[[nodiscard]] std::string FieldText(Real value, int width, int decimals, std::size_t longest);
 
 }  // namespace tremolas

@@ -1,6 +1,5 @@
 #include "shell/curvature_readout.h"
 
-#include "formula/fixed_point_text.h"
 #include "formula/real_text.h"
 #include "resources/dialog_ids.h"
 #include "resources/dialog_resources.h"
@@ -18,20 +17,13 @@ constexpr int kValueCount = 7;
 // written with an exponent.
 constexpr std::size_t kLongestFixedText = 10;
 
-std::string ValueText(Real value) {
-  if (!std::isfinite(value)) return std::string(kOverflowText);
-  std::string fixed = FixedPointText(value, kValueWidth, kValueDecimals);
-  if (fixed.size() <= kLongestFixedText) return fixed;
-  return ExponentText(value, kValueDecimals);
-}
-
 }  // namespace
 
 std::array<std::string, 7> ReadoutTexts(const ReadoutValues& v) {
   const Curvatures& c = v.curvatures;
   std::array<std::string, 7> texts;
   const Real shown[kValueCount] = {c.gauss, c.mean, c.k1, c.k2, v.x, v.y, v.z};
-  for (int i = 0; i < kValueCount; ++i) texts[i] = ValueText(shown[i]);
+  for (int i = 0; i < kValueCount; ++i) texts[i] = FieldText(shown[i], kValueWidth, kValueDecimals, kLongestFixedText);
   return texts;
 }
 

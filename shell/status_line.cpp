@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "formula/fixed_point_text.h"
+#include "formula/real_text.h"
 #include "resources/menu_resource.h"
 #include "shell/message_catalogue.h"
 #include "shell/option_items.h"
@@ -13,9 +13,12 @@ namespace {
 
 constexpr std::int16_t kNearestSheet = 1;
 constexpr int kPointDecimals = 4;
+// A longer fixed-point text (more than six digits before the point) is
+// written with an exponent.
+constexpr std::size_t kLongestPointText = 11;
 
 std::string Coordinate(std::string_view name, Real value) {
-  return std::string(name) + " = " + FixedPointText(value, 0, kPointDecimals);
+  return std::string(name) + " = " + FieldText(value, 0, kPointDecimals, kLongestPointText);
 }
 
 std::string PointText(Program& program, PixelPoint pointer) {

@@ -100,6 +100,35 @@ TEST_F(StatusLineTest, ShowsThePointOfTheNearestSheetUnderThePointerAndNothingOf
   }
 }
 
+// On a rectangle 1e400 wide the point's numbers keep to their field, with an
+// exponent, and still read back as the point.
+TEST_F(StatusLineTest, AHugeCoordinateIsWrittenWithAnExponent) {
+  const std::string side = "1" + std::string(400, '0');
+  ASSERT_EQ(ReadFormula(program.state(), "x+y"), 0);
+  ASSERT_EQ(ReadDomainEntries(program.state(), {"0", "0", side, side, "", "", ""}), 0);
+  program.canvas().EndRecording();
+  ASSERT_EQ(program.Recompute(), 0);
+  // A pixel where the pick hits the plane.
+  ToolSurface surface{program.state().formula, program.surface(), program.state().metrics.clientW};
+  std::optional<std::pair<PixelPoint, Vector2>> hit;
+  for (std::int16_t y = 100; y < 300 && !hit; y += 5) {
+    for (std::int16_t x = 200; x < 400 && !hit; x += 5) {
+      const PickOutcome pick = PickSurfacePoint(surface, x, y, 1);
+      if (pick.result == PickResult::kHit) hit.emplace(PixelPoint{x, y}, pick.point);
+    }
+  }
+  ASSERT_TRUE(hit);
+  const auto& [pixel, nearest] = *hit;
+  MovePointer(pixel);
+  const std::string text = backend.status().point;
+  EXPECT_LT(text.size(), 60u) << text;
+  const std::optional<ReadPoint> shown = ReadPointText(text);
+  ASSERT_TRUE(shown) << text;
+  EXPECT_REAL_NEAR(shown->x / nearest.x, 1, 1e-4L) << text;
+  EXPECT_REAL_NEAR(shown->y / nearest.y, 1, 1e-4L) << text;
+  EXPECT_REAL_NEAR(shown->z / (nearest.x + nearest.y), 1, 1e-4L) << text;
+}
+
 TEST_F(StatusLineTest, AMissOfAToolLeavesTheNoticeAndAHitNone) {
   Command(25);
   Press(kAboveTheSurface);
