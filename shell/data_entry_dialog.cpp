@@ -72,7 +72,6 @@ void DataEntryDialog::Inputs::RestoreInto(ProgramState& state) const {
 }
 
 void DataEntryDialog::OnInit(DialogControls& dialog) {
-  before_ = Inputs::Of(state_);
   ShowViewpointChoice(dialog);
   dialog.SetText(kFormula, state_.formulaText);
   dialog.SetText(kCentreX, state_.centreXText);

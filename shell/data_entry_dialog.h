@@ -23,7 +23,9 @@ constexpr std::size_t kKeptFieldLength = 9;
 // formulaChanged and dataAccepted tell what changed.
 class DataEntryDialog final : public DialogLogic {
  public:
-  DataEntryDialog(ProgramState& state, MessageDisplay& messages) : state_(state), messages_(messages) {}
+  // The inputs are taken aside here, before the dialog shows anything.
+  DataEntryDialog(ProgramState& state, MessageDisplay& messages)
+      : state_(state), messages_(messages), before_(Inputs::Of(state)) {}
 
   void OnInit(DialogControls& dialog) override;
   void OnCommand(DialogControls& dialog, std::int16_t id) override;

@@ -9,6 +9,7 @@
 #include <system_error>
 
 #include "picture/atomic_file.h"
+#include "shell/memory_guarded_dialog.h"
 #include "shell/message_catalogue.h"
 #include "shell/text_prefix.h"
 
@@ -204,7 +205,7 @@ bool FileNameDialog::Confirmed(const std::string& path) {
 
 bool FileSave(WindowSystem& window, std::string& filePath) {
   FileNameDialog dialog(filePath, window, SystemPlaces());
-  return window.RunDialog(DialogKind::kFileSave, dialog) == 1;
+  return RunMemoryGuardedDialog(window, DialogKind::kFileSave, dialog) == 1;
 }
 
 }  // namespace tremolas

@@ -10,6 +10,7 @@
 #include "shell/about_dialog.h"
 #include "shell/data_entry_dialog.h"
 #include "shell/file_name_dialog.h"
+#include "shell/memory_guarded_dialog.h"
 #include "shell/message_catalogue.h"
 #include "shell/option_items.h"
 #include "shell/overlay_commands.h"
@@ -80,7 +81,7 @@ void MainWindow::ComputeClientMetrics() {
 
 void MainWindow::RunDataEntryDialog() {
   DataEntryDialog dialog(program_.state(), window_);
-  window_.RunDialog(DialogKind::kDataEntry, dialog);
+  RunMemoryGuardedDialog(window_, DialogKind::kDataEntry, dialog);
 }
 
 void MainWindow::OnSize(ClientSize size) {
@@ -105,7 +106,7 @@ void MainWindow::OnCommand(std::int16_t id) {
   ProgramState& state = program_.state();
   if (id == kAbout) {
     AboutDialog about;
-    window_.RunDialog(DialogKind::kAbout, about);
+    RunMemoryGuardedDialog(window_, DialogKind::kAbout, about);
   } else if (id == kSavePhoto) {
     if (FileSave(window_, state.photoFileName)) SavePicture(program_, window_);
   } else if (id == kPrint) {

@@ -4,6 +4,7 @@
 #include <new>
 
 #include "shell/main_window.h"
+#include "shell/message_catalogue.h"
 #include "shell/program.h"
 #include "shell/settings_file.h"
 #include "shell/show_error.h"
@@ -19,41 +20,24 @@ void DropOnePendingMessage(WindowSystem& window) {
   if (pending && pending->kind != MessageKind::kSize) (void)window.PeekMessage();
 }
 
-}  // namespace
-
-int StartUp(WindowSystem& window) {
-  Program program(window);
-  return StartUp(window, program, SettingsFilePath());
-}
-
-int StartUp(WindowSystem& window, Program& program, const std::optional<std::filesystem::path>& settingsFile) {
+// The first dialog and the first computation on the open main window. Memory
+// running out in them is said, and the window goes on without a picture, as
+// after a refused figure; false when the dialog was left without data.
+bool FirstPicture(WindowSystem& window, Program& program, MainWindow& mainWindow, SmoothScreen& smoothScreen) {
   ProgramState& state = program.state();
-  MainWindow mainWindow(program, window, settingsFile);
-
-  if (const std::optional<std::string> failure = window.CreateMainWindow()) {
-    std::fprintf(stderr, "tremolas: no se puede abrir la ventana: %s\n", failure->c_str());
-    return kExitNoWindow;
-  }
-  mainWindow.LoadSettings();
-  SmoothScreen smoothScreen(program.canvas(), state);
-  window.SetScreenView(&smoothScreen);
-  struct ViewRemoval {
-    WindowSystem& window;
-    ~ViewRemoval() { window.SetScreenView(nullptr); }
-  } viewRemoval{window};
-  // The first size, move and paint of the new window are only noted.
-  while (const std::optional<WindowMessage> message = window.PeekMessage()) mainWindow.Handle(*message);
-
-  window.ShowCursor(CursorRole::Default);
-  mainWindow.ComputeClientMetrics();
-  state.formulaChanged = false;
-  state.dataAccepted = false;
-  mainWindow.RunDataEntryDialog();
-  if (!state.formulaChanged || !state.dataAccepted) return 0;
-
-  program.DisableMenus();
-  window.ShowNotice(NoticeKind::kWait);
   try {
+    mainWindow.LoadSettings();
+    window.SetScreenView(&smoothScreen);
+    // The first size, move and paint of the new window are only noted.
+    while (const std::optional<WindowMessage> message = window.PeekMessage()) mainWindow.Handle(*message);
+    window.ShowCursor(CursorRole::Default);
+    mainWindow.ComputeClientMetrics();
+    state.formulaChanged = false;
+    state.dataAccepted = false;
+    mainWindow.RunDataEntryDialog();
+    if (!state.formulaChanged || !state.dataAccepted) return false;
+    program.DisableMenus();
+    window.ShowNotice(NoticeKind::kWait);
     (void)program.RunPipeline();
     program.ResetOptions();
     window.HideNotice();
@@ -63,16 +47,51 @@ int StartUp(WindowSystem& window, Program& program, const std::optional<std::fil
     program.DropComputation();
     ShowError(window, error::kOutOfMemory);
   }
+  return true;
+}
+
+// The program's run once its main window is open.
+int RunMainWindow(WindowSystem& window, Program& program, MainWindow& mainWindow, SmoothScreen& smoothScreen) {
+  struct ViewRemoval {
+    WindowSystem& window;
+    ~ViewRemoval() { window.SetScreenView(nullptr); }
+  } viewRemoval{window};
+  if (!FirstPicture(window, program, mainWindow, smoothScreen)) return 0;
   DropOnePendingMessage(window);
-  state.paintEnabled = true;
+  program.state().paintEnabled = true;
 
   WindowMessage message = window.GetMessage();
   while (message.kind != MessageKind::kQuit) {
-    state.lastMessagePoint = message.point;
+    program.state().lastMessagePoint = message.point;
     mainWindow.Handle(message);
     message = window.GetMessage();
   }
   return message.exitCode;
+}
+
+int NoWindow(const std::string& reason) {
+  std::fprintf(stderr, "tremolas: no se puede abrir la ventana: %s\n", reason.c_str());
+  return kExitNoWindow;
+}
+
+}  // namespace
+
+int StartUp(WindowSystem& window) {
+  Program program(window);
+  return StartUp(window, program, SettingsFilePath());
+}
+
+int StartUp(WindowSystem& window, Program& program, const std::optional<std::filesystem::path>& settingsFile) {
+  // Memory running out before the main window is open ends the program;
+  // afterwards the program says so and goes on.
+  try {
+    MainWindow mainWindow(program, window, settingsFile);
+    SmoothScreen smoothScreen(program.canvas(), program.state());
+    if (const std::optional<std::string> failure = window.CreateMainWindow()) return NoWindow(*failure);
+    return RunMainWindow(window, program, mainWindow, smoothScreen);
+  } catch (const std::bad_alloc&) {
+    return NoWindow(MessageText(error::kOutOfMemory));
+  }
 }
 
 }  // namespace tremolas

@@ -5,11 +5,13 @@
 #include <string>
 
 #include "platform/headless/headless_backend.h"
+#include "resources/dialog_ids.h"
 #include "resources/menu_ids.h"
 #include "shell/domain_entries.h"
 #include "shell/main_window.h"
 #include "shell/message_catalogue.h"
 #include "shell/read_formula.h"
+#include "shell/start_up.h"
 #include "tests/shell/failing_allocations.h"
 
 namespace tremolas {
@@ -103,6 +105,77 @@ TEST(OutOfMemory, AResizeThatRunsOutSaysSoAndTheNextOneDrawsThePicture) {
     EXPECT_EQ(s.OutOfMemoryMessages(), 1u);
     EXPECT_TRUE(s.backend.screen() == reference.backend.screen());
     EXPECT_EQ(s.program.state().marks.size(), reference.program.state().marks.size());
+  }
+  EXPECT_GE(failed, picks.size() / 2);
+}
+
+// The program from its start: the first dialog draws x*y on a 2 × 2 square
+// (pressing "Dibujar" again if the first press ran out of memory), then the
+// user gives "Nuevos datos" and draws again.
+struct StartedProgram {
+  StartedProgram() : backend(kFirstSize) {
+    using namespace data_entry_id;
+    using Action = HeadlessBackend::DialogAction;
+    backend.AnswerDialog({Action::Type(kFormula, "x*y"), Action::Type(kCentreX, "0"), Action::Type(kCentreY, "0"),
+                          Action::Type(kSideX, "2"), Action::Type(kSideY, "2"), Action::Press(kDraw),
+                          Action::Press(kDraw)});
+  }
+
+  int Start() { return StartUp(backend, program); }
+
+  void DrawAgain() {
+    backend.AnswerDialog({HeadlessBackend::DialogAction::Press(data_entry_id::kDraw)});
+    MainWindow window(program, backend);
+    window.Handle(WindowMessage::Command(menu_id::kNewData));
+  }
+
+  std::size_t OutOfMemoryMessages() const {
+    std::size_t count = 0;
+    for (const HeadlessBackend::ShownMessage& message : backend.messages()) {
+      count += message.text == MessageText(error::kOutOfMemory) ? 1 : 0;
+    }
+    return count;
+  }
+
+  HeadlessBackend backend;
+  Program program{backend};
+};
+
+TEST(OutOfMemory, RunningOutInTheFirstDialogOrComputationSaysSoAndTheProgramGoesOn) {
+  StartedProgram reference;
+  const std::size_t before = AllocationCount();
+  ASSERT_EQ(reference.Start(), 0);
+  const std::size_t allocations = AllocationCount() - before;
+  ASSERT_GT(allocations, 10u);
+  const PixelCanvas drawn = reference.backend.screen();
+  reference.DrawAgain();
+  const PixelCanvas drawnAgain = reference.backend.screen();
+  ASSERT_EQ(reference.OutOfMemoryMessages(), 0u);
+
+  std::size_t failed = 0;
+  const std::vector<std::size_t> picks = Spread(allocations);
+  for (const std::size_t n : picks) {
+    SCOPED_TRACE("allocation " + std::to_string(n) + " of " + std::to_string(allocations));
+    StartedProgram s;
+    FailAllocation(n);
+    const int code = s.Start();
+
+    if (!AllocationFailed()) continue;
+    ++failed;
+    if (code == kExitNoWindow) {
+      EXPECT_TRUE(s.backend.dialogs().empty()) << "only before the window is open";
+      EXPECT_TRUE(s.backend.messages().empty());
+      continue;
+    }
+    EXPECT_EQ(code, 0);
+    EXPECT_EQ(s.OutOfMemoryMessages(), 1u);
+    EXPECT_TRUE(s.backend.MenuItemEnabled(menu_id::kNewData));
+    // Either the second press drew the picture, or the window was left
+    // without one; "Nuevos datos" draws it from the data kept.
+    EXPECT_TRUE(s.backend.screen() == drawn || s.program.canvas().Pictures().opaqueBase.Empty());
+    s.DrawAgain();
+    EXPECT_TRUE(s.backend.screen() == drawnAgain);
+    EXPECT_EQ(s.OutOfMemoryMessages(), 1u);
   }
   EXPECT_GE(failed, picks.size() / 2);
 }
