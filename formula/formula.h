@@ -44,6 +44,8 @@ class Formula {
   [[nodiscard]] Formula ForAnotherThread() const;
   // Adds the evaluations and overflows that such a copy counted.
   void AddCountsOf(const Formula& copy);
+  // Counts again the overflows that values kept from earlier evaluations met.
+  void AddOverflows(std::int32_t count) { overflowCount_ += count; }
 
   std::int32_t overflowCount() const { return overflowCount_; }
   // Calls of EvalSurface since the formula object was made.

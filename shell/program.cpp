@@ -74,7 +74,7 @@ ErrorCode Program::ComputeSurface() {
   SurfacePicture& next = pending_;
   next.contour.Clear();
   const SurfaceInputs inputs = Inputs();
-  next.sample = SampleDomain(formula, inputs);
+  next.sample = keptHeights_.Sample(formula, inputs);
   next.view = ComputeViewSetup(formula, next.sample, ViewpointOf(next.sample, inputs), state_.metrics);
   ErrorCode refusal = error::kNone;
   if (next.view.behindViewer) {
@@ -204,7 +204,7 @@ bool Program::ViewpointAllowed(const Point3& viewpoint) {
   SurfaceInputs inputs = Inputs();
   inputs.viewpoint = viewpoint;
   inputs.autoViewpoint = false;
-  const DomainSample sample = SampleDomain(formula, inputs);
+  const DomainSample& sample = keptHeights_.Sample(formula, inputs);
   const ViewSetup view = ComputeViewSetup(formula, sample, viewpoint, state_.metrics);
   return view.proportionOk && formula.overflowCount() <= kMostOverflows;
 }

@@ -12,6 +12,7 @@
 #include "shell/program_state.h"
 #include "shell/typed_viewpoint.h"
 #include "surface/client_metrics.h"
+#include "surface/kept_heights.h"
 #include "surface/surface_picture.h"
 #include "surface/view_turn.h"
 #include "surface/worker_pool.h"
@@ -122,6 +123,7 @@ class Program {
   ProgramState state_;
   std::optional<TurnEnd> lastTurn_;
   WorkerPool workers_;
+  KeptHeights keptHeights_;
   SurfacePicture surface_;
   SurfacePicture pending_;  // the computation in hand, until it is complete
   bool abandoned_ = false;

@@ -8,6 +8,8 @@ namespace tremolas {
 struct SampleIndex {
   int i = 0;
   int j = 0;
+
+  bool operator==(const SampleIndex&) const = default;
 };
 
 struct AutomaticViewpointInputs {

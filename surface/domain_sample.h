@@ -26,6 +26,8 @@ struct DomainSample {
   SampleIndex lowest;
   std::int32_t blocksX = 1;  // contour blocks along x, 1..5
   std::int32_t blocksY = 1;
+
+  bool operator==(const DomainSample&) const = default;
 };
 
 // Samples f on an 11 x 11 grid inside the domain to find its height range and
