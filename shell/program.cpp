@@ -86,7 +86,8 @@ ErrorCode Program::ComputeSurface() {
   } else {
     std::optional<ComputationProgress> progress;
     if (window_ != nullptr) progress.emplace(*window_);
-    abandoned_ = !ComputeOutline(formula, state_.metrics, next, workers_, progress ? &*progress : nullptr);
+    abandoned_ = !ComputeOutline(formula, state_.metrics, next, workers_, keptHeights_.Outline(formula, Inputs()),
+                                 progress ? &*progress : nullptr);
     if (abandoned_) {
       next.contour.Clear();
       return error::kNone;

@@ -13,8 +13,7 @@
 namespace tremolas {
 
 namespace {
-constexpr int kCellsPerBlock = 10;
-constexpr int kBorderPiecesPerBlock = 40;
+constexpr int kCellsPerBlock = OutlineHeights::kCellsPerBlock;
 // The border's pieces are shared out among the workers in runs of this many.
 constexpr std::int32_t kBorderPiecesPerTask = 20;
 
@@ -114,10 +113,12 @@ void AppendAll(const std::vector<std::vector<ContourNode>>& parts, ContourList& 
 
 TracingParameters ExtractContour(Formula& formula, const DomainSample& sample, const ViewSetup& view,
                                  const ClientMetrics& metrics, VisibilityMap& map, ContourList& list, WorkerPool& pool,
-                                 ComputationWatch* watch, bool* abandoned) {
+                                 OutlineHeights& heights, ComputationWatch* watch, bool* abandoned) {
   list.Clear();
   const TracingParameters tracing = TracingParameters::For(sample, view, metrics);
   map.Clear(metrics.clientW);
+  heights.KeepFor(sample, tracing);
+  const bool gridKept = heights.gridKept;
   const Real cellW = tracing.cellW;
   const Real cellH = tracing.cellH;
   // Blocks in the order bi, then bj; first every block's grid of G, then
@@ -143,9 +144,16 @@ TracingParameters ExtractContour(Formula& formula, const DomainSample& sample, c
         const int a = static_cast<int>(index % (kCellsPerBlock + 1));
         const Vector2 corner = blockCorner(block);
         const ContourFunction g(formulas[worker], view.viewpoint, tracing.fdStepX, tracing.fdStepY);
-        for (int b = 0; b <= kCellsPerBlock; ++b) grids[block][a][b] = g(corner.x + a * cellW, corner.y + b * cellH);
+        OutlineHeights::BlockGrid& kept = heights.grids[block];
+        for (int b = 0; b <= kCellsPerBlock; ++b) {
+          const Real x = corner.x + a * cellW;
+          const Real y = corner.y + b * cellH;
+          if (!gridKept) kept[a][b] = g.Heights(x, y);
+          grids[block][a][b] = g.FromHeights(x, y, kept[a][b]);
+        }
       },
       watched(0, kGridShare, gridTasks));
+  heights.gridKept = complete;
   constexpr int kCellsInBlock = kCellsPerBlock * kCellsPerBlock;
   std::vector<std::vector<ContourNode>> cells(blocks * kCellsInBlock);
   complete = complete && pool.Run(
@@ -170,8 +178,10 @@ TracingParameters ExtractContour(Formula& formula, const DomainSample& sample, c
 }
 
 void AddBorderSegments(Formula& formula, const DomainSample& sample, const ViewSetup& view,
-                       const TracingParameters& tracing, ContourList& list, WorkerPool& pool) {
-  const std::int32_t pieces = kBorderPiecesPerBlock * (sample.blocksX + sample.blocksY);
+                       const TracingParameters& tracing, ContourList& list, WorkerPool& pool, OutlineHeights& heights) {
+  heights.KeepFor(sample, tracing);
+  const bool kept = heights.borderKept;
+  const std::int32_t pieces = OutlineHeights::BorderPieces(sample);
   const std::int32_t tasksPerSide = (pieces + kBorderPiecesPerTask - 1) / kBorderPiecesPerTask;
   const std::array<Real, 2> side{sample.sideX, sample.sideY};
   const std::array<Real, 2> step{sample.sideX / pieces, sample.sideY / pieces};
@@ -197,16 +207,26 @@ void AddBorderSegments(Formula& formula, const DomainSample& sample, const ViewS
       p[m] = start[m] + i * d;
       return p;
     };
+    std::vector<Real>& pointHeights = heights.borderPoints[k];
+    std::vector<ContourHeights>& middleHeights = heights.borderMiddles[k];
+    // The point after the last piece is kept by the run that starts there.
+    const auto height = [&](std::int32_t i, const std::array<Real, 2>& p) {
+      if (kept) return pointHeights[i];
+      const Real z = f.EvalSurface(p[0], p[1]);
+      if (i < last || last == pieces) pointHeights[i] = z;
+      return z;
+    };
     std::array<Real, 2> b = point(first);
-    Real zb = f.EvalSurface(b[0], b[1]);
+    Real zb = height(first, b);
     for (std::int32_t i = first; i < last; ++i) {
       const std::array<Real, 2> a = b;
       const Real za = zb;
       b = point(i + 1);
-      zb = f.EvalSurface(b[0], b[1]);
+      zb = height(i + 1, b);
       std::array<Real, 2> mid = start;
       mid[m] = start[m] + i * d + d / 2;
-      const Real gMid = g(mid[0], mid[1]).g;
+      if (!kept) middleHeights[i] = g.Heights(mid[0], mid[1]);
+      const Real gMid = g.FromHeights(mid[0], mid[1], middleHeights[i]).g;
       // Lower edge where the viewer sees the upper face from outside this
       // side's line, or the lower face from inside it.
       const bool upperEdge = !(gMid * (mid[o] - viewerFoot[o]) * inward > 0);
@@ -215,6 +235,7 @@ void AddBorderSegments(Formula& formula, const DomainSample& sample, const ViewS
       if (pa && pb) runs[index].push_back({*pa, *pb, upperEdge, true});
     }
   });
+  heights.borderKept = true;
   AppendAll(runs, list);
 }
 

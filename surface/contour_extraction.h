@@ -5,6 +5,7 @@
 #include "surface/computation_watch.h"
 #include "surface/contour_list.h"
 #include "surface/domain_sample.h"
+#include "surface/outline_heights.h"
 #include "surface/tracing_parameters.h"
 #include "surface/view_setup.h"
 #include "surface/visibility_map.h"
@@ -17,16 +18,19 @@ namespace tremolas {
 // changes sign and is far from linear. Returns the tracing parameters used,
 // whose finite-difference steps serve the local-geometry tools afterwards.
 // The evaluations are shared out among the pool's workers; the list is the
-// same whatever their number. A watch that abandons the tracing leaves the
-// list incomplete and `abandoned` set.
+// same whatever their number. The block grids' heights are taken from
+// `heights` when it keeps them for this rectangle and these steps, and kept
+// there otherwise. A watch that abandons the tracing leaves the list
+// incomplete and `abandoned` set.
 TracingParameters ExtractContour(Formula& formula, const DomainSample& sample, const ViewSetup& view,
                                  const ClientMetrics& metrics, VisibilityMap& map, ContourList& list, WorkerPool& pool,
-                                 ComputationWatch* watch = nullptr, bool* abandoned = nullptr);
+                                 OutlineHeights& heights, ComputationWatch* watch = nullptr, bool* abandoned = nullptr);
 
 // Appends the four sides of the domain, each cut into 40·(blocksX + blocksY)
-// pieces, evaluated by the pool's workers.
+// pieces, evaluated by the pool's workers; the heights are kept and taken
+// from `heights` as above.
 void AddBorderSegments(Formula& formula, const DomainSample& sample, const ViewSetup& view,
-                       const TracingParameters& tracing, ContourList& list, WorkerPool& pool);
+                       const TracingParameters& tracing, ContourList& list, WorkerPool& pool, OutlineHeights& heights);
 
 // The part of the computation of the outline that the contour's two stages
 // and the border take, for a watch's progress.

@@ -2,11 +2,15 @@
 
 namespace tremolas {
 
-ContourSample ContourFunction::operator()(Real x, Real y) const {
+ContourHeights ContourFunction::Heights(Real x, Real y) const {
   const Real z = formula_.EvalSurface(x, y);
-  const Real fx = (formula_.EvalSurface(x + fdStepX_, y) - z) / fdStepX_;
-  const Real fy = (formula_.EvalSurface(x, y + fdStepY_) - z) / fdStepY_;
-  const Real g = (viewpoint_.z - z) + (x - viewpoint_.x) * fx + (y - viewpoint_.y) * fy;
+  return {z, formula_.EvalSurface(x + fdStepX_, y), formula_.EvalSurface(x, y + fdStepY_)};
+}
+
+ContourSample ContourFunction::FromHeights(Real x, Real y, const ContourHeights& h) const {
+  const Real fx = (h.east - h.z) / fdStepX_;
+  const Real fy = (h.north - h.z) / fdStepY_;
+  const Real g = (viewpoint_.z - h.z) + (x - viewpoint_.x) * fx + (y - viewpoint_.y) * fy;
   return {g, g > 0};
 }
 

@@ -11,6 +11,14 @@ struct ContourSample {
   bool positive = false;
 };
 
+// What G takes from the surface at a point, whatever the viewpoint: f there
+// and one forward-difference step along x and along y.
+struct ContourHeights {
+  Real z = 0;
+  Real east = 0;   // f(x + fdStepX, y)
+  Real north = 0;  // f(x, y + fdStepY)
+};
+
 // G(x, y) = N·(V - P) with N = (-fx, -fy, 1) the upward normal from forward
 // differences: positive where the viewer sees the upper face, zero on the
 // apparent contour. Three evaluations of f.
@@ -19,7 +27,11 @@ class ContourFunction {
   ContourFunction(Formula& formula, const Point3& viewpoint, Real fdStepX, Real fdStepY)
       : formula_(formula), viewpoint_(viewpoint), fdStepX_(fdStepX), fdStepY_(fdStepY) {}
 
-  ContourSample operator()(Real x, Real y) const;
+  ContourSample operator()(Real x, Real y) const { return FromHeights(x, y, Heights(x, y)); }
+
+  // The three evaluations, and G from them; the two give the same G as one call.
+  ContourHeights Heights(Real x, Real y) const;
+  ContourSample FromHeights(Real x, Real y, const ContourHeights& h) const;
 
  private:
   Formula& formula_;

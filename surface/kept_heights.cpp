@@ -16,6 +16,11 @@ const DomainSample& KeptHeights::Sample(Formula& formula, const SurfaceInputs& i
   return *domain_;
 }
 
+OutlineHeights& KeptHeights::Outline(const Formula& formula, const SurfaceInputs& inputs) {
+  KeepFor(formula, inputs);
+  return outline_;
+}
+
 void KeptHeights::KeepFor(const Formula& formula, const SurfaceInputs& inputs) {
   const auto& slots = formula.slots().all();
   const auto constantsEnd = slots.begin() + static_cast<std::ptrdiff_t>(formula.constantCount());
@@ -31,6 +36,7 @@ void KeptHeights::KeepFor(const Formula& formula, const SurfaceInputs& inputs) {
   sideX_ = inputs.sideX;
   sideY_ = inputs.sideY;
   domain_.reset();
+  outline_ = OutlineHeights();
 }
 
 }  // namespace tremolas

@@ -6,6 +6,7 @@
 
 #include "formula/formula.h"
 #include "surface/domain_sample.h"
+#include "surface/outline_heights.h"
 #include "surface/surface_inputs.h"
 
 namespace tremolas {
@@ -18,6 +19,8 @@ class KeptHeights {
   // The sample of the domain of `inputs`. Kept heights count the overflows
   // they met again, so that the formula's count is what sampling anew gives.
   const DomainSample& Sample(Formula& formula, const SurfaceInputs& inputs);
+  // The outline's heights for `inputs`.
+  OutlineHeights& Outline(const Formula& formula, const SurfaceInputs& inputs);
 
  private:
   // Forgets what is kept unless it was kept for this formula and rectangle.
@@ -34,6 +37,7 @@ class KeptHeights {
 
   std::optional<DomainSample> domain_;
   std::int32_t domainOverflows_ = 0;
+  OutlineHeights outline_;
 };
 
 }  // namespace tremolas

@@ -5,13 +5,13 @@
 namespace tremolas {
 
 bool ComputeOutline(Formula& formula, const ClientMetrics& metrics, SurfacePicture& picture, WorkerPool& pool,
-                    ComputationWatch* watch) {
+                    OutlineHeights& heights, ComputationWatch* watch) {
   picture.corners = ComputeCornerPoints(formula, picture.sample, picture.view);
   bool abandoned = false;
   picture.tracing = ExtractContour(formula, picture.sample, picture.view, metrics, picture.map, picture.contour, pool,
-                                   watch, &abandoned);
+                                   heights, watch, &abandoned);
   if (abandoned) return false;
-  AddBorderSegments(formula, picture.sample, picture.view, picture.tracing, picture.contour, pool);
+  AddBorderSegments(formula, picture.sample, picture.view, picture.tracing, picture.contour, pool, heights);
   BuildVisibilityMap(picture.contour, picture.map);
   return watch == nullptr || watch->KeepGoing(1);
 }

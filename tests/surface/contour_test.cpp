@@ -27,9 +27,26 @@ Traced Trace(std::string_view text, const SurfaceInputs& inputs, ClientRect clie
   p.sample = SampleDomain(t.formula, inputs);
   p.view = ComputeViewSetup(t.formula, p.sample, ViewpointOf(p.sample, inputs), t.metrics);
   EXPECT_TRUE(p.view.proportionOk) << text;
-  p.tracing = ExtractContour(t.formula, p.sample, p.view, t.metrics, p.map, p.contour, testing::TestWorkers());
-  AddBorderSegments(t.formula, p.sample, p.view, p.tracing, p.contour, testing::TestWorkers());
+  OutlineHeights heights;
+  p.tracing = ExtractContour(t.formula, p.sample, p.view, t.metrics, p.map, p.contour, testing::TestWorkers(), heights);
+  AddBorderSegments(t.formula, p.sample, p.view, p.tracing, p.contour, testing::TestWorkers(), heights);
   return t;
+}
+
+// The same segments in the same order and the same visibility map.
+void ExpectSameOutline(const SurfacePicture& one, const SurfacePicture& other) {
+  ASSERT_GT(one.contour.size(), 0u);
+  EXPECT_EQ(one.contour.nodes(), other.contour.nodes());
+  EXPECT_EQ(one.contour.borderSegmentCount(), other.contour.borderSegmentCount());
+  ASSERT_EQ(one.map.clientW(), other.map.clientW());
+  for (std::int32_t column = 0; column <= one.map.clientW(); ++column) {
+    for (const bool upper : {true, false}) {
+      const ColumnRecord& a = upper ? one.map.upper(column) : one.map.lower(column);
+      const ColumnRecord& b = upper ? other.map.upper(column) : other.map.lower(column);
+      ASSERT_EQ(a.count, b.count) << "column " << column;
+      for (int i = 0; i < a.count; ++i) ASSERT_EQ(a.entries[i], b.entries[i]) << "column " << column;
+    }
+  }
 }
 
 std::size_t BorderPiecesPerSide(const DomainSample& sample) {
@@ -72,8 +89,9 @@ TEST(ContourExtractionTest, BorderComesLastAndHasFourTimesMPieces) {
   // A second computation starts from an empty list.
   FreeContourList(t.picture.contour);
   SurfacePicture& p = t.picture;
-  p.tracing = ExtractContour(t.formula, p.sample, p.view, t.metrics, p.map, p.contour, testing::TestWorkers());
-  AddBorderSegments(t.formula, p.sample, p.view, p.tracing, p.contour, testing::TestWorkers());
+  OutlineHeights heights;
+  p.tracing = ExtractContour(t.formula, p.sample, p.view, t.metrics, p.map, p.contour, testing::TestWorkers(), heights);
+  AddBorderSegments(t.formula, p.sample, p.view, p.tracing, p.contour, testing::TestWorkers(), heights);
   EXPECT_EQ(p.contour.size(), nodes.size());
 }
 
@@ -145,7 +163,8 @@ TEST(ContourExtractionTest, ClearsTheVisibilityMapForTheClientWidth) {
   SurfacePicture& p = t.picture;
   BuildVisibilityMap(p.contour, p.map);
   p.map.upper(500).prepared = true;
-  p.tracing = ExtractContour(t.formula, p.sample, p.view, t.metrics, p.map, p.contour, testing::TestWorkers());
+  OutlineHeights heights;
+  p.tracing = ExtractContour(t.formula, p.sample, p.view, t.metrics, p.map, p.contour, testing::TestWorkers(), heights);
   EXPECT_EQ(p.map.clientW(), 999);
   for (int column = 0; column <= 999; ++column) {
     ASSERT_EQ(p.map.upper(column).count, 0);
@@ -176,23 +195,79 @@ TEST(ContourExtractionTest, TheOutlineIsTheSameWhateverTheNumberOfWorkers) {
       p.sample = SampleDomain(t.formula, c.inputs);
       p.view = ComputeViewSetup(t.formula, p.sample, ViewpointOf(p.sample, c.inputs), t.metrics);
       WorkerPool pool(workers);
-      ComputeOutline(t.formula, t.metrics, p, pool);
+      OutlineHeights heights;
+      ComputeOutline(t.formula, t.metrics, p, pool, heights);
       return t;
     };
     const Traced one = outline(1);
     const Traced many = outline(8);
-    ASSERT_GT(one.picture.contour.size(), 0u) << c.formula;
-    EXPECT_EQ(one.picture.contour.nodes(), many.picture.contour.nodes()) << c.formula;
-    EXPECT_EQ(one.picture.contour.borderSegmentCount(), many.picture.contour.borderSegmentCount()) << c.formula;
-    EXPECT_EQ(one.formula.evaluationCount(), many.formula.evaluationCount()) << c.formula;
-    EXPECT_EQ(one.formula.overflowCount(), many.formula.overflowCount()) << c.formula;
-    ASSERT_EQ(one.picture.map.clientW(), many.picture.map.clientW());
-    for (std::int32_t column = 0; column <= one.picture.map.clientW(); ++column) {
-      for (const bool upper : {true, false}) {
-        const ColumnRecord& a = upper ? one.picture.map.upper(column) : one.picture.map.lower(column);
-        const ColumnRecord& b = upper ? many.picture.map.upper(column) : many.picture.map.lower(column);
-        ASSERT_EQ(a.count, b.count) << c.formula << " column " << column;
-        for (int i = 0; i < a.count; ++i) ASSERT_EQ(a.entries[i], b.entries[i]) << c.formula << " column " << column;
+    SCOPED_TRACE(c.formula);
+    ExpectSameOutline(one.picture, many.picture);
+    EXPECT_EQ(one.formula.evaluationCount(), many.formula.evaluationCount());
+    EXPECT_EQ(one.formula.overflowCount(), many.formula.overflowCount());
+  }
+}
+
+// Abandons a computation once the part done reaches `at`.
+class AbandonAt final : public ComputationWatch {
+ public:
+  explicit AbandonAt(Real at) : at_(at) {}
+  bool KeepGoing(Real done) override { return done < at_; }
+
+ private:
+  Real at_;
+};
+
+// An outline from another viewpoint on the heights kept by the first one is
+// the outline computed afresh, with fewer evaluations; so after a first
+// computation abandoned part-way through the grid or the cells.
+TEST(ContourExtractionTest, AnOutlineOnKeptHeightsIsTheOutlineComputedAfresh) {
+  struct Case {
+    const char* formula;
+    SurfaceInputs first;
+    Point3 second;
+    ClientRect client;
+  };
+  const Case cases[] = {
+      {"tanh(3*x*y)+abs(x)^0.5*0.1", AutoInputs(0, 0, 1.5L, 1.5L), {-3, 4, 2.5L}, {0, 0, 1920, 1080}},
+      {"sin(3*x)*cos(2*y)", TypedInputs(0.5L, -0.2L, 3, 2, {6, -5, 4}), {-5, -6, 3}, {0, 0, 1001, 333}},
+      {"atan(exp(1/(x-0.1234)^2))+y", AutoInputs(0, 0, 1.5L, 1.5L), {4, 1, 1.5L}, kDefaultClient},
+  };
+  struct Outline {
+    Traced traced;
+    std::uint64_t evaluations;
+  };
+  const auto outline = [](const Case& c, const SurfaceInputs& inputs, WorkerPool& pool, OutlineHeights& heights,
+                          ComputationWatch* watch) {
+    Outline o{{MakeFormula(c.formula), ClientMetrics::FromClientRect(c.client), {}}, 0};
+    SurfacePicture& p = o.traced.picture;
+    p.sample = SampleDomain(o.traced.formula, inputs);
+    p.view = ComputeViewSetup(o.traced.formula, p.sample, ViewpointOf(p.sample, inputs), o.traced.metrics);
+    EXPECT_TRUE(p.view.proportionOk);
+    const std::uint64_t before = o.traced.formula.evaluationCount();
+    EXPECT_EQ(ComputeOutline(o.traced.formula, o.traced.metrics, p, pool, heights, watch), watch == nullptr);
+    o.evaluations = o.traced.formula.evaluationCount() - before;
+    return o;
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.formula);
+    SurfaceInputs second = c.first;
+    second.autoViewpoint = false;
+    second.viewpoint = c.second;
+    for (const unsigned workers : {1u, 8u}) {
+      WorkerPool pool(workers);
+      OutlineHeights freshHeights;
+      const Outline fresh = outline(c, second, pool, freshHeights, nullptr);
+      for (const Real abandonedAt : {Real{2}, kGridShare / 2, kGridShare + kCellsShare / 2}) {
+        SCOPED_TRACE(::testing::Message() << workers << " workers, first abandoned at " << abandonedAt);
+        OutlineHeights heights;
+        AbandonAt watch(abandonedAt);
+        (void)outline(c, c.first, pool, heights, abandonedAt > 1 ? nullptr : &watch);
+        const Outline kept = outline(c, second, pool, heights, nullptr);
+        ExpectSameOutline(kept.traced.picture, fresh.traced.picture);
+        if (abandonedAt > kGridShare) {
+          EXPECT_LT(kept.evaluations, fresh.evaluations);
+        }
       }
     }
   }

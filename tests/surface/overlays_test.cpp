@@ -27,7 +27,8 @@ struct Computed {
     const SurfaceInputs inputs = testing::AutoInputs(0, 0, 1.5L, 1.5L);
     picture.sample = SampleDomain(formula, inputs);
     picture.view = ComputeViewSetup(formula, picture.sample, ViewpointOf(picture.sample, inputs), metrics);
-    ComputeOutline(formula, metrics, picture, testing::TestWorkers());
+    OutlineHeights heights;
+    ComputeOutline(formula, metrics, picture, testing::TestWorkers(), heights);
   }
 
   Formula formula = testing::MakeFormula("x*y*(x*y+0.7)");

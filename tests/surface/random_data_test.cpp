@@ -61,7 +61,8 @@ TEST(RandomDataTest, EveryComputationEndsWithAPictureOrARefusal) {
     p.view = ComputeViewSetup(formula, p.sample, ViewpointOf(p.sample, inputs), metrics);
     if (!p.view.proportionOk) continue;
     ASSERT_TRUE(std::isfinite(p.view.offU) && std::isfinite(p.view.offV) && std::isfinite(p.view.depthScale)) << text;
-    ComputeOutline(formula, metrics, p, testing::TestWorkers());
+    OutlineHeights heights;
+    ComputeOutline(formula, metrics, p, testing::TestWorkers(), heights);
     testing::RecordingCanvas canvas;
     VisibleSegmentDrawer drawer(formula, p.view, p.map, canvas);
     DrawSurface(p.contour, drawer, true);

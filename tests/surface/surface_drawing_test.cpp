@@ -67,7 +67,8 @@ TEST(SurfacePipelineTest, DefaultSurfaceIsDrawnInsideTheClientWithHiddenPartsLef
     p.sample = SampleDomain(formula, inputs);
     p.view = ComputeViewSetup(formula, p.sample, ViewpointOf(p.sample, inputs), metrics);
     ASSERT_TRUE(p.view.proportionOk);
-    ComputeOutline(formula, metrics, p, testing::TestWorkers());
+    OutlineHeights heights;
+    ComputeOutline(formula, metrics, p, testing::TestWorkers(), heights);
     EXPECT_GT(p.contour.contourSegmentCount(), 0u);
 
     RecordingCanvas opaque;

@@ -47,7 +47,8 @@ class ComputedSurface {
     picture.sample = SampleDomain(formula, inputs);
     picture.view = ComputeViewSetup(formula, picture.sample, ViewpointOf(picture.sample, inputs), metrics);
     EXPECT_TRUE(picture.view.proportionOk) << text;
-    ComputeOutline(formula, metrics, picture, TestWorkers());
+    OutlineHeights heights;
+    ComputeOutline(formula, metrics, picture, TestWorkers(), heights);
   }
 
   ToolSurface tools() { return {formula, picture, metrics.clientW}; }
