@@ -40,6 +40,7 @@ inline Vector2 operator-(const Vector2& a) { return {-a.x, -a.y}; }
 inline Vector2 operator*(Real s, const Vector2& a) { return {s * a.x, s * a.y}; }
 inline Vector2 operator*(const Vector2& a, Real s) { return {a.x * s, a.y * s}; }
 inline Vector2 operator/(const Vector2& a, Real s) { return {a.x / s, a.y / s}; }
+inline Vector2& operator+=(Vector2& a, const Vector2& b) { return a = a + b; }
 
 inline Real Dot(const Vector2& a, const Vector2& b) { return a.x * b.x + a.y * b.y; }
 

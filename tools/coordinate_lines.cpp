@@ -25,8 +25,8 @@ void CoordinateLinesTool(ToolSurface& surface, CurvePen& pen, ToolHost& host, st
     Point3 q{from.x, from.y, formula.EvalSurface(from.x, from.y)};
     pen.MoveTo(q);
     for (int i = 1; i <= kPiecesPerLine; ++i) {
-      Point3 r{q.x + step.x, q.y + step.y, 0};
-      r.z = formula.EvalSurface(r.x, r.y);
+      const Vector2 next = Horizontal(q) + step;
+      const Point3 r{next.x, next.y, formula.EvalSurface(next.x, next.y)};
       pen.LineTo(r);
       q = r;
     }

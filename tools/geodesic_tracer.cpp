@@ -55,10 +55,9 @@ class GeodesicRule {
     const Vector2& k1 = state.k1;
     const Vector2& k2 = state.k2;
     const Vector2& k3 = state.k3;
-    return Largest({std::fabs(kPositionWeight * h * h * (k2.x - k1.x)),
-                    std::fabs(kPositionWeight * h * h * (k2.y - k1.y)),
-                    std::fabs(kVelocityWeight * h * (2 * k3.x - k2.x - k1.x)),
-                    std::fabs(kVelocityWeight * h * (2 * k3.y - k2.y - k1.y))});
+    const Vector2 position = kPositionWeight * h * h * (k2 - k1);
+    const Vector2 velocity = kVelocityWeight * h * (2 * k3 - k2 - k1);
+    return Largest({std::fabs(position.x), std::fabs(position.y), std::fabs(velocity.x), std::fabs(velocity.y)});
   }
 
   Vector2 Advance(State& state) const {
@@ -66,10 +65,9 @@ class GeodesicRule {
     const Vector2& k1 = state.k1;
     const Vector2& k2 = state.k2;
     const Vector2& w = state.w;
-    const Vector2 dp{((2 * k1.x + k2.x) * h / 6 + w.x) * h, ((2 * k1.y + k2.y) * h / 6 + w.y) * h};
-    const Vector2 dw = StepIncrement(h, k1, k2, state.k3);
-    state.p = {state.p.x + dp.x, state.p.y + dp.y};
-    state.w = {w.x + dw.x, w.y + dw.y};
+    const Vector2 dp = ((2 * k1 + k2) * h / 6 + w) * h;
+    state.w += StepIncrement(h, k1, k2, state.k3);
+    state.p += dp;
     return dp;
   }
 
@@ -100,24 +98,22 @@ GeodesicStart GeodesicStartVelocity(ToolSurface& surface, Vector2 p, std::int16_
   const Real tau = (v.z - z0) + (p.x - v.x) * gx + (p.y - v.y) * gy;
 
   GeodesicStart start;
-  Vector2 d{v.x - p.x, v.y - p.y};
+  Vector2 d = Horizontal(v) - p;
   if (std::fabs(tau) > kContourFraction * surface.picture.view.heightScale) {
     const Real alpha = (col + view.offU) / view.k0;
     const Real beta = (row + view.offV) / view.k0;
     const Point3& n = view.n;
     const Point3& e1 = view.e1;
     const Point3& e2 = view.e2;
-    const Real wx = n.x + gx * n.z;
-    const Real wy = n.y + gy * n.z;
+    const Vector2 g{gx, gy};
+    const Vector2 w = Horizontal(n) + g * n.z;
     // Up to a positive factor, the derivative of the screen position with
     // respect to the parameter point along the tangent plane.
-    const Real ax = e1.x - alpha * wx;
-    const Real ay = e1.y - alpha * wy;
-    const Real bx = e2.x + gx * e2.z - beta * wx;
-    const Real by = e2.y + gy * e2.z - beta * wy;
-    const Real det = ax * by - ay * bx;
-    Vector2 lifted{dcol * by - drow * ay, drow * ax - dcol * bx};
-    if (det < 0) lifted = {-lifted.x, -lifted.y};
+    const Vector2 a = Horizontal(e1) - alpha * w;
+    const Vector2 b = Horizontal(e2) + g * e2.z - beta * w;
+    const Real det = a.x * b.y - a.y * b.x;
+    Vector2 lifted{dcol * b.y - drow * a.y, drow * a.x - dcol * b.x};
+    if (det < 0) lifted = -lifted;
     // A degenerate screen map lifts the drag to no direction at all.
     if (L1Length(lifted) > 0 && std::isfinite(L1Length(lifted))) {
       start.ok = true;
@@ -125,7 +121,7 @@ GeodesicStart GeodesicStartVelocity(ToolSurface& surface, Vector2 p, std::int16_
     }
   }
   const Real scale = surface.picture.sample.sumSides / (kStartSpeedFraction * L1Length(d));
-  start.w0 = {d.x * scale, d.y * scale};
+  start.w0 = d * scale;
   return start;
 }
 

@@ -48,14 +48,15 @@ class LineRule {
   }
 
   [[nodiscard]] Real Error(const State& state, Real h) const {
-    const Real ex = std::fabs(h * (2 * state.k3.x - state.k1.x - state.k2.x));
-    const Real ey = std::fabs(h * (2 * state.k3.y - state.k1.y - state.k2.y));
+    const Vector2 e = h * (2 * state.k3 - state.k1 - state.k2);
+    const Real ex = std::fabs(e.x);
+    const Real ey = std::fabs(e.y);
     return ex > ey ? ex : ey;
   }
 
   Vector2 Advance(State& state) const {
     const Vector2 increment = StepIncrement(state.hUsed, state.k1, state.k2, state.k3);
-    state.p = {state.p.x + increment.x, state.p.y + increment.y};
+    state.p += increment;
     state.reference = state.k3;
     return increment;
   }

@@ -67,14 +67,10 @@ Real StepFactor(Real tolerance, Real err);
 
 // The scheme's stages from y with the step h: the second with the first
 // slope, the third with the first two.
-inline Vector2 SecondStage(Vector2 y, Real h, Vector2 s1) { return {y.x + h * s1.x, y.y + h * s1.y}; }
-inline Vector2 ThirdStage(Vector2 y, Real h, Vector2 s1, Vector2 s2) {
-  return {y.x + 0.25L * h * (s1.x + s2.x), y.y + 0.25L * h * (s1.y + s2.y)};
-}
+inline Vector2 SecondStage(Vector2 y, Real h, Vector2 s1) { return y + h * s1; }
+inline Vector2 ThirdStage(Vector2 y, Real h, Vector2 s1, Vector2 s2) { return y + 0.25L * h * (s1 + s2); }
 // The scheme's increment over the step h from the three slopes.
-inline Vector2 StepIncrement(Real h, Vector2 s1, Vector2 s2, Vector2 s3) {
-  return {(s1.x + s2.x + 4 * s3.x) * h / 6, (s1.y + s2.y + 4 * s3.y) * h / 6};
-}
+inline Vector2 StepIncrement(Real h, Vector2 s1, Vector2 s2, Vector2 s3) { return (s1 + s2 + 4 * s3) * h / 6; }
 
 // A tracer's rule, for an attempt with the step h from the point of `state`:
 // Stages puts the three stage slopes into the state, false (with the slopes

@@ -25,7 +25,7 @@ Vector2 DenseStep::At(Real theta) const {
   const Real b1 = theta - 1.5L * t2 + kTwoThirds * t3;
   const Real b2 = kTwoThirds * t3 - 0.5L * t2;
   const Real b3 = 2 * t2 - kFourThirds * t3;
-  return {start.x + h * (b1 * v1.x + b2 * v2.x + b3 * v3.x), start.y + h * (b1 * v1.y + b2 * v2.y + b3 * v3.y)};
+  return start + h * (b1 * v1 + b2 * v2 + b3 * v3);
 }
 
 bool DrawTracedStep(Formula& formula, CurvePen& pen, const DenseStep& step, Real relLen, Real edgeBefore,

@@ -100,18 +100,18 @@ Point3 SightDirection(const ViewSetup& view, std::int16_t col, std::int16_t row)
   const Point3& e1 = view.e1;
   const Point3& e2 = view.e2;
   const Point3& n = view.n;
-  const Real t = e1.x * e1.x + e1.y * e1.y;
+  const Real t = Dot(Horizontal(e1), Horizontal(e1));
   const Real u = (col + view.offU) / view.k0;
   const Real w = (row + view.offV) / view.k0;
-  Point3 d{-(u * e1.x + w * e2.x) - t * n.x, -(u * e1.y + w * e2.y) - t * n.y, -(u * e1.z + w * e2.z) - t * n.z};
+  const Point3 d = -(u * e1 + w * e2) - t * n;
   const Real length = std::fabs(d.x) + std::fabs(d.y) + std::fabs(d.z);
-  return {d.x / length, d.y / length, d.z / length};
+  return d / length;
 }
 
 // The point of the ray V + s·D between the parameters sA and sB where it
 // meets the surface, by bisection; none when the bisection does not narrow.
 std::optional<Vector2> BisectAlongRay(Formula& formula, const Point3& v, const Point3& d, Real sA, Real sB) {
-  const auto onRay = [&](Real s) { return Vector2{v.x + s * d.x, v.y + s * d.y}; };
+  const auto onRay = [&](Real s) { return Horizontal(v) + s * Horizontal(d); };
   const auto heightAboveRay = [&](Real s, Vector2 p) { return formula.EvalSurface(p.x, p.y) - (v.z + s * d.z); };
   Real gA = heightAboveRay(sA, onRay(sA));
   Vector2 p;
@@ -158,13 +158,13 @@ PickOutcome PickSurfacePoint(ToolSurface& surface, std::int16_t col, std::int16_
   const Point3& v = view.viewpoint;
   const Point3& n = view.n;
   const Point3 d = SightDirection(view, col, row);
-  const Real q = -view.depthScale * (d.x * n.x + d.y * n.y);
+  const Real q = -view.depthScale * Dot(Horizontal(d), Horizontal(n));
   const Real sA = (edgeA.depth - view.depthOffset) / q;
   const Real sB = (edgeB.depth - view.depthOffset) / q;
   const auto found = [&](Vector2 p) { return InsideTheRectangle(surface, p); };
   if (edgeA.row == row || edgeB.row == row) {
     const Real s = edgeB.row == row ? sB : sA;
-    return found({v.x + s * d.x, v.y + s * d.y});
+    return found(Horizontal(v) + s * Horizontal(d));
   }
   const std::optional<Vector2> p = BisectAlongRay(surface.formula, v, d, sA, sB);
   return p ? found(*p) : miss;
