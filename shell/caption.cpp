@@ -1,6 +1,6 @@
 #include "shell/caption.h"
 
-#include "formula/fixed_point_text.h"
+#include "formula/real_text.h"
 #include "picture/text_encoding.h"
 
 namespace tremolas {
@@ -11,8 +11,12 @@ constexpr std::array<std::int32_t, 3> kLineRiseAboveBottom = {55, 39, 23};
 
 std::string Cut(const std::string& line) { return std::string(Utf8Prefix(line, kCaptionLineLimit)); }
 
-std::string Domain(Real value) { return FixedPointText(value, 5, 2); }
-std::string Coordinate(Real value) { return FixedPointText(value, 4, 1); }
+// A number whose fixed-point text is longer is written with an exponent, so
+// that the second line still fits a picture 640 pixels wide.
+constexpr std::size_t kLongestNumber = 10;
+
+std::string Domain(Real value) { return FieldText(value, 5, 2, kLongestNumber); }
+std::string Coordinate(Real value) { return FieldText(value, 4, 1, kLongestNumber); }
 
 }  // namespace
 

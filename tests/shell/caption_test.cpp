@@ -29,6 +29,19 @@ TEST(Caption, LinesOfTheDefaultSurface) {
   EXPECT_EQ(lines[2], "vista desde el punto ( 5.0 ,  1.0 , 4.0) ");
 }
 
+TEST(Caption, ANumberTooWideForTenCharactersIsWrittenWithAnExponent) {
+  CaptionInputs inputs = Standard();
+  inputs.xmin = -999999.99L;
+  inputs.sideX = 1000000.99L;
+  inputs.ymin = -5e399L;
+  inputs.sideY = 1e400L;
+  inputs.viewpointX = 12345678.9L;
+  inputs.viewpointY = -123456789;
+  const auto lines = CaptionLines(inputs);
+  EXPECT_EQ(lines[1], "en el rectángulo  -999999.99 < x <  1.00,  -5.00e+399 < y < 5.00e+399 ,");
+  EXPECT_EQ(lines[2], "vista desde el punto (12345678.9 , -1.2e+08 , 4.0) ");
+}
+
 TEST(Caption, LongFormulaLineIsCutAt255Characters) {
   const std::string formula(230, 'x');
   CaptionInputs inputs = Standard();
