@@ -10,6 +10,10 @@ namespace tremolas {
 namespace {
 
 constexpr Real kNarrowEnough = 0.001L;  // bisection width, along the normalised ray
+// On a ray whose parameters are beyond 1e9 (a rectangle of that size) the
+// width that is narrow enough grows with them, so that the bisection ends
+// within its steps and above the spacing of the reals there.
+constexpr Real kNarrowEnoughPerLength = 1e-12L;
 constexpr int kMostBisectionSteps = 100;
 // A point found at most this many pixels beyond the border, across and
 // down, lies on it.
@@ -114,6 +118,9 @@ std::optional<Vector2> BisectAlongRay(Formula& formula, const Point3& v, const P
   const auto onRay = [&](Real s) { return Horizontal(v) + s * Horizontal(d); };
   const auto heightAboveRay = [&](Real s, Vector2 p) { return formula.EvalSurface(p.x, p.y) - (v.z + s * d.z); };
   Real gA = heightAboveRay(sA, onRay(sA));
+  const Real length = std::max(std::fabs(sA), std::fabs(sB));
+  const Real narrowEnough =
+      std::isfinite(length) ? std::max(kNarrowEnough, kNarrowEnoughPerLength * length) : kNarrowEnough;
   Vector2 p;
   Real width = 0;
   int steps = 0;
@@ -132,7 +139,7 @@ std::optional<Vector2> BisectAlongRay(Formula& formula, const Point3& v, const P
       width = std::fabs(m - sA);
     }
     ++steps;
-  } while (!(width < kNarrowEnough) && steps <= kMostBisectionSteps);
+  } while (!(width < narrowEnough) && steps <= kMostBisectionSteps);
   if (steps > kMostBisectionSteps) return std::nullopt;
   return p;
 }

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 
+#include "formula/decimal_text.h"
 #include "tests/real_near.h"
 #include "tool_fixture.h"
 
@@ -188,6 +190,33 @@ TEST(PickNearTheBorder, EveryHitLiesInTheClosedRectangleAndTheBorderIsKept) {
     EXPECT_GT(hits, 200);
   }
   EXPECT_GT(onBorder, 50);
+}
+
+// A plane over a rectangle 1e20 or 1e400 wide is picked wherever the same
+// plane over a small one is, each hit at the point seen at its pixel.
+TEST(PickOnAHugeRectangle, HitsWhereASmallOneDoes) {
+  const auto hitsOver = [](const std::string& side) {
+    const Real s = *ParseDecimalText(side);
+    ComputedSurface surface("x+y", SurfaceInputs{0, 0, s, s, {}, true});
+    ToolSurface tools = surface.tools();
+    int hits = 0;
+    for (std::int16_t row = 4; row < 452; row += 8) {
+      for (std::int16_t col = 4; col < 639; col += 8) {
+        const PickOutcome pick = PickSurfacePoint(tools, col, row, 1);
+        if (pick.result != PickResult::kHit) continue;
+        ++hits;
+        const ScreenPoint seen = surface.PixelOf(pick.point.x, pick.point.y);
+        EXPECT_LE(std::abs(seen.x - col) + std::abs(seen.y - row), 2)
+            << side.size() << " digits, " << col << "," << row;
+      }
+    }
+    return hits;
+  };
+  const int small = hitsOver("4");
+  ASSERT_GT(small, 500);
+  for (const std::string& side : {"1" + std::string(20, '0'), "1" + std::string(400, '0')}) {
+    EXPECT_GE(hitsOver(side), small * 9 / 10) << side.size() << " digits";
+  }
 }
 
 }  // namespace
