@@ -1,15 +1,19 @@
 #include "shell/notices.h"
 
-#include <array>
-
 #include "shell/message_catalogue.h"
 #include "shell/show_error.h"
 
 namespace tremolas {
 namespace {
 
-constexpr std::array kToolNoticeCodes{error::kGaussPositive, error::kUmbilicPoint,
-                                      error::kGeodesicDirectionUndetermined};
+ErrorCode MessageOf(ToolNotice notice) {
+  switch (notice) {
+    case ToolNotice::kNoAsymptoticLines: return error::kGaussPositive;
+    case ToolNotice::kUmbilicPoint: return error::kUmbilicPoint;
+    case ToolNotice::kOnContour: return error::kGeodesicDirectionUndetermined;
+  }
+  return error::kNone;
+}
 
 }  // namespace
 
@@ -19,8 +23,6 @@ void ShowHiddenCurveNotice(WindowSystem& window, LinesSide side) {
   window.ShowStatusNotice(side == LinesSide::kAbove ? kHiddenBelowNotice : kHiddenAboveNotice, kStatusNoticeTime);
 }
 
-void ShowToolNotice(MessageDisplay& messages, std::uint8_t kind) {
-  if (kind < kToolNoticeCodes.size()) ShowError(messages, kToolNoticeCodes[kind]);
-}
+void ShowToolNotice(MessageDisplay& messages, ToolNotice notice) { ShowError(messages, MessageOf(notice)); }
 
 }  // namespace tremolas

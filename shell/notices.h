@@ -1,11 +1,11 @@
 #pragma once
 
 #include <chrono>
-#include <cstdint>
 
 #include "platform/message_display.h"
 #include "platform/window_system.h"
 #include "surface/lines_side.h"
+#include "tools/tool_host.h"
 
 namespace tremolas {
 
@@ -19,9 +19,8 @@ void FlashMissNotice(WindowSystem& window);
 // lies on the other side, and the menu item that shows it.
 void ShowHiddenCurveNotice(WindowSystem& window, LinesSide side);
 
-// What a curve tool says about a point where it cannot start: kind 0 the
-// Gauss curvature is positive, 1 an umbilic, 2 the geodesic's direction is
-// undetermined. Any other kind shows nothing.
-void ShowToolNotice(MessageDisplay& messages, std::uint8_t kind);
+// What a curve tool says about a point where it cannot start, as an error
+// message of the program's catalogue.
+void ShowToolNotice(MessageDisplay& messages, ToolNotice notice);
 
 }  // namespace tremolas

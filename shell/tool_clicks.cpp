@@ -23,9 +23,7 @@ class WindowToolHost final : public ToolHost {
     window_.ShowCursor(cursor == ToolCursor::kBusy ? CursorRole::Wait : CursorRole::Default);
   }
   void FlashMissNotice() override { tremolas::FlashMissNotice(window_); }
-  void ShowToolNotice(ToolNotice notice) override {
-    tremolas::ShowToolNotice(window_, static_cast<std::uint8_t>(notice));
-  }
+  void ShowToolNotice(ToolNotice notice) override { tremolas::ShowToolNotice(window_, notice); }
   std::uint32_t TickCount() override { return window_.TickCount(); }
 
  private:

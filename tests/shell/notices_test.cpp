@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+#include <vector>
+
 #include "platform/headless/headless_backend.h"
 #include "shell/message_catalogue.h"
 
@@ -20,13 +23,19 @@ TEST(FlashMissNotice, SaysSoInTheStatusLineForAFewSecondsWithoutAPause) {
   EXPECT_TRUE(backend.notices().empty());
 }
 
-TEST(ShowToolNotice, ShowsTheTextOfItsKindAndNothingForOthers) {
-  HeadlessBackend backend({10, 10});
-  ShowToolNotice(backend, 2);
-  ShowToolNotice(backend, 3);
-  ASSERT_EQ(backend.messages().size(), 1u);
-  EXPECT_EQ(backend.messages()[0].text, MessageText(error::kGeodesicDirectionUndetermined));
-  EXPECT_EQ(backend.messages()[0].title, kErrorTitle);
+TEST(ShowToolNotice, EachNoticeShowsItsOwnErrorText) {
+  const std::vector<std::pair<ToolNotice, ErrorCode>> cases{
+      {ToolNotice::kNoAsymptoticLines, error::kGaussPositive},
+      {ToolNotice::kUmbilicPoint, error::kUmbilicPoint},
+      {ToolNotice::kOnContour, error::kGeodesicDirectionUndetermined},
+  };
+  for (const auto& [notice, code] : cases) {
+    HeadlessBackend backend({10, 10});
+    ShowToolNotice(backend, notice);
+    ASSERT_EQ(backend.messages().size(), 1u) << MessageText(code);
+    EXPECT_EQ(backend.messages()[0].text, MessageText(code));
+    EXPECT_EQ(backend.messages()[0].title, kErrorTitle);
+  }
 }
 
 }  // namespace
