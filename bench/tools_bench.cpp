@@ -78,7 +78,7 @@ void RunTool(benchmark::State& state, ClientSize size,
   Program& program = computed.program();
   QuietHost host;
   VisibleSegmentDrawer drawer(computed.formula(), program.surface().view, program.surface().map, program.canvas());
-  CurvePen pen(drawer, program.canvas(), program.state().linesSide, true);
+  CurvePen pen(drawer, program.canvas(), program.state().linesSide, SurfaceMode::kOpaque);
   tool(computed, drawer, pen, host);  // the columns the pick uses are sorted once for all
   std::uint64_t evaluations = 0;
   constexpr std::int64_t kRunsBetweenRestores = 50;
@@ -173,10 +173,11 @@ int main(int argc, char** argv) {
              });
     Register(name, "mesh_50", size, [](ComputedProgram& c, VisibleSegmentDrawer& drawer, CurvePen&, ToolHost&) {
       DrawMesh(MeshLines(c.formula(), c.program().surface().sample, 50), drawer, c.program().canvas(),
-               LinesSide::kAbove, true);
+               LinesSide::kAbove, SurfaceMode::kOpaque);
     });
     Register(name, "scaffold", size, [](ComputedProgram& c, VisibleSegmentDrawer& drawer, CurvePen&, ToolHost&) {
-      DrawScaffold(c.program().surface().corners, drawer, c.program().state().metrics.frameWidth(), true);
+      DrawScaffold(c.program().surface().corners, drawer, c.program().state().metrics.frameWidth(),
+                   SurfaceMode::kOpaque);
     });
   }
   benchmark::Initialize(&argc, argv);

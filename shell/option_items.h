@@ -3,9 +3,9 @@
 #include <cstdint>
 #include <optional>
 
-#include "shell/surface_mode.h"
 #include "shell/tool_mode.h"
 #include "surface/lines_side.h"
+#include "surface/surface_mode.h"
 
 namespace tremolas {
 

@@ -14,9 +14,9 @@ void PaintMesh(Program& program, CursorDisplay& cursors) {
   if (picture.contour.empty()) return;  // no surface after a refused computation
   cursors.ShowCursor(CursorRole::Wait);
   VisibleSegmentDrawer drawer(state.formula, picture.view, picture.map, program.canvas());
-  MeshMark mesh{state.meshLines, state.linesSide, state.surfaceMode == SurfaceMode::kOpaque,
+  MeshMark mesh{state.meshLines, state.linesSide, state.surfaceMode,
                 MeshLines(state.formula, picture.sample, state.meshLines)};
-  DrawMesh(mesh.points, drawer, program.canvas(), mesh.side, mesh.hideHidden);
+  DrawMesh(mesh.points, drawer, program.canvas(), mesh.side, mesh.surfaceMode);
   program.KeepMark(std::move(mesh));
   cursors.ShowCursor(CursorRole::Default);
 }
@@ -27,8 +27,8 @@ void PutScaffold(Program& program, CursorDisplay& cursors) {
   if (picture.contour.empty()) return;
   cursors.ShowCursor(CursorRole::Wait);
   VisibleSegmentDrawer drawer(state.formula, picture.view, picture.map, program.canvas());
-  const ScaffoldMark scaffold{state.surfaceMode == SurfaceMode::kOpaque};
-  DrawScaffold(picture.corners, drawer, state.metrics.frameWidth(), scaffold.hideHidden);
+  const ScaffoldMark scaffold{state.surfaceMode};
+  DrawScaffold(picture.corners, drawer, state.metrics.frameWidth(), scaffold.surfaceMode);
   program.KeepMark(scaffold);
   cursors.ShowCursor(CursorRole::Default);
 }

@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "picture/picture.h"
-#include "shell/surface_mode.h"
+#include "surface/surface_mode.h"
 
 namespace tremolas {
 

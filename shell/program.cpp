@@ -110,7 +110,7 @@ ErrorCode Program::RunPipeline() {
     ShowError(messages_, refusal);
     return refusal;
   }
-  DrawSurfaceInto(canvas_.Pictures().opaqueBase, true);
+  DrawSurfaceInto(canvas_.Pictures().opaqueBase, SurfaceMode::kOpaque);
   return error::kNone;
 }
 
@@ -129,11 +129,11 @@ void Program::DropComputation() {
 
 // Into the recording only: the base picture reaches the screen once, when
 // it is replayed.
-void Program::DrawSurfaceInto(Picture& base, bool hideHidden) {
+void Program::DrawSurfaceInto(Picture& base, SurfaceMode mode) {
   canvas_.SuspendScreen();
   canvas_.BeginRecording(base);
   VisibleSegmentDrawer drawer(state_.formula, surface_.view, surface_.map, canvas_);
-  DrawSurface(surface_.contour, drawer, hideHidden);
+  DrawSurface(surface_.contour, drawer, mode);
   canvas_.DrawCaption(Caption());
   canvas_.EndRecording();
   canvas_.ResumeScreen();
@@ -185,9 +185,9 @@ ErrorCode Program::ShowFromViewpoint(const TypedViewpoint& viewpoint) {
     canvas_.BeginRecording(pictures.pictureSlot[pictures.slotToggle]);
     return refusal;
   }
-  DrawSurfaceInto(pictures.opaqueBase, true);
+  DrawSurfaceInto(pictures.opaqueBase, SurfaceMode::kOpaque);
   if (state_.surfaceMode == SurfaceMode::kTransparent) {
-    DrawSurfaceInto(pictures.transparentBase, false);
+    DrawSurfaceInto(pictures.transparentBase, SurfaceMode::kTransparent);
     state_.transparentRecorded = true;
   }
   canvas_.BeginRecording(pictures.pictureSlot[pictures.slotToggle]);
@@ -339,7 +339,7 @@ void Program::ShowTransparent() {
     pictures.pictureSlot[pictures.slotToggle] = Picture();
     if (!state_.transparentRecorded) {
       cursors_.ShowCursor(CursorRole::Wait);
-      DrawSurfaceInto(pictures.transparentBase, false);
+      DrawSurfaceInto(pictures.transparentBase, SurfaceMode::kTransparent);
     }
     canvas_.ClearPictureArea(state_.metrics.clientRect);
     canvas_.BeginRecording(pictures.pictureSlot[pictures.slotToggle]);

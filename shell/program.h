@@ -98,7 +98,7 @@ class Program {
  private:
   SurfaceInputs Inputs() const;
   CaptionInputs Caption() const;
-  void DrawSurfaceInto(Picture& base, bool hideHidden);
+  void DrawSurfaceInto(Picture& base, SurfaceMode mode);
   // Samples, sets up the view and, unless that is refused, computes the
   // outline for the inputs in force; the refusal's code, not shown. On the
   // window a long computation shows its progress and Escape abandons it.

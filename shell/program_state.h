@@ -8,12 +8,12 @@
 #include "picture/pixel_point.h"
 #include "resources/menu_ids.h"
 #include "shell/line_drawing.h"
-#include "shell/surface_mode.h"
 #include "shell/tool_mode.h"
 #include "surface/client_metrics.h"
 #include "surface/lines_side.h"
 #include "surface/point3.h"
 #include "surface/surface_marks.h"
+#include "surface/surface_mode.h"
 
 namespace tremolas {
 

@@ -50,7 +50,7 @@ PickResult ToolClicks::OnButtonDown(PixelPoint messagePoint) {
   window_.ShowCursor(CursorRole::Tool);
   Canvas& canvas = program_.canvas();
   VisibleSegmentDrawer drawer(state.formula, picture.view, picture.map, canvas);
-  CurvePen pen(drawer, canvas, state.linesSide, state.surfaceMode == SurfaceMode::kOpaque, log_);
+  CurvePen pen(drawer, canvas, state.linesSide, state.surfaceMode, log_);
   WindowToolHost host(window_);
   HeldButtonMessages held(window_);
   switch (state.toolMode) {

@@ -31,10 +31,10 @@ std::vector<std::vector<Point3>> MeshLines(Formula& formula, const DomainSample&
 }
 
 void DrawMesh(const std::vector<std::vector<Point3>>& lines, VisibleSegmentDrawer& drawer, DrawingContext& canvas,
-              LinesSide side, bool hideHidden) {
+              LinesSide side, SurfaceMode mode) {
   canvas.SelectPen(kMeshColour);
   canvas.SetMode(DrawMode::XorPen);
-  for (const std::vector<Point3>& line : lines) drawer.DrawVisiblePath(line, side, hideHidden);
+  for (const std::vector<Point3>& line : lines) drawer.DrawVisiblePath(line, side, mode);
   canvas.SetMode(DrawMode::CopyPen);
   canvas.SelectPen(kBlack);
 }

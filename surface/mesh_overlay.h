@@ -8,6 +8,7 @@
 #include "surface/domain_sample.h"
 #include "surface/lines_side.h"
 #include "surface/point3.h"
+#include "surface/surface_mode.h"
 #include "surface/visible_segment.h"
 
 namespace tremolas {
@@ -21,6 +22,6 @@ std::vector<std::vector<Point3>> MeshLines(Formula& formula, const DomainSample&
 // and the recording), so drawing it again removes it; the canvas is left in
 // copy mode with a black pen.
 void DrawMesh(const std::vector<std::vector<Point3>>& lines, VisibleSegmentDrawer& drawer, DrawingContext& canvas,
-              LinesSide side, bool hideHidden);
+              LinesSide side, SurfaceMode mode);
 
 }  // namespace tremolas

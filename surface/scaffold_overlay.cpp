@@ -15,7 +15,7 @@ std::int16_t Offset(std::int16_t from, Real by) { return static_cast<std::int16_
 }  // namespace
 
 void DrawScaffoldEdge(const ScreenPoint& a, const ScreenPoint& b, VisibleSegmentDrawer& drawer, std::int32_t frameWidth,
-                      bool hideHidden) {
+                      SurfaceMode mode) {
   if (frameWidth <= 0) return;
   const std::int32_t length = std::abs(b.x - a.x) + std::abs(b.y - a.y);
   const std::int32_t pieces = length * kPiecesPerFrameWidth / frameWidth;
@@ -27,13 +27,14 @@ void DrawScaffoldEdge(const ScreenPoint& a, const ScreenPoint& b, VisibleSegment
   for (std::int32_t i = 1; i <= pieces; ++i) {
     const ScreenPoint previous = current;
     current = {Offset(a.x, i * dx), Offset(a.y, i * dy), Offset(a.depth, i * dDepth)};
-    drawer.DrawVisibleScreenSegment(previous, current, LinesSide::kBelow, hideHidden);
+    drawer.DrawVisibleScreenSegment(previous, current, LinesSide::kBelow, mode);
   }
 }
 
-void DrawScaffold(const CornerPoints& corners, VisibleSegmentDrawer& drawer, std::int32_t frameWidth, bool hideHidden) {
+void DrawScaffold(const CornerPoints& corners, VisibleSegmentDrawer& drawer, std::int32_t frameWidth,
+                  SurfaceMode mode) {
   const auto edge = [&](const std::optional<ScreenPoint>& a, const std::optional<ScreenPoint>& b) {
-    if (a && b) DrawScaffoldEdge(*a, *b, drawer, frameWidth, hideHidden);
+    if (a && b) DrawScaffoldEdge(*a, *b, drawer, frameWidth, mode);
   };
   const auto& floor = corners.floorCorners;
   for (std::size_t k = 0; k < floor.size(); ++k) edge(floor[k], floor[(k + 1) % floor.size()]);

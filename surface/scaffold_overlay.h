@@ -4,6 +4,7 @@
 
 #include "surface/corner_points.h"
 #include "surface/screen_point.h"
+#include "surface/surface_mode.h"
 #include "surface/visible_segment.h"
 
 namespace tremolas {
@@ -13,11 +14,11 @@ namespace tremolas {
 // the surface's, in the current pen and mode. Every piece is tested against
 // the lower edges of the map only. An edge with a corner that has no image
 // is left out.
-void DrawScaffold(const CornerPoints& corners, VisibleSegmentDrawer& drawer, std::int32_t frameWidth, bool hideHidden);
+void DrawScaffold(const CornerPoints& corners, VisibleSegmentDrawer& drawer, std::int32_t frameWidth, SurfaceMode mode);
 
 // One edge of the scaffold in pieces of about frameWidth/50 pixels (by the
 // Manhattan length); an edge shorter than one piece is not drawn.
 void DrawScaffoldEdge(const ScreenPoint& a, const ScreenPoint& b, VisibleSegmentDrawer& drawer, std::int32_t frameWidth,
-                      bool hideHidden);
+                      SurfaceMode mode);
 
 }  // namespace tremolas

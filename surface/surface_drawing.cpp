@@ -2,10 +2,10 @@
 
 namespace tremolas {
 
-void DrawSurface(const ContourList& list, VisibleSegmentDrawer& drawer, bool hideHidden) {
+void DrawSurface(const ContourList& list, VisibleSegmentDrawer& drawer, SurfaceMode mode) {
   for (const ContourNode& node : list.nodes()) {
-    drawer.DrawVisibleScreenSegment(node.p1, node.p2, LinesSide::kAbove, hideHidden);
-    drawer.DrawVisibleScreenSegment(node.p1, node.p2, LinesSide::kBelow, hideHidden);
+    drawer.DrawVisibleScreenSegment(node.p1, node.p2, LinesSide::kAbove, mode);
+    drawer.DrawVisibleScreenSegment(node.p1, node.p2, LinesSide::kBelow, mode);
   }
 }
 

@@ -9,7 +9,7 @@ namespace {
 
 void DrawCurve(const CurveMark& curve, VisibleSegmentDrawer& drawer, DrawingContext& canvas) {
   canvas.SelectPen(curve.colour);
-  for (const std::vector<Point3>& run : curve.runs) drawer.DrawVisiblePath(run, curve.side, curve.hideHidden);
+  for (const std::vector<Point3>& run : curve.runs) drawer.DrawVisiblePath(run, curve.side, curve.surfaceMode);
   canvas.SelectPen(kBlack);
 }
 
@@ -21,9 +21,9 @@ void DrawSurfaceMark(const SurfaceMark& mark, Formula& formula, const SurfacePic
   if (const auto* curve = std::get_if<CurveMark>(&mark)) {
     DrawCurve(*curve, drawer, canvas);
   } else if (const auto* mesh = std::get_if<MeshMark>(&mark)) {
-    DrawMesh(mesh->points, drawer, canvas, mesh->side, mesh->hideHidden);
+    DrawMesh(mesh->points, drawer, canvas, mesh->side, mesh->surfaceMode);
   } else if (const auto* scaffold = std::get_if<ScaffoldMark>(&mark)) {
-    DrawScaffold(picture.corners, drawer, frameWidth, scaffold->hideHidden);
+    DrawScaffold(picture.corners, drawer, frameWidth, scaffold->surfaceMode);
   }
 }
 

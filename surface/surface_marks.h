@@ -8,6 +8,7 @@
 #include "picture/drawing_context.h"
 #include "surface/lines_side.h"
 #include "surface/point3.h"
+#include "surface/surface_mode.h"
 #include "surface/surface_picture.h"
 
 namespace tremolas {
@@ -22,7 +23,7 @@ namespace tremolas {
 struct CurveMark {
   Colour colour = kBlack;
   LinesSide side = LinesSide::kAbove;
-  bool hideHidden = false;
+  SurfaceMode surfaceMode = SurfaceMode::kTransparent;
   std::vector<std::vector<Point3>> runs;
 };
 
@@ -31,13 +32,13 @@ struct CurveMark {
 struct MeshMark {
   std::int16_t lines = 0;
   LinesSide side = LinesSide::kAbove;
-  bool hideHidden = false;
+  SurfaceMode surfaceMode = SurfaceMode::kTransparent;
   std::vector<std::vector<Point3>> points;
 };
 
 // The scaffold, in the pen the drawing has when it comes.
 struct ScaffoldMark {
-  bool hideHidden = false;
+  SurfaceMode surfaceMode = SurfaceMode::kTransparent;
 };
 
 using SurfaceMark = std::variant<CurveMark, MeshMark, ScaffoldMark>;

@@ -17,31 +17,32 @@ constexpr int kMaxHalvings = 18;
 std::int16_t ToPixel(Real v) { return static_cast<std::int16_t>(RoundToInteger(v)); }
 }  // namespace
 
-VisibleSegmentDrawer::SurfaceJoint VisibleSegmentDrawer::Joint(const Point3& p, LinesSide side, bool hideHidden) const {
+VisibleSegmentDrawer::SurfaceJoint VisibleSegmentDrawer::Joint(const Point3& p, LinesSide side,
+                                                               SurfaceMode mode) const {
   SurfaceJoint joint{p, view_.ProjectPoint(p)};
-  joint.visible = hideHidden && joint.screen && Visible(*joint.screen, side);
+  joint.visible = mode == SurfaceMode::kOpaque && joint.screen && Visible(*joint.screen, side);
   return joint;
 }
 
-void VisibleSegmentDrawer::DrawVisibleSegment(const Point3& a, const Point3& b, LinesSide side, bool hideHidden) {
-  DrawVisibleSegment(Joint(a, side, hideHidden), Joint(b, side, hideHidden), side, hideHidden);
+void VisibleSegmentDrawer::DrawVisibleSegment(const Point3& a, const Point3& b, LinesSide side, SurfaceMode mode) {
+  DrawVisibleSegment(Joint(a, side, mode), Joint(b, side, mode), side, mode);
 }
 
 void VisibleSegmentDrawer::DrawVisibleSegment(const SurfaceJoint& a, const SurfaceJoint& b, LinesSide side,
-                                              bool hideHidden) {
-  if (!hideHidden) {
+                                              SurfaceMode mode) {
+  if (mode == SurfaceMode::kTransparent) {
     if (a.screen && b.screen) DrawLine(*a.screen, *b.screen);
     return;
   }
   DrawSurfacePiece(a, b, side, 0);
 }
 
-void VisibleSegmentDrawer::DrawVisiblePath(const std::vector<Point3>& points, LinesSide side, bool hideHidden) {
+void VisibleSegmentDrawer::DrawVisiblePath(const std::vector<Point3>& points, LinesSide side, SurfaceMode mode) {
   if (points.empty()) return;
-  SurfaceJoint last = Joint(points.front(), side, hideHidden);
+  SurfaceJoint last = Joint(points.front(), side, mode);
   for (std::size_t i = 1; i < points.size(); ++i) {
-    const SurfaceJoint next = Joint(points[i], side, hideHidden);
-    DrawVisibleSegment(last, next, side, hideHidden);
+    const SurfaceJoint next = Joint(points[i], side, mode);
+    DrawVisibleSegment(last, next, side, mode);
     last = next;
   }
 }
@@ -59,14 +60,14 @@ void VisibleSegmentDrawer::DrawSurfacePiece(const SurfaceJoint& a, const Surface
   if (std::abs(pa.x - pb.x) + std::abs(pa.y - pb.y) <= kShortestHalvedPiece) return;
   if (halvings >= kMaxHalvings) return;
   const Vector2 mid = (Horizontal(a.point) + Horizontal(b.point)) / 2;
-  const SurfaceJoint m = Joint({mid.x, mid.y, formula_.EvalSurface(mid.x, mid.y)}, side, true);
+  const SurfaceJoint m = Joint({mid.x, mid.y, formula_.EvalSurface(mid.x, mid.y)}, side, SurfaceMode::kOpaque);
   DrawSurfacePiece(a, m, side, halvings + 1);
   DrawSurfacePiece(m, b, side, halvings + 1);
 }
 
 void VisibleSegmentDrawer::DrawVisibleScreenSegment(const ScreenPoint& a, const ScreenPoint& b, LinesSide side,
-                                                    bool hideHidden) {
-  if (!hideHidden) {
+                                                    SurfaceMode mode) {
+  if (mode == SurfaceMode::kTransparent) {
     DrawLine(a, b);
     return;
   }

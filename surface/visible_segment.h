@@ -10,6 +10,7 @@
 #include "surface/lines_side.h"
 #include "surface/point3.h"
 #include "surface/screen_point.h"
+#include "surface/surface_mode.h"
 #include "surface/view_setup.h"
 #include "surface/visibility_map.h"
 
@@ -18,7 +19,7 @@ namespace tremolas {
 // Draws segments with their hidden parts left out: the ends of each piece are
 // tested against the visibility map, and a piece with one end hidden is halved
 // until its pieces are wholly visible, wholly hidden or too short to matter.
-// With hideHidden false a segment is drawn whole and `side` is not looked at.
+// In the transparent mode a segment is drawn whole and `side` is not looked at.
 class VisibleSegmentDrawer {
  public:
   VisibleSegmentDrawer(Formula& formula, const ViewSetup& view, const VisibilityMap& map, DrawingContext& canvas)
@@ -32,20 +33,20 @@ class VisibleSegmentDrawer {
     std::optional<ScreenPoint> screen;  // none when the point has no finite image
     bool visible = false;
   };
-  [[nodiscard]] SurfaceJoint Joint(const Point3& p, LinesSide side, bool hideHidden) const;
+  [[nodiscard]] SurfaceJoint Joint(const Point3& p, LinesSide side, SurfaceMode mode) const;
 
   // A piece of a curve on the surface between the surface points a and b;
   // every midpoint is lifted to the surface again.
-  void DrawVisibleSegment(const Point3& a, const Point3& b, LinesSide side, bool hideHidden);
-  // The same piece between joints made with the same side and hideHidden.
-  void DrawVisibleSegment(const SurfaceJoint& a, const SurfaceJoint& b, LinesSide side, bool hideHidden);
+  void DrawVisibleSegment(const Point3& a, const Point3& b, LinesSide side, SurfaceMode mode);
+  // The same piece between joints made with the same side and mode.
+  void DrawVisibleSegment(const SurfaceJoint& a, const SurfaceJoint& b, LinesSide side, SurfaceMode mode);
 
   // The pieces between successive points of a path on the surface, each
   // point's joint worked out once.
-  void DrawVisiblePath(const std::vector<Point3>& points, LinesSide side, bool hideHidden);
+  void DrawVisiblePath(const std::vector<Point3>& points, LinesSide side, SurfaceMode mode);
 
   // A straight screen segment; midpoints are interpolated on the screen, depth included.
-  void DrawVisibleScreenSegment(const ScreenPoint& a, const ScreenPoint& b, LinesSide side, bool hideHidden);
+  void DrawVisibleScreenSegment(const ScreenPoint& a, const ScreenPoint& b, LinesSide side, SurfaceMode mode);
 
   // The lines of at least a pixel drawn on the canvas so far: none when every
   // piece was hidden.

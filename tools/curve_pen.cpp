@@ -7,14 +7,14 @@ void CurvePen::BeginPass(CurveTool tool, Vector2 start) {
 }
 
 void CurvePen::MoveTo(const Point3& p) {
-  last_ = drawer_.Joint(p, side_, hideHidden_);
+  last_ = drawer_.Joint(p, side_, mode_);
   drawn_.colour = colour_;
   drawn_.runs.push_back({p});
 }
 
 void CurvePen::LineTo(const Point3& p) {
-  const VisibleSegmentDrawer::SurfaceJoint end = drawer_.Joint(p, side_, hideHidden_);
-  drawer_.DrawVisibleSegment(last_, end, side_, hideHidden_);
+  const VisibleSegmentDrawer::SurfaceJoint end = drawer_.Joint(p, side_, mode_);
+  drawer_.DrawVisibleSegment(last_, end, side_, mode_);
   if (drawn_.runs.empty()) drawn_.runs.push_back({last_.point});
   drawn_.runs.back().push_back(p);
   if (log_ != nullptr && !log_->empty()) {

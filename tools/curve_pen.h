@@ -7,6 +7,7 @@
 #include "surface/lines_side.h"
 #include "surface/point3.h"
 #include "surface/surface_marks.h"
+#include "surface/surface_mode.h"
 #include "surface/visible_segment.h"
 #include "tools/curve_log.h"
 
@@ -19,11 +20,11 @@ namespace tremolas {
 class CurvePen {
  public:
   // `log` may be null; otherwise it must outlive the pen.
-  CurvePen(VisibleSegmentDrawer& drawer, DrawingContext& canvas, LinesSide side, bool hideHidden,
+  CurvePen(VisibleSegmentDrawer& drawer, DrawingContext& canvas, LinesSide side, SurfaceMode mode,
            CurveLog* log = nullptr)
-      : drawer_(drawer), canvas_(canvas), side_(side), hideHidden_(hideHidden), log_(log) {
+      : drawer_(drawer), canvas_(canvas), side_(side), mode_(mode), log_(log) {
     drawn_.side = side;
-    drawn_.hideHidden = hideHidden;
+    drawn_.surfaceMode = mode;
   }
 
   void SetColour(Colour colour) {
@@ -45,7 +46,7 @@ class CurvePen {
   VisibleSegmentDrawer& drawer_;
   DrawingContext& canvas_;
   LinesSide side_;
-  bool hideHidden_;
+  SurfaceMode mode_;
   CurveLog* log_;
   VisibleSegmentDrawer::SurfaceJoint last_;
   Colour colour_ = kBlack;

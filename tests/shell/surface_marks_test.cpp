@@ -84,7 +84,7 @@ void DrawCurvesAsTheToolsDo(Session& session, const SurfaceMarks& marks) {
   for (const SurfaceMark& mark : marks) {
     const auto* curve = std::get_if<CurveMark>(&mark);
     ASSERT_NE(curve, nullptr);
-    CurvePen pen(drawer, program.canvas(), curve->side, curve->hideHidden);
+    CurvePen pen(drawer, program.canvas(), curve->side, curve->surfaceMode);
     pen.SetColour(curve->colour);
     for (const auto& run : curve->runs) {
       pen.MoveTo(run.front());

@@ -84,7 +84,7 @@ TEST(DrawMesh, GreyInExclusiveOrACrossingShowsWhatWasThereBefore) {
   Computed c;
   WatchedCanvas canvas;
   VisibleSegmentDrawer drawer(c.formula, c.picture.view, c.picture.map, canvas);
-  DrawMesh(MeshLines(c.formula, c.picture.sample, 3), drawer, canvas, LinesSide::kAbove, false);
+  DrawMesh(MeshLines(c.formula, c.picture.sample, 3), drawer, canvas, LinesSide::kAbove, SurfaceMode::kTransparent);
   ASSERT_FALSE(canvas.lines.empty());
   std::map<std::pair<int, int>, int> covered;
   for (const WatchedCanvas::Line& line : canvas.lines) {
@@ -104,7 +104,7 @@ TEST(DrawMesh, GreyInExclusiveOrACrossingShowsWhatWasThereBefore) {
   EXPECT_GE(twice, 9) << "three lines of each family cross nine times";
 
   // Drawn again with the same choices, the mesh is gone.
-  DrawMesh(MeshLines(c.formula, c.picture.sample, 3), drawer, canvas, LinesSide::kAbove, false);
+  DrawMesh(MeshLines(c.formula, c.picture.sample, 3), drawer, canvas, LinesSide::kAbove, SurfaceMode::kTransparent);
   EXPECT_EQ(canvas.pixels, PixelCanvas({640, 452}));
 }
 
@@ -115,7 +115,7 @@ TEST(DrawMesh, NLinesOfEachFamilySplitTheSidesIntoNPlusOneIntervals) {
   const std::uint64_t before = c.formula.evaluationCount();
   const std::vector<std::vector<Point3>> lines = MeshLines(c.formula, c.picture.sample, 1);
   EXPECT_EQ(c.formula.evaluationCount() - before, 2u * 51u);
-  DrawMesh(lines, drawer, canvas, LinesSide::kAbove, false);
+  DrawMesh(lines, drawer, canvas, LinesSide::kAbove, SurfaceMode::kTransparent);
   EXPECT_EQ(c.formula.evaluationCount() - before, 2u * 51u) << "drawing evaluates nothing more";
   ASSERT_EQ(canvas.lines.size(), 100u);
   // The one line of constant y runs through the middle from xmin to xmin + sx.
@@ -137,9 +137,9 @@ TEST(DrawScaffoldEdge, PiecesOfAFiftiethOfTheFrameWidth) {
   RecordingCanvas canvas;
   VisibleSegmentDrawer drawer(formula, view, map, canvas);
   const std::int32_t w = 500;  // pieces of 10 pixels
-  DrawScaffoldEdge({100, 100, 5}, {105, 104, 5}, drawer, w, false);
+  DrawScaffoldEdge({100, 100, 5}, {105, 104, 5}, drawer, w, SurfaceMode::kTransparent);
   EXPECT_TRUE(canvas.lines.empty()) << "L·50 < w: not drawn";
-  DrawScaffoldEdge({100, 100, 5}, {112, 108, 9}, drawer, w, false);
+  DrawScaffoldEdge({100, 100, 5}, {112, 108, 9}, drawer, w, SurfaceMode::kTransparent);
   const std::vector<RecordedLine> two{{100, 100, 106, 104}, {106, 104, 112, 108}};
   EXPECT_EQ(canvas.lines, two) << "L·50 = 2·w: two pieces";
 }
@@ -149,7 +149,7 @@ TEST(DrawScaffold, FloorThenPostsEachInPiecesWholeWhenTransparent) {
   RecordingCanvas canvas;
   VisibleSegmentDrawer drawer(c.formula, c.picture.view, c.picture.map, canvas);
   const std::int32_t w = c.metrics.frameWidth();
-  DrawScaffold(c.picture.corners, drawer, w, false);
+  DrawScaffold(c.picture.corners, drawer, w, SurfaceMode::kTransparent);
   std::size_t expected = 0;
   const auto& floor = c.picture.corners.floorCorners;
   const auto piecesOf = [&](const ScreenPoint& a, const ScreenPoint& b) {
@@ -167,7 +167,7 @@ TEST(DrawScaffold, FloorThenPostsEachInPiecesWholeWhenTransparent) {
   // Opaque: the lower edges hide parts of the posts behind the surface.
   RecordingCanvas opaque;
   VisibleSegmentDrawer hiding(c.formula, c.picture.view, c.picture.map, opaque);
-  DrawScaffold(c.picture.corners, hiding, w, true);
+  DrawScaffold(c.picture.corners, hiding, w, SurfaceMode::kOpaque);
   EXPECT_LT(opaque.lines.size(), canvas.lines.size());
 }
 

@@ -65,7 +65,7 @@ TEST(RandomDataTest, EveryComputationEndsWithAPictureOrARefusal) {
     ComputeOutline(formula, metrics, p, testing::TestWorkers(), heights);
     testing::RecordingCanvas canvas;
     VisibleSegmentDrawer drawer(formula, p.view, p.map, canvas);
-    DrawSurface(p.contour, drawer, true);
+    DrawSurface(p.contour, drawer, SurfaceMode::kOpaque);
     ++drawn;
     // Far more than any surface needs, far less than an unbounded refinement.
     EXPECT_LT(formula.evaluationCount(), 20'000'000u) << text;

@@ -33,15 +33,15 @@ class SurfaceDrawingTest : public ::testing::Test {
 };
 
 TEST_F(SurfaceDrawingTest, EmptyListDrawsNothing) {
-  DrawSurface(list, drawer, true);
-  DrawSurface(list, drawer, false);
+  DrawSurface(list, drawer, SurfaceMode::kOpaque);
+  DrawSurface(list, drawer, SurfaceMode::kTransparent);
   EXPECT_TRUE(canvas.lines.empty());
 }
 
 TEST_F(SurfaceDrawingTest, TransparentDrawsEveryNodeTwice) {
   list.AppendContourNode({{10, 150, 60}, {20, 150, 60}, true, false});
   list.AppendContourNode({{30, 10, 60}, {40, 20, 60}, false, true});
-  DrawSurface(list, drawer, false);
+  DrawSurface(list, drawer, SurfaceMode::kTransparent);
   EXPECT_EQ(canvas.lines,
             (std::vector<RecordedLine>{{10, 150, 20, 150}, {10, 150, 20, 150}, {30, 10, 40, 20}, {30, 10, 40, 20}}));
 }
@@ -52,7 +52,7 @@ TEST_F(SurfaceDrawingTest, OpaqueDrawsWhatEitherPassLeavesVisible) {
   list.AppendContourNode({{10, 350, 60}, {20, 350, 60}, true, false});   // visible against lower edges
   list.AppendContourNode({{10, 50, 60}, {20, 50, 60}, false, false});    // visible against upper edges
   list.AppendContourNode({{10, 200, 30}, {20, 200, 30}, false, false});  // nearer than both edges
-  DrawSurface(list, drawer, true);
+  DrawSurface(list, drawer, SurfaceMode::kOpaque);
   EXPECT_EQ(canvas.lines,
             (std::vector<RecordedLine>{{10, 350, 20, 350}, {10, 50, 20, 50}, {10, 200, 20, 200}, {10, 200, 20, 200}}));
 }
@@ -73,10 +73,10 @@ TEST(SurfacePipelineTest, DefaultSurfaceIsDrawnInsideTheClientWithHiddenPartsLef
 
     RecordingCanvas opaque;
     VisibleSegmentDrawer opaqueDrawer(formula, p.view, p.map, opaque);
-    DrawSurface(p.contour, opaqueDrawer, true);
+    DrawSurface(p.contour, opaqueDrawer, SurfaceMode::kOpaque);
     RecordingCanvas transparent;
     VisibleSegmentDrawer transparentDrawer(formula, p.view, p.map, transparent);
-    DrawSurface(p.contour, transparentDrawer, false);
+    DrawSurface(p.contour, transparentDrawer, SurfaceMode::kTransparent);
 
     EXPECT_EQ(transparent.lines.size(), 2 * p.contour.size());
     EXPECT_GT(opaque.lines.size(), p.contour.size() / 2);

@@ -37,31 +37,31 @@ class ScreenSegmentTest : public ::testing::Test {
 TEST_F(ScreenSegmentTest, TransparentDrawsTheWholeSegmentWhateverTheSide) {
   for (const LinesSide side : {LinesSide::kAbove, LinesSide::kBelow}) {
     canvas.lines.clear();
-    drawer.DrawVisibleScreenSegment({10, 150, 60}, {20, 160, 60}, side, false);
+    drawer.DrawVisibleScreenSegment({10, 150, 60}, {20, 160, 60}, side, SurfaceMode::kTransparent);
     EXPECT_EQ(canvas.lines, (std::vector<RecordedLine>{{10, 150, 20, 160}}));
   }
 }
 
 TEST_F(ScreenSegmentTest, WhollyVisibleOrWhollyHiddenEndsDecide) {
-  drawer.DrawVisibleScreenSegment({10, 50, 60}, {20, 60, 60}, LinesSide::kAbove, true);
+  drawer.DrawVisibleScreenSegment({10, 50, 60}, {20, 60, 60}, LinesSide::kAbove, SurfaceMode::kOpaque);
   EXPECT_EQ(canvas.lines, (std::vector<RecordedLine>{{10, 50, 20, 60}}));
   canvas.lines.clear();
   // Both ends hidden: dropped, even though the middle column holds no edge.
   map.upper(15).count = 0;
-  drawer.DrawVisibleScreenSegment({10, 150, 60}, {20, 150, 60}, LinesSide::kAbove, true);
+  drawer.DrawVisibleScreenSegment({10, 150, 60}, {20, 150, 60}, LinesSide::kAbove, SurfaceMode::kOpaque);
   EXPECT_TRUE(canvas.lines.empty());
 }
 
 // (10, 101, 52) is hidden by the upper edge; the other end is visible.
 TEST_F(ScreenSegmentTest, HalvesOnlyPiecesLongerThanThreePixels) {
-  drawer.DrawVisibleScreenSegment({10, 101, 52}, {10, 98, 52}, LinesSide::kAbove, true);
+  drawer.DrawVisibleScreenSegment({10, 101, 52}, {10, 98, 52}, LinesSide::kAbove, SurfaceMode::kOpaque);
   EXPECT_TRUE(canvas.lines.empty()) << "3 pixels: dropped";
-  drawer.DrawVisibleScreenSegment({10, 101, 52}, {10, 97, 52}, LinesSide::kAbove, true);
+  drawer.DrawVisibleScreenSegment({10, 101, 52}, {10, 97, 52}, LinesSide::kAbove, SurfaceMode::kOpaque);
   EXPECT_EQ(canvas.lines, (std::vector<RecordedLine>{{10, 99, 10, 97}})) << "4 pixels: the visible half";
 }
 
 TEST_F(ScreenSegmentTest, HalvingKeepsTheVisibleStretchUpToTheEdge) {
-  drawer.DrawVisibleScreenSegment({10, 40, 60}, {10, 160, 60}, LinesSide::kAbove, true);
+  drawer.DrawVisibleScreenSegment({10, 40, 60}, {10, 160, 60}, LinesSide::kAbove, SurfaceMode::kOpaque);
   ASSERT_FALSE(canvas.lines.empty());
   EXPECT_EQ(canvas.lines.front().y1, 40);
   for (const RecordedLine& line : canvas.lines) EXPECT_LE(std::max(line.y1, line.y2), 101);
@@ -70,13 +70,13 @@ TEST_F(ScreenSegmentTest, HalvingKeepsTheVisibleStretchUpToTheEdge) {
 
 TEST_F(ScreenSegmentTest, EachSideTestsOnlyItsOwnEdges) {
   // Below the upper edge and above the lower one: hidden on both sides.
-  drawer.DrawVisibleScreenSegment({10, 150, 60}, {20, 150, 60}, LinesSide::kAbove, true);
-  drawer.DrawVisibleScreenSegment({10, 150, 60}, {20, 150, 60}, LinesSide::kBelow, true);
+  drawer.DrawVisibleScreenSegment({10, 150, 60}, {20, 150, 60}, LinesSide::kAbove, SurfaceMode::kOpaque);
+  drawer.DrawVisibleScreenSegment({10, 150, 60}, {20, 150, 60}, LinesSide::kBelow, SurfaceMode::kOpaque);
   EXPECT_TRUE(canvas.lines.empty());
   // Below the lower edge: hidden by the upper edge only.
-  drawer.DrawVisibleScreenSegment({10, 350, 60}, {20, 350, 60}, LinesSide::kAbove, true);
+  drawer.DrawVisibleScreenSegment({10, 350, 60}, {20, 350, 60}, LinesSide::kAbove, SurfaceMode::kOpaque);
   EXPECT_TRUE(canvas.lines.empty());
-  drawer.DrawVisibleScreenSegment({10, 350, 60}, {20, 350, 60}, LinesSide::kBelow, true);
+  drawer.DrawVisibleScreenSegment({10, 350, 60}, {20, 350, 60}, LinesSide::kBelow, SurfaceMode::kOpaque);
   EXPECT_EQ(canvas.lines, (std::vector<RecordedLine>{{10, 350, 20, 350}}));
 }
 
@@ -113,14 +113,14 @@ TEST_F(SurfaceSegmentTest, VisibleOrTransparentSegmentIsOneLineBetweenTheProject
   const ScreenPoint pa = Project(a);
   const ScreenPoint pb = Project(b);
   const std::vector<RecordedLine> one{{pa.x, pa.y, pb.x, pb.y}};
-  drawer.DrawVisibleSegment(a, b, LinesSide::kAbove, true);
+  drawer.DrawVisibleSegment(a, b, LinesSide::kAbove, SurfaceMode::kOpaque);
   EXPECT_EQ(canvas.lines, one);
   canvas.lines.clear();
   HideBelowRow(std::min(pa.y, pb.y) - 5);
-  drawer.DrawVisibleSegment(a, b, LinesSide::kAbove, false);
+  drawer.DrawVisibleSegment(a, b, LinesSide::kAbove, SurfaceMode::kTransparent);
   EXPECT_EQ(canvas.lines, one);
   canvas.lines.clear();
-  drawer.DrawVisibleSegment(a, b, LinesSide::kAbove, true);
+  drawer.DrawVisibleSegment(a, b, LinesSide::kAbove, SurfaceMode::kOpaque);
   EXPECT_TRUE(canvas.lines.empty());
 }
 
@@ -131,7 +131,7 @@ TEST_F(SurfaceSegmentTest, PartlyHiddenSegmentIsCutAtTheEdgeWithMidpointsOnTheSu
   const ScreenPoint pb = Project(b);
   const std::int16_t edgeRow = static_cast<std::int16_t>((pa.y + pb.y) / 2);
   HideBelowRow(edgeRow);
-  drawer.DrawVisibleSegment(a, b, LinesSide::kAbove, true);
+  drawer.DrawVisibleSegment(a, b, LinesSide::kAbove, SurfaceMode::kOpaque);
   ASSERT_FALSE(canvas.lines.empty());
   for (const RecordedLine& line : canvas.lines) {
     EXPECT_LE(std::max(line.y1, line.y2), edgeRow + 1);
@@ -153,7 +153,7 @@ TEST_F(JumpSegmentTest, HalvingAcrossAJumpOfFEnds) {
   ASSERT_GT(std::abs(pa.y - pb.y), 20);
   HideBelowRow(static_cast<std::int16_t>((pa.y + pb.y) / 2));
   const auto before = formula.evaluationCount();
-  drawer.DrawVisibleSegment(a, b, LinesSide::kAbove, true);
+  drawer.DrawVisibleSegment(a, b, LinesSide::kAbove, SurfaceMode::kOpaque);
   EXPECT_LE(formula.evaluationCount() - before, 20u) << "one chain of halvings, bounded";
   EXPECT_FALSE(canvas.lines.empty()) << "the visible side is drawn";
 }

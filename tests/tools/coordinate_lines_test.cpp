@@ -14,7 +14,7 @@ namespace {
 TEST(CoordinateLinesTool, TwoLinesOfFiftyPiecesAcrossTheRectangleXFirst) {
   testing::ComputedSurface surface("x*y*(x*y+0.7)");
   ToolSurface tools = surface.tools();
-  testing::LoggingPen pen(surface, false);
+  testing::LoggingPen pen(surface, SurfaceMode::kTransparent);
   testing::FakeHost host;
   const ScreenPoint pixel = surface.PixelOf(0.2L, -0.3L);
   const PickOutcome pick = PickSurfacePoint(tools, pixel.x, pixel.y, 1);

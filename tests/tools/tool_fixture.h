@@ -86,9 +86,9 @@ class FakeHost final : public ToolHost {
 // A pen over a white 640 x 452 canvas with a log, lines above, opaque.
 class LoggingPen {
  public:
-  explicit LoggingPen(ComputedSurface& surface, bool hideHidden = true)
+  explicit LoggingPen(ComputedSurface& surface, SurfaceMode mode = SurfaceMode::kOpaque)
       : drawer(surface.formula, surface.picture.view, surface.picture.map, canvas),
-        pen(drawer, canvas, LinesSide::kAbove, hideHidden, &log) {}
+        pen(drawer, canvas, LinesSide::kAbove, mode, &log) {}
 
   int PixelsOf(Colour colour) const {
     int count = 0;
