@@ -70,7 +70,10 @@ ClientSize NonNegative(ClientSize size) { return {std::max(size.width, 0), std::
 PixelCanvas::PixelCanvas(ClientSize size, CanvasStorage storage) : storage_(storage) { Resize(size); }
 
 void PixelCanvas::SetPixels(std::span<const std::uint8_t> rgbx) {
-  if (KeepsPixels() && rgbx.size() == rgbx_.size()) std::copy(rgbx.begin(), rgbx.end(), rgbx_.begin());
+  if (KeepsPixels() && rgbx.size() == rgbx_.size()) {
+    std::copy(rgbx.begin(), rgbx.end(), rgbx_.begin());
+    lastFill_.reset();
+  }
 }
 
 void PixelCanvas::Resize(ClientSize size) {
@@ -80,6 +83,8 @@ void PixelCanvas::Resize(ClientSize size) {
   size_ = {};
   const std::size_t pixels = KeepsPixels() ? static_cast<std::size_t>(fitted.width) * fitted.height : 0;
   rgbx_.assign(pixels * kBytesPerPixel, 0xFF);
+  lastFill_.reset();
+  changed_.assign(KeepsPixels() ? static_cast<std::size_t>(fitted.height) : 0, RowSpan{0, 0});
   size_ = fitted;
   ResetAttributes();
 }
@@ -117,6 +122,9 @@ void PixelCanvas::LineTo(std::int16_t x, std::int16_t y) {
   const std::int16_t fromY = positionY_;
   MoveTo(x, y);
   if (mode_ == DrawMode::Nop || !KeepsPixels()) return;
+  // The brush's square follows the thin line by its top-left corner.
+  MarkChanged(std::min(fromX, x), std::max(fromX, x) + pixelRatio_, std::min(fromY, y),
+              std::max(fromY, y) + pixelRatio_);
   WithPixelOperation([&](auto combine) {
     RasteriseThickLine(fromX, fromY, x, y, pixelRatio_, size_.width, size_.height,
                        [&](std::int32_t px, std::int32_t py) { combine(PixelBytes(px, py), pen_); });
@@ -135,31 +143,73 @@ void PixelCanvas::Rectangle(std::int16_t cornerX, std::int16_t cornerY, std::int
   const std::int32_t y0 = std::max(top, 0);
   const std::int32_t y1 = std::min(bottom, size_.height);
   if (x0 >= x1) return;
+  if (mode_ != DrawMode::CopyPen) {
+    DrawRectangleRows(left, right, top, bottom, y0, y1, [&](std::int32_t) { return RowSpan{x0, x1}; });
+    MarkChanged(x0, x1, y0, y1);
+    return;
+  }
+  const Fill fill{left, top, right, bottom, pen_};
+  if (lastFill_ == fill) {
+    DrawRectangleRows(left, right, top, bottom, y0, y1, [&](std::int32_t y) {
+      const RowSpan& changed = changed_[static_cast<std::size_t>(y)];
+      return RowSpan{std::max(changed.first, x0), std::min(changed.end, x1)};
+    });
+  } else {
+    DrawRectangleRows(left, right, top, bottom, y0, y1, [&](std::int32_t) { return RowSpan{x0, x1}; });
+  }
+  lastFill_ = fill;
+  std::fill(changed_.begin(), changed_.end(), RowSpan{0, 0});
+}
+
+template <class Window>
+void PixelCanvas::DrawRectangleRows(std::int32_t left, std::int32_t right, std::int32_t top, std::int32_t bottom,
+                                    std::int32_t y0, std::int32_t y1, const Window& window) {
   // The inside of each row is one span of white; the border's pixels take the pen.
-  const std::int32_t insideX0 = std::max(left + 1, x0);
-  const std::int32_t insideX1 = std::min(right - 1, x1);
   WithPixelOperation([&](auto combine) {
+    const auto span = [&](std::int32_t from, std::int32_t to, std::int32_t y, Colour colour) {
+      if (from < to) combine.Span(PixelBytes(from, y), static_cast<std::size_t>(to - from), colour);
+    };
     for (std::int32_t y = y0; y < y1; ++y) {
+      const RowSpan w = window(y);
+      if (w.first >= w.end) continue;
       if (y == top || y == bottom - 1) {
-        combine.Span(PixelBytes(x0, y), static_cast<std::size_t>(x1 - x0), pen_);
+        span(w.first, w.end, y, pen_);
         continue;
       }
-      if (x0 == left) combine(PixelBytes(left, y), pen_);
-      if (insideX0 < insideX1)
-        combine.Span(PixelBytes(insideX0, y), static_cast<std::size_t>(insideX1 - insideX0), kWhite);
-      if (x1 == right && right - 1 > left) combine(PixelBytes(right - 1, y), pen_);
+      if (left >= w.first && left < w.end) combine(PixelBytes(left, y), pen_);
+      span(std::max(left + 1, w.first), std::min(right - 1, w.end), y, kWhite);
+      if (right - 1 > left && right - 1 >= w.first && right - 1 < w.end) combine(PixelBytes(right - 1, y), pen_);
     }
   });
 }
 
+void PixelCanvas::MarkChanged(std::int32_t x0, std::int32_t x1, std::int32_t y0, std::int32_t y1) {
+  x0 = std::max(x0, 0);
+  x1 = std::min(x1, size_.width);
+  if (x0 >= x1) return;
+  for (std::int32_t y = std::max(y0, 0); y < std::min(y1, size_.height); ++y) {
+    RowSpan& changed = changed_[static_cast<std::size_t>(y)];
+    if (changed.first >= changed.end) {
+      changed = {x0, x1};
+    } else {
+      changed = {std::min(changed.first, x0), std::max(changed.end, x1)};
+    }
+  }
+}
+
 void PixelCanvas::TextOut(std::int16_t x, std::int16_t y, std::string_view text) {
   if (!KeepsPixels()) return;
+  RowSpan columns{size_.width, 0};
+  RowSpan rows{size_.height, 0};
   RasteriseText(x, y, Utf8ToWindows1252(text), pixelRatio_, size_.width, size_.height,
                 [&](std::int32_t px, std::int32_t py, bool ink) {
                   const std::uint8_t value = ink ? 0x00 : 0xFF;
                   std::uint8_t* p = PixelBytes(px, py);
                   p[0] = p[1] = p[2] = value;
+                  columns = {std::min(columns.first, px), std::max(columns.end, px + 1)};
+                  rows = {std::min(rows.first, py), std::max(rows.end, py + 1)};
                 });
+  MarkChanged(columns.first, columns.end, rows.first, rows.end);
 }
 
 }  // namespace tremolas

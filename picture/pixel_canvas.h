@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -59,6 +60,8 @@ class PixelCanvas final : public DrawingContext {
   // The clearing rectangle between two opposite corners, in either order,
   // to just before the larger row and column: border in the pen, inside in
   // white, both combined with the pixels by the drawing mode as a line is.
+  // The same rectangle again in CopyPen with the same pen touches only the
+  // pixels drawn since: the others already hold what it would give them.
   void Rectangle(std::int16_t cornerX, std::int16_t cornerY, std::int16_t oppositeX, std::int16_t oppositeY);
 
   void SetMode(DrawMode mode) override { mode_ = mode; }
@@ -82,6 +85,29 @@ class PixelCanvas final : public DrawingContext {
 
   [[nodiscard]] bool KeepsPixels() const { return storage_ == CanvasStorage::kPixels; }
 
+  // The columns [first, end) of a row; empty when first >= end.
+  struct RowSpan {
+    std::int32_t first;
+    std::int32_t end;
+  };
+  // A rectangle's rows [y0, y1), each drawn within the columns `window` gives it.
+  template <class Window>
+  void DrawRectangleRows(std::int32_t left, std::int32_t right, std::int32_t top, std::int32_t bottom, std::int32_t y0,
+                         std::int32_t y1, const Window& window);
+  // Counts the pixels in [x0, x1) x [y0, y1), clipped to the canvas, as drawn
+  // since the last CopyPen rectangle.
+  void MarkChanged(std::int32_t x0, std::int32_t x1, std::int32_t y0, std::int32_t y1);
+
+  // The last rectangle drawn in CopyPen, its corners in order and its pen.
+  struct Fill {
+    std::int32_t left;
+    std::int32_t top;
+    std::int32_t right;
+    std::int32_t bottom;
+    Colour pen;
+    bool operator==(const Fill&) const = default;
+  };
+
   ClientSize size_;
   CanvasStorage storage_;
   std::vector<std::uint8_t> rgbx_;
@@ -90,6 +116,10 @@ class PixelCanvas final : public DrawingContext {
   std::int32_t pixelRatio_ = 1;
   std::int16_t positionX_ = 0;
   std::int16_t positionY_ = 0;
+  // Inside lastFill_, every pixel outside its row's span of changed_ holds
+  // what lastFill_ left there.
+  std::optional<Fill> lastFill_;
+  std::vector<RowSpan> changed_;
 };
 
 }  // namespace tremolas

@@ -227,6 +227,52 @@ TEST(PixelCanvas, RectangleCombinesBorderAndInsideByTheModeAsALineDoes) {
   }
 }
 
+// A rectangle drawn again redraws only what changed since: after any mix of
+// lines, text and rectangles in every mode, pen and pixel ratio, the canvas
+// is the one that redraws every rectangle whole (its pixels set anew before
+// each one, so that it knows nothing of what it drew before).
+TEST(PixelCanvas, ARectangleDrawnAgainGivesWhatDrawingItWholeGives) {
+  std::mt19937 random(20261224);
+  std::uniform_int_distribution<int> coordinate(-20, 84);
+  std::uniform_int_distribution<int> pick(0, 99);
+  const DrawMode modes[] = {DrawMode::CopyPen, DrawMode::CopyPen, DrawMode::Not, DrawMode::XorPen, DrawMode::Nop};
+  const Colour pens[] = {kBlack, kWhite, kOlive};
+  for (const std::int32_t ratio : {1, 2, 3}) {
+    PixelCanvas kept(kSize);
+    PixelCanvas whole(kSize);
+    for (PixelCanvas* c : {&kept, &whole}) c->SetPixelRatio(ratio);
+    const std::int16_t clear[4] = {0, 0, kSize.width, kSize.height};
+    for (int step = 0; step < 3000; ++step) {
+      const int what = pick(random);
+      const DrawMode mode = modes[pick(random) % 5];
+      const Colour pen = pens[pick(random) % 3];
+      const auto at = [&] { return static_cast<std::int16_t>(coordinate(random)); };
+      const std::int16_t a = at(), b = at(), c = at(), d = at();
+      for (PixelCanvas* canvas : {&kept, &whole}) {
+        canvas->SetMode(mode);
+        canvas->SelectPen(pen);
+      }
+      if (what < 40) {
+        for (PixelCanvas* canvas : {&kept, &whole}) {
+          canvas->MoveTo(a, b);
+          canvas->LineTo(c, d);
+        }
+      } else if (what < 45) {
+        for (PixelCanvas* canvas : {&kept, &whole}) canvas->TextOut(a, b, "Vista 3,5");
+      } else {
+        // Mostly the clearing rectangle of the whole canvas, sometimes another one.
+        const bool again = what < 90;
+        const std::int16_t box[4] = {again ? clear[0] : a, again ? clear[1] : b, again ? clear[2] : c,
+                                     again ? clear[3] : d};
+        const std::vector<std::uint8_t> pixels(whole.Rgbx().begin(), whole.Rgbx().end());
+        whole.SetPixels(pixels);
+        for (PixelCanvas* canvas : {&kept, &whole}) canvas->Rectangle(box[0], box[1], box[2], box[3]);
+      }
+      ASSERT_TRUE(kept == whole) << "ratio " << ratio << ", step " << step << ", operation " << what;
+    }
+  }
+}
+
 TEST(PixelCanvas, ClearingRectangleBeyondTheCanvasWhitensIt) {
   PixelCanvas canvas = Scribbled();
   canvas.SelectPen(kWhite);
