@@ -21,7 +21,8 @@ constexpr Colour kGeodesicColour = Rgb(0, 150, 0);
 Real Largest(std::initializer_list<Real> values) {
   Real largest = 0;
   for (const Real v : values) {
-    if (!(v <= largest)) largest = v;
+    if (std::isnan(v)) return v;
+    if (v > largest) largest = v;
   }
   return largest;
 }
