@@ -1,6 +1,7 @@
 #include "surface/worker_pool.h"
 
 #include <algorithm>
+#include <system_error>
 #include <utility>
 
 namespace tremolas {
@@ -50,8 +51,15 @@ bool WorkerPool::Run(std::size_t count, const std::function<void(std::size_t, un
   return taken == count;
 }
 
+// A thread the system will not start (no room for its stack) leaves the
+// pool with the workers it has.
 void WorkerPool::Start() {
-  for (unsigned worker = 1; worker < workers_; ++worker) threads_.emplace_back([this, worker] { Serve(worker); });
+  threads_.reserve(workers_ - 1);
+  try {
+    for (unsigned worker = 1; worker < workers_; ++worker) threads_.emplace_back([this, worker] { Serve(worker); });
+  } catch (const std::system_error&) {
+    workers_ = static_cast<unsigned>(threads_.size()) + 1;
+  }
 }
 
 void WorkerPool::Serve(unsigned worker) {

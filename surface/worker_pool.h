@@ -20,7 +20,8 @@ namespace tremolas {
 class WorkerPool {
  public:
   // `workers` counts the calling thread; with 1 (or 0) every task runs on
-  // it. The threads start with the first job that has tasks to share.
+  // it. The threads start with the first job that has tasks to share; if the
+  // system starts fewer, the pool has as many workers as it started.
   explicit WorkerPool(unsigned workers);
   ~WorkerPool();
   WorkerPool(const WorkerPool&) = delete;
