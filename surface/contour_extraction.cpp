@@ -29,15 +29,24 @@ struct Cell {
 
 class ContourTracer {
  public:
-  ContourTracer(Formula& formula, const ViewSetup& view, const TracingParameters& tracing,
-                std::vector<ContourNode>& nodes)
+  // The cells' points take their heights from `kept`, or evaluate them and
+  // add them to `fresh`.
+  ContourTracer(Formula& formula, const ViewSetup& view, const TracingParameters& tracing, const CellHeights& kept,
+                std::vector<CellHeights::Point>& fresh, std::vector<ContourNode>& nodes)
       : formula_(formula),
         view_(view),
         tracing_(tracing),
         g_(formula, view.viewpoint, tracing.fdStepX, tracing.fdStepY),
+        kept_(kept),
+        fresh_(fresh),
         nodes_(nodes) {}
 
-  ContourSample G(Real x, Real y) const { return g_(x, y); }
+  ContourSample G(Real x, Real y) {
+    if (const ContourHeights* heights = kept_.Find(x, y)) return g_.FromHeights(x, y, *heights);
+    const ContourHeights heights = g_.Heights(x, y);
+    fresh_.push_back({x, y, heights});
+    return g_.FromHeights(x, y, heights);
+  }
 
   void SubdivideCell(const Cell& cell) {
     const auto& c = cell.corners;
@@ -101,6 +110,8 @@ class ContourTracer {
   const ViewSetup& view_;
   const TracingParameters& tracing_;
   ContourFunction g_;
+  const CellHeights& kept_;
+  std::vector<CellHeights::Point>& fresh_;
   std::vector<ContourNode>& nodes_;
 };
 
@@ -156,22 +167,25 @@ TracingParameters ExtractContour(Formula& formula, const DomainSample& sample, c
   heights.gridKept = complete;
   constexpr int kCellsInBlock = kCellsPerBlock * kCellsPerBlock;
   std::vector<std::vector<ContourNode>> cells(blocks * kCellsInBlock);
-  complete = complete && pool.Run(
-                             cells.size(),
-                             [&](std::size_t index, unsigned worker) {
-                               const std::size_t block = index / kCellsInBlock;
-                               const int a = static_cast<int>(index % kCellsInBlock) / kCellsPerBlock;
-                               const int b = static_cast<int>(index % kCellsPerBlock);
-                               const Vector2 corner = blockCorner(block);
-                               const BlockGrid& grid = grids[block];
-                               ContourTracer tracer(formulas[worker], view, tracing, cells[index]);
-                               tracer.SubdivideCell({corner.x + a * cellW,
-                                                     corner.y + b * cellH,
-                                                     cellW,
-                                                     cellH,
-                                                     {grid[a][b], grid[a + 1][b], grid[a + 1][b + 1], grid[a][b + 1]}});
-                             },
-                             watched(kGridShare, kCellsShare, cells.size()));
+  std::vector<std::vector<CellHeights::Point>> fresh(cells.size());
+  complete = complete &&
+             pool.Run(
+                 cells.size(),
+                 [&](std::size_t index, unsigned worker) {
+                   const std::size_t block = index / kCellsInBlock;
+                   const int a = static_cast<int>(index % kCellsInBlock) / kCellsPerBlock;
+                   const int b = static_cast<int>(index % kCellsPerBlock);
+                   const Vector2 corner = blockCorner(block);
+                   const BlockGrid& grid = grids[block];
+                   ContourTracer tracer(formulas[worker], view, tracing, heights.cells, fresh[index], cells[index]);
+                   tracer.SubdivideCell({corner.x + a * cellW,
+                                         corner.y + b * cellH,
+                                         cellW,
+                                         cellH,
+                                         {grid[a][b], grid[a + 1][b], grid[a + 1][b + 1], grid[a][b + 1]}});
+                 },
+                 watched(kGridShare, kCellsShare, cells.size()));
+  heights.cells.EndOutline(fresh);
   if (abandoned != nullptr) *abandoned = !complete;
   AppendAll(cells, list);
   return tracing;

@@ -18,9 +18,9 @@ namespace tremolas {
 // changes sign and is far from linear. Returns the tracing parameters used,
 // whose finite-difference steps serve the local-geometry tools afterwards.
 // The evaluations are shared out among the pool's workers; the list is the
-// same whatever their number. The block grids' heights are taken from
-// `heights` when it keeps them for this rectangle and these steps, and kept
-// there otherwise. A watch that abandons the tracing leaves the list
+// same whatever their number. The heights of the block grids and of the
+// subdivided cells are taken from `heights` when it keeps them for this
+// rectangle and these steps, and kept there otherwise. A watch that abandons the tracing leaves the list
 // incomplete and `abandoned` set.
 TracingParameters ExtractContour(Formula& formula, const DomainSample& sample, const ViewSetup& view,
                                  const ClientMetrics& metrics, VisibilityMap& map, ContourList& list, WorkerPool& pool,

@@ -17,6 +17,7 @@ void OutlineHeights::KeepFor(const DomainSample& sample, const TracingParameters
   keptFor_ = wanted;
   gridKept = false;
   borderKept = false;
+  cells = CellHeights();
   grids.assign(static_cast<std::size_t>(sample.blocksX) * sample.blocksY, {});
   const auto pieces = static_cast<std::size_t>(BorderPieces(sample));
   for (int k = 0; k < 4; ++k) {

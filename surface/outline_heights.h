@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "surface/cell_heights.h"
 #include "surface/contour_function.h"
 #include "surface/domain_sample.h"
 #include "surface/tracing_parameters.h"
@@ -11,7 +12,8 @@
 namespace tremolas {
 
 // The heights of one formula's outline that do not depend on the viewpoint:
-// at the points of the contour's block grids and of the border. The first
+// at the points of the contour's block grids, of the border and of the
+// subdivided cells. The first
 // outline for a rectangle and its tracing steps evaluates and keeps them; the
 // next ones, from other viewpoints, only combine them with theirs.
 struct OutlineHeights {
@@ -37,6 +39,8 @@ struct OutlineHeights {
   // side's points, and G's heights at the middle of each piece.
   std::array<std::vector<Real>, 4> borderPoints;
   std::array<std::vector<ContourHeights>, 4> borderMiddles;
+  // Where cells were subdivided.
+  CellHeights cells;
 
  private:
   std::array<Real, 10> keptFor_{};

@@ -218,9 +218,10 @@ class AbandonAt final : public ComputationWatch {
   Real at_;
 };
 
-// An outline from another viewpoint on the heights kept by the first one is
-// the outline computed afresh, with fewer evaluations; so after a first
-// computation abandoned part-way through the grid or the cells.
+// An outline from another viewpoint on the heights kept by the first one
+// (grid, border and subdivided cells) is the outline computed afresh, with
+// fewer evaluations; so after a first computation abandoned part-way through
+// the grid or the cells.
 TEST(ContourExtractionTest, AnOutlineOnKeptHeightsIsTheOutlineComputedAfresh) {
   struct Case {
     const char* formula;
@@ -230,6 +231,11 @@ TEST(ContourExtractionTest, AnOutlineOnKeptHeightsIsTheOutlineComputedAfresh) {
   };
   const Case cases[] = {
       {"tanh(3*x*y)+abs(x)^0.5*0.1", AutoInputs(0, 0, 1.5L, 1.5L), {-3, 4, 2.5L}, {0, 0, 1920, 1080}},
+      // A turn of about 2°: most of the subdivided cells are those of the first outline.
+      {"tanh(3*x*y)+abs(x)^0.5*0.1",
+       TypedInputs(0, 0, 1.5L, 1.5L, {-3, 4, 2.5L}),
+       {-3.14L, 3.89L, 2.5L},
+       {0, 0, 1920, 1080}},
       {"sin(3*x)*cos(2*y)", TypedInputs(0.5L, -0.2L, 3, 2, {6, -5, 4}), {-5, -6, 3}, {0, 0, 1001, 333}},
       {"atan(exp(1/(x-0.1234)^2))+y", AutoInputs(0, 0, 1.5L, 1.5L), {4, 1, 1.5L}, kDefaultClient},
   };
