@@ -4,9 +4,7 @@
 
 #include <atomic>
 #include <cfenv>
-#include <chrono>
 #include <stdexcept>
-#include <thread>
 #include <vector>
 
 namespace tremolas {
@@ -52,23 +50,33 @@ TEST(WorkerPool, AFailingTaskIsReportedAfterTheOthersAndThePoolGoesOn) {
 TEST(WorkerPool, AJobAbandonedByTheCallerLeavesTheRestOutAndThePoolGoesOn) {
   for (const unsigned workers : {1u, 4u}) {
     WorkerPool pool(workers);
-    // Tasks that take a while, so that the caller's second question comes long before the last task.
-    std::vector<std::atomic<int>> runs(500);
+    // The other workers' first tasks wait until the caller has abandoned
+    // the job, so that however the threads are scheduled its second question
+    // comes before the last task; there are too many for them to take all
+    // in the moment between the caller's "no" and its closing the job.
+    std::vector<std::atomic<int>> runs(1'000'000);
+    std::atomic<bool> abandoned = false;
     int asked = 0;
     const bool complete = pool.Run(
         runs.size(),
-        [&](std::size_t index, unsigned) {
+        [&](std::size_t index, unsigned worker) {
           ++runs[index];
-          std::this_thread::sleep_for(std::chrono::microseconds(200));
+          if (worker != 0) abandoned.wait(false);
         },
-        [&](std::size_t) { return ++asked < 2; });
+        [&](std::size_t) {
+          if (++asked < 2) return true;
+          abandoned = true;
+          abandoned.notify_all();
+          return false;
+        });
     EXPECT_FALSE(complete) << workers;
-    int ran = 0;
+    EXPECT_EQ(asked, 2) << workers;
+    std::size_t ran = 0;
     for (const std::atomic<int>& r : runs) {
       ASSERT_LE(r.load(), 1);
-      ran += r.load();
+      ran += static_cast<std::size_t>(r.load());
     }
-    EXPECT_LT(ran, 500) << workers;
+    EXPECT_LT(ran, runs.size()) << workers;
     std::atomic<int> done = 0;
     EXPECT_TRUE(pool.Run(
         50, [&](std::size_t, unsigned) { ++done; }, [](std::size_t) { return true; }));
