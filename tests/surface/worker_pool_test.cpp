@@ -7,6 +7,8 @@
 #include <stdexcept>
 #include <vector>
 
+#include "tests/address_space_room.h"
+
 namespace tremolas {
 namespace {
 
@@ -92,6 +94,32 @@ TEST(WorkerPool, TasksRunInTheCallersRoundingMode) {
   pool.Run(modes.size(), [&](std::size_t index, unsigned) { modes[index] = std::fegetround(); });
   std::fesetround(before);
   for (const int mode : modes) EXPECT_EQ(mode, FE_UPWARD);
+}
+
+// Where the system gives fewer threads than asked (too little address space
+// for their stacks here), the pool works with those it could start: each of
+// three jobs runs every task once, on a worker within the pool's size.
+// Returns what the test's process exits with: 0 when so.
+int RunJobsWithRoomForAFewStacks() {
+  // Room for a few stacks of 8 MB, not for 63.
+  if (!testing::LeaveAddressSpaceRoom(std::size_t{40} << 20)) return 2;
+  WorkerPool pool(64);
+  std::vector<std::atomic<int>> runs(1000);
+  std::atomic<bool> outside = false;
+  for (int job = 0; job < 3; ++job) {
+    pool.Run(runs.size(), [&](std::size_t index, unsigned worker) {
+      if (worker >= pool.size()) outside = true;
+      ++runs[index];
+    });
+  }
+  for (const std::atomic<int>& r : runs) {
+    if (r.load() != 3) return 3;
+  }
+  return outside || pool.size() >= 64 ? 4 : 0;
+}
+
+TEST(WorkerPool, WithFewerThreadsThanAskedRunsEveryTaskOnThoseStarted) {
+  EXPECT_EXIT(std::_Exit(RunJobsWithRoomForAFewStacks()), ::testing::ExitedWithCode(0), "");
 }
 
 }  // namespace
