@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <limits>
 #include <memory>
+#include <new>
 #include <vector>
 
 #include "picture/cairo_device.h"
@@ -84,7 +85,11 @@ std::optional<PixelCanvas> RenderSmoothPicture(const Picture& picture, ClientSiz
     ReplayOnto(picture, client, copied);
   }
   cairo_surface_flush(surface.get());
-  if (cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS) return std::nullopt;
+  switch (cairo_surface_status(surface.get())) {
+    case CAIRO_STATUS_SUCCESS: break;
+    case CAIRO_STATUS_NO_MEMORY: throw std::bad_alloc();
+    default: return std::nullopt;
+  }
 
   // Cairo's pixels are 32-bit words 0x00RRGGBB.
   const unsigned char* data = cairo_image_surface_get_data(surface.get());

@@ -20,7 +20,8 @@ inline constexpr std::int32_t kLargestSmoothSide = 32767;
 // combines them. Lines and caption are as thick as a screen of
 // `pixelRatio` device pixels per pixel draws them, times the scale; the
 // canvas's pixel ratio is their product. None when the canvas would be wider
-// or taller than kLargestSmoothSide or cairo cannot draw it.
+// or taller than kLargestSmoothSide or cairo cannot draw it; throws
+// std::bad_alloc when memory runs out.
 [[nodiscard]] std::optional<PixelCanvas> RenderSmoothPicture(const Picture& picture, ClientSize size,
                                                              std::int32_t scale = 1, std::int32_t pixelRatio = 1);
 

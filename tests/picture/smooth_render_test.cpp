@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <new>
 #include <set>
 
 #include "picture/png_writer.h"
 #include "picture/recording.h"
+#include "tests/address_space_room.h"
 
 namespace tremolas {
 namespace {
@@ -57,7 +59,7 @@ TEST(SmoothRender, LinesAndCaptionAreAsThickAsTheScaleAndTheRatioMakeThem) {
     std::int32_t ratio;
   };
   for (const Case c : {Case{1, 1}, Case{2, 1}, Case{1, 2}, Case{3, 2}}) {
-    SCOPED_TRACE(testing::Message() << "scale " << c.scale << ", ratio " << c.ratio);
+    SCOPED_TRACE(::testing::Message() << "scale " << c.scale << ", ratio " << c.ratio);
     Recording recording;
     recording.MoveTo(10, 20);
     recording.LineTo(100, 20);
@@ -118,7 +120,7 @@ TEST(SmoothRender, LinesInCombiningModesKeepTheirExactPixels) {
     std::int32_t ratio;
   };
   for (const Case c : {Case{1, 1}, Case{1, 2}, Case{2, 1}, Case{2, 3}}) {
-    SCOPED_TRACE(testing::Message() << "scale " << c.scale << ", ratio " << c.ratio);
+    SCOPED_TRACE(::testing::Message() << "scale " << c.scale << ", ratio " << c.ratio);
     const ClientSize scaled{kSize.width * c.scale, kSize.height * c.scale};
     EXPECT_EQ(Smooth(Mesh(1), c.scale, c.ratio), RenderPicture(Mesh(c.scale), scaled, c.scale * c.ratio));
   }
@@ -138,6 +140,30 @@ TEST(SmoothRender, LinesInCombiningModesKeepTheirExactPixels) {
     for (std::int32_t x = 1; x + 1 < kSize.width; ++x)
       ASSERT_EQ(smooth.PixelAt(x, y), exact.PixelAt(x, y)) << x << "," << y;
   }
+}
+
+// Room for the screen's canvas of a large picture but not for cairo's as
+// well: the smooth picture says that memory ran out, not that it cannot be
+// drawn.
+// Returns what the test's process exits with: 0 when so.
+int RenderWithRoomForOneCanvas() {
+  constexpr ClientSize kLarge{6000, 6000};
+  constexpr std::size_t kCanvasBytes = std::size_t{kLarge.width} * kLarge.height * PixelCanvas::kBytesPerPixel;
+  Recording lines;
+  lines.MoveTo(5, 5);
+  lines.LineTo(5000, 4000);
+  const Picture picture = lines.Close();
+  if (!testing::LeaveAddressSpaceRoom(kCanvasBytes + kCanvasBytes / 2)) return 2;
+  try {
+    (void)RenderSmoothPicture(picture, kLarge);
+  } catch (const std::bad_alloc&) {
+    return 0;
+  }
+  return 1;
+}
+
+TEST(SmoothRender, MemoryRunningOutIsToldAsSuch) {
+  EXPECT_EXIT(std::_Exit(RenderWithRoomForOneCanvas()), ::testing::ExitedWithCode(0), "");
 }
 
 }  // namespace
