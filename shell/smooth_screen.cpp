@@ -1,6 +1,7 @@
 #include "shell/smooth_screen.h"
 
 #include <cstddef>
+#include <new>
 #include <span>
 #include <vector>
 
@@ -27,6 +28,17 @@ const PixelCanvas& SmoothScreen::Shown(const PixelCanvas& screen) {
   if (state_.lineDrawing != LineDrawing::kSmooth || !canvas_.RecordingOpen() || size.width <= 0 || size.height <= 0) {
     return screen;
   }
+  try {
+    return Blended(screen);
+  } catch (const std::bad_alloc&) {
+    // Painting cannot stop to say so: the exact pixels are shown instead.
+    drawnChanges_.reset();
+    return screen;
+  }
+}
+
+const PixelCanvas& SmoothScreen::Blended(const PixelCanvas& screen) {
+  const ClientSize size = screen.Size();
   DrawPictures(screen);
   const std::span<const std::uint8_t> own = screen.Rgbx();
   const std::span<const std::uint8_t> exact = exact_.Rgbx();

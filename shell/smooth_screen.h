@@ -14,7 +14,7 @@ namespace tremolas {
 // recorded picture gave the screen comes from the picture drawn anti-aliased,
 // every other pixel (what is drawn on the screen only, such as the rubber
 // band) is the screen's own, at the screen's device pixel ratio. With exact
-// lines, and with no recording open, the screen itself.
+// lines, with no recording open, and where memory runs out, the screen itself.
 class SmoothScreen final : public ScreenView {
  public:
   SmoothScreen(const Canvas& canvas, const ProgramState& state) : canvas_(canvas), state_(state) {}
@@ -22,6 +22,8 @@ class SmoothScreen final : public ScreenView {
   [[nodiscard]] const PixelCanvas& Shown(const PixelCanvas& screen) override;
 
  private:
+  // The screen's own pixels with the picture's taken from the smooth one.
+  const PixelCanvas& Blended(const PixelCanvas& screen);
   // The exact and the smooth picture, drawn again when the recording changed.
   void DrawPictures(const PixelCanvas& screen);
 

@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <new>
+
 #include "picture/smooth_render.h"
 #include "platform/headless/headless_backend.h"
+#include "tests/address_space_room.h"
 
 namespace tremolas {
 namespace {
@@ -79,6 +82,34 @@ TEST_F(SmoothScreenTest, DrawsAtTheScreensPixelRatio) {
   EXPECT_EQ(shown.PixelRatio(), 2);
   EXPECT_EQ(shown, *RenderSmoothPicture(*canvas_.PictureSoFar(), kSize, 1, 2));
   for (std::int32_t y = 17; y < 24; ++y) EXPECT_EQ(shown.PixelAt(10, y), y == 20 || y == 21 ? kBlack : kWhite) << y;
+}
+
+// With room for one more large canvas but not for the smooth picture's, the
+// window shows the screen's own pixels rather than failing to paint.
+// Returns what the test's process exits with: 0 when so.
+int ShowWithRoomForOneCanvas() {
+  constexpr ClientSize kLarge{4000, 4000};
+  constexpr std::size_t kCanvasBytes = std::size_t{kLarge.width} * kLarge.height * PixelCanvas::kBytesPerPixel;
+  HeadlessBackend backend(kLarge);
+  PixelCanvas screen(kLarge);
+  Canvas canvas(screen, backend);
+  Picture slot;
+  canvas.BeginRecording(slot);
+  canvas.MoveTo(2, 3);
+  canvas.LineTo(3000, 2000);
+  ProgramState state;
+  state.lineDrawing = LineDrawing::kSmooth;
+  SmoothScreen view(canvas, state);
+  if (!testing::LeaveAddressSpaceRoom(kCanvasBytes + kCanvasBytes / 2)) return 2;
+  try {
+    return &view.Shown(screen) == &screen ? 0 : 3;
+  } catch (const std::bad_alloc&) {
+    return 1;
+  }
+}
+
+TEST(SmoothScreen, ShowsTheScreenItselfWhenMemoryRunsOut) {
+  EXPECT_EXIT(std::_Exit(ShowWithRoomForOneCanvas()), ::testing::ExitedWithCode(0), "");
 }
 
 }  // namespace
