@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <new>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -25,10 +26,21 @@ struct PdfPage {
   std::string_view title;
 };
 
+// Called by cairo, through which no exception may pass.
 cairo_status_t AppendBytes(void* closure, const unsigned char* data, unsigned int length) {
   auto& bytes = *static_cast<std::vector<std::uint8_t>*>(closure);
-  bytes.insert(bytes.end(), data, data + length);
+  try {
+    bytes.insert(bytes.end(), data, data + length);
+  } catch (const std::bad_alloc&) {
+    return CAIRO_STATUS_NO_MEMORY;
+  }
   return CAIRO_STATUS_SUCCESS;
+}
+
+// Whether cairo has done its part; throws std::bad_alloc when it ran out of memory.
+bool Succeeded(cairo_status_t status) {
+  if (status == CAIRO_STATUS_NO_MEMORY) throw std::bad_alloc();
+  return status == CAIRO_STATUS_SUCCESS;
 }
 
 // Blanks, in place, the transparency group that cairo gives every page:
@@ -52,7 +64,8 @@ void BlankPageGroups(std::vector<std::uint8_t>& bytes) {
   }
 }
 
-// The bytes of the document, empty where cairo fails.
+// The bytes of the document, empty where cairo fails; std::bad_alloc where
+// memory runs out.
 std::vector<std::uint8_t> RenderPage(const Picture& picture, ClientSize size, const PdfPage& page) {
   std::vector<std::uint8_t> bytes;
   const std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)> surface(
@@ -68,10 +81,10 @@ std::vector<std::uint8_t> RenderPage(const Picture& picture, ClientSize size, co
     CairoDevice device(context.get(), page.placement);
     ReplayOnto(picture, size, device);
     cairo_show_page(context.get());
-    if (cairo_status(context.get()) != CAIRO_STATUS_SUCCESS) return {};
+    if (!Succeeded(cairo_status(context.get()))) return {};
   }
   cairo_surface_finish(surface.get());
-  if (cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS) return {};
+  if (!Succeeded(cairo_surface_status(surface.get()))) return {};
   BlankPageGroups(bytes);
   return bytes;
 }

@@ -23,6 +23,8 @@ struct PaperSheet {
 // The picture as a one-page PDF of vector lines and real text (the caption in
 // an embedded font), its page the client area at 96 pixels per inch with
 // lines one pixel wide; `title` (none when empty) goes into its information.
+// Empty where cairo fails; throws std::bad_alloc, as the PDFs below do, when
+// memory runs out.
 [[nodiscard]] std::vector<std::uint8_t> EncodePdf(const Picture& picture, ClientSize size, std::string_view title = {});
 
 // The picture as a one-page PDF for printing on the sheet `portrait`: the

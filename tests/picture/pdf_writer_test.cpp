@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <new>
 #include <string>
 
 #include "picture/atomic_file.h"
 #include "picture/recording.h"
+#include "tests/address_space_room.h"
 #include "tests/picture/external_tools.h"
 #include "tests/temporary_folder.h"
 
@@ -136,6 +138,25 @@ TEST_F(PdfWriterTest, APrintedPageTurnsToThePictureAndFillsThePrintableAreaInThi
   for (int y = 0; y < fine.height; ++y) thickness += fine.At(column, y) != kWhite;
   EXPECT_GE(thickness, 2);
   EXPECT_LE(thickness, 6);
+}
+
+// Encodes the sample with `room` bytes of address space left: a document,
+// or std::bad_alloc, never nothing said. Returns what the test's process
+// exits with: 0 when so.
+int EncodeWithRoom(std::size_t room) {
+  const Picture picture = Sample();
+  if (!testing::LeaveAddressSpaceRoom(room)) return 2;
+  try {
+    return EncodePdf(picture, kSize).empty() ? 1 : 0;
+  } catch (const std::bad_alloc&) {
+    return 0;
+  }
+}
+
+TEST(PdfWriter, MemoryRunningOutIsToldAsSuch) {
+  for (std::size_t megabytes = 1; megabytes <= 64; megabytes *= 2) {
+    EXPECT_EXIT(std::_Exit(EncodeWithRoom(megabytes << 20)), ::testing::ExitedWithCode(0), "") << megabytes << " MB";
+  }
 }
 
 }  // namespace
