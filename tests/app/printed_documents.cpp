@@ -1,9 +1,12 @@
 #include "tests/app/printed_documents.h"
 
+#include <fcntl.h>
 #include <pwd.h>
+#include <sys/file.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <fstream>
@@ -17,8 +20,17 @@ namespace fs = std::filesystem;
 
 constexpr auto kPoll = std::chrono::milliseconds(100);
 constexpr int kPolls = 600;
-// cups-pdf renames its output into place; this lets it finish with it.
-constexpr auto kSettle = std::chrono::milliseconds(500);
+
+// Held, with flock, by the PrintedDocuments of every process.
+int LockPrintedDocuments() {
+  const fs::path path = fs::temp_directory_path() / "tremolas-printed-documents.lock";
+  const int file = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+  if (file >= 0) {
+    while (::flock(file, LOCK_EX) != 0 && errno == EINTR) {
+    }
+  }
+  return file;
+}
 
 fs::path PdfFolder() {
   const passwd* user = ::getpwuid(::getuid());
@@ -82,16 +94,25 @@ std::string DefaultPrinterName() {
   return said.substr(colon + 2, end == std::string::npos ? std::string::npos : end - colon - 2);
 }
 
-PrintedDocuments::PrintedDocuments() : folder_(PdfFolder()), before_(Documents(folder_)) {}
+PrintedDocuments::PrintedDocuments()
+    : lock_(LockPrintedDocuments()), folder_(PdfFolder()), before_(Documents(folder_)) {}
+
+PrintedDocuments::~PrintedDocuments() {
+  if (lock_ >= 0) ::close(lock_);
+}
 
 fs::path PrintedDocuments::WaitForNew(std::string_view title) const {
+  // cups-pdf writes the document in its place; the job ends when it is whole.
+  const std::string pendingJobs = "LC_ALL=C lpstat -o '" + DefaultPrinterName() + "'";
+  fs::path found;
   for (int poll = 0; poll < kPolls; ++poll) {
-    for (const fs::path& found : Documents(folder_)) {
-      if (!before_.contains(found) && found.filename().string().find(title) != std::string::npos) {
-        std::this_thread::sleep_for(kSettle);
-        return found;
+    for (const fs::path& document : Documents(folder_)) {
+      if (found.empty() && !before_.contains(document) &&
+          document.filename().string().find(title) != std::string::npos) {
+        found = document;
       }
     }
+    if (!found.empty() && RunShell(pendingJobs).output.empty()) return found;
     std::this_thread::sleep_for(kPoll);
   }
   return {};

@@ -21,17 +21,24 @@ std::string DefaultPrinterName();
 
 // The PDF documents that the virtual printer (cups-pdf) writes for this
 // user, where its settings say ("Out"), against those there at the start.
+// While one lives, no other in any process on this machine does: test runs
+// side by side print documents of the same name into the same folder.
 class PrintedDocuments {
  public:
   PrintedDocuments();
+  ~PrintedDocuments();
+  PrintedDocuments(const PrintedDocuments&) = delete;
+  PrintedDocuments& operator=(const PrintedDocuments&) = delete;
 
   [[nodiscard]] const std::filesystem::path& folder() const { return folder_; }
-  // A new document whose name holds `title`, once the spooler has written
-  // it; empty when none comes within a minute.
+  // A new document whose name holds `title`, once the default printer's
+  // queue is empty, so the spooler has written it whole; empty when none
+  // comes within a minute.
   [[nodiscard]] std::filesystem::path WaitForNew(std::string_view title) const;
   [[nodiscard]] bool NoneNew() const;
 
  private:
+  int lock_;
   std::filesystem::path folder_;
   std::set<std::filesystem::path> before_;
 };
