@@ -12,6 +12,8 @@ struct Picture::Node {
 
   std::vector<Part> parts;
   std::size_t recordCount = 0;
+  // The next node waiting to be taken apart while a chain is destroyed.
+  std::shared_ptr<Node> nextPending;
 };
 
 Picture::Node::Node(std::vector<Part> p) : parts(std::move(p)) {
@@ -26,21 +28,27 @@ Picture::Node::Node(std::vector<Part> p) : parts(std::move(p)) {
 
 // Each continuation nests the earlier picture one level deeper, so a long
 // session builds a long chain; it is taken apart with a loop instead of
-// recursive destructors, which could exhaust the stack.
+// recursive destructors, which could exhaust the stack. The nodes waiting
+// are linked through themselves: a destructor must not allocate, as memory
+// may have run out.
 Picture::Node::~Node() {
-  std::vector<std::shared_ptr<Node>> pending;
+  std::shared_ptr<Node> pending;
   const auto takeContained = [&pending](std::vector<Part>& from) {
     for (Part& part : from) {
-      if (auto* inner = std::get_if<Picture>(&part); inner != nullptr && inner->node_) {
-        pending.push_back(std::move(inner->node_));
+      auto* inner = std::get_if<Picture>(&part);
+      if (inner == nullptr || !inner->node_) continue;
+      std::shared_ptr<Node> contained = std::move(inner->node_);
+      if (contained.use_count() == 1) {
+        contained->nextPending = std::move(pending);
+        pending = std::move(contained);
       }
     }
   };
   takeContained(parts);
-  while (!pending.empty()) {
-    std::shared_ptr<Node> node = std::move(pending.back());
-    pending.pop_back();
-    if (node.use_count() == 1) takeContained(node->parts);
+  while (pending) {
+    const std::shared_ptr<Node> node = std::move(pending);
+    pending = std::move(node->nextPending);
+    takeContained(node->parts);
   }
 }
 
