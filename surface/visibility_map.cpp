@@ -44,10 +44,9 @@ void InsertEdgePoint(ColumnRecord& record, std::int16_t row, std::int16_t depth,
 void VisibilityMap::Clear(std::int32_t clientW) {
   // One record beyond the last column, as the program has always kept.
   const std::size_t records = static_cast<std::size_t>(std::max(clientW, std::int32_t{-1}) + 2);
-  if (upper_.size() < records) {
-    upper_.resize(records);
-    lower_.resize(records);
-  }
+  // Each on its own: memory may run out after the first has grown.
+  if (upper_.size() < records) upper_.resize(records);
+  if (lower_.size() < records) lower_.resize(records);
   clientW_ = clientW;
   for (std::int32_t column = 0; column <= clientW_; ++column) {
     upper(column).prepared = false;

@@ -25,10 +25,11 @@ constexpr ClientSize kFirstSize{320, 240};
 constexpr ClientSize kSecondSize{400, 300};
 constexpr std::int16_t kAsymptotic = 22;
 
-// A program on the headless window with its first picture and an
-// asymptotic line drawn on the saddle.
+// A program on the headless window, its computations shared among
+// `workers` threads, with its first picture and an asymptotic line drawn on
+// the saddle.
 struct Session {
-  Session() : backend(kFirstSize) {
+  explicit Session(unsigned workers) : backend(kFirstSize), program(backend, workers) {
     (void)backend.CreateMainWindow();
     while (backend.PeekMessage()) {
     }
@@ -63,9 +64,50 @@ struct Session {
   }
 
   HeadlessBackend backend;
-  Program program{backend};
+  Program program;
   MainWindow window{program, backend};
 };
+
+TEST(OutOfMemory, AResizeThatRunsOutSaysSoAndTheNextOneDrawsThePicture) {
+  // With one thread the allocations come in the same order every time; with
+  // four, each run interleaves them its own way and makes a few more or
+  // fewer: a failure asked beyond them does not come.
+  for (const unsigned workers : {1u, 4u}) {
+    Session reference(workers);
+    const std::size_t before = AllocationCount();
+    reference.Resize();
+    const std::size_t allocations = AllocationCount() - before;
+    ASSERT_GT(allocations, 10u);
+    ASSERT_EQ(reference.OutOfMemoryMessages(), 0u);
+
+    std::size_t failed = 0;
+    for (std::size_t n = 1; n <= allocations; ++n) {
+      SCOPED_TRACE(std::to_string(workers) + " workers, allocation " + std::to_string(n) + " of " +
+                   std::to_string(allocations));
+      Session s(workers);
+      FailAllocation(n);
+      s.Resize();
+      if (!AllocationFailed()) continue;
+      ++failed;
+      EXPECT_EQ(s.OutOfMemoryMessages(), 1u);
+      EXPECT_TRUE(s.program.surface().contour.empty());
+      EXPECT_TRUE(s.program.canvas().Pictures().opaqueBase.Empty());
+      EXPECT_TRUE(s.backend.MenuItemEnabled(menu_id::kNewData));
+
+      // The user makes the window larger again: the picture is the one the
+      // reference has, with the line drawn on it.
+      s.Resize();
+      EXPECT_EQ(s.OutOfMemoryMessages(), 1u);
+      EXPECT_TRUE(s.backend.screen() == reference.backend.screen());
+      EXPECT_EQ(s.program.state().marks.size(), reference.program.state().marks.size());
+    }
+    if (workers == 1) {
+      EXPECT_EQ(failed, allocations);
+    } else {
+      EXPECT_GE(failed, allocations / 2);
+    }
+  }
+}
 
 // The numbers of the allocations to fail: the first, the last and others
 // spread between them.
@@ -73,40 +115,6 @@ std::vector<std::size_t> Spread(std::size_t total) {
   std::vector<std::size_t> picks{1, total};
   for (std::size_t k = 1; k < 16; ++k) picks.push_back(1 + total * k / 16);
   return picks;
-}
-
-TEST(OutOfMemory, AResizeThatRunsOutSaysSoAndTheNextOneDrawsThePicture) {
-  Session reference;
-  const std::size_t before = AllocationCount();
-  reference.Resize();
-  const std::size_t allocations = AllocationCount() - before;
-  ASSERT_GT(allocations, 10u);
-  ASSERT_EQ(reference.OutOfMemoryMessages(), 0u);
-
-  // The workers of the computation make a few allocations more or fewer
-  // from one run to the next: a failure asked beyond them does not come.
-  std::size_t failed = 0;
-  const std::vector<std::size_t> picks = Spread(allocations);
-  for (const std::size_t n : picks) {
-    SCOPED_TRACE("allocation " + std::to_string(n) + " of " + std::to_string(allocations));
-    Session s;
-    FailAllocation(n);
-    s.Resize();
-    if (!AllocationFailed()) continue;
-    ++failed;
-    EXPECT_EQ(s.OutOfMemoryMessages(), 1u);
-    EXPECT_TRUE(s.program.surface().contour.empty());
-    EXPECT_TRUE(s.program.canvas().Pictures().opaqueBase.Empty());
-    EXPECT_TRUE(s.backend.MenuItemEnabled(menu_id::kNewData));
-
-    // The user makes the window larger again: the picture is the one the
-    // reference has, with the line drawn on it.
-    s.Resize();
-    EXPECT_EQ(s.OutOfMemoryMessages(), 1u);
-    EXPECT_TRUE(s.backend.screen() == reference.backend.screen());
-    EXPECT_EQ(s.program.state().marks.size(), reference.program.state().marks.size());
-  }
-  EXPECT_GE(failed, picks.size() / 2);
 }
 
 // The program from its start: the first dialog draws x*y on a 2 × 2 square
