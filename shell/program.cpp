@@ -106,6 +106,7 @@ ErrorCode Program::RunPipeline() {
   cursors_.ShowCursor(CursorRole::Wait);
   const ErrorCode refusal = ComputeSurface();
   if (abandoned_) return error::kNone;
+  state_.opaqueRecordPending = false;
   if (refusal != error::kNone) {
     ShowError(messages_, refusal);
     return refusal;
@@ -122,6 +123,7 @@ void Program::DropComputation() {
   FreeContourList(surface_.contour);
   state_.proportionOk = false;
   state_.transparentRecorded = false;
+  state_.opaqueRecordPending = false;
   canvas_.ClearPictureArea(state_.metrics.clientRect);
   canvas_.ReplayBasePicture();
   ResetOptions();
@@ -179,16 +181,21 @@ ErrorCode Program::ShowFromViewpoint(const TypedViewpoint& viewpoint) {
   pictures.transparentBase = Picture();
   pictures.pictureSlot[pictures.slotToggle] = Picture();
   state_.transparentRecorded = false;
+  state_.opaqueRecordPending = false;
   canvas_.ClearPictureArea(state_.metrics.clientRect);
   if (refusal != error::kNone) {
     ShowError(messages_, refusal);
     canvas_.BeginRecording(pictures.pictureSlot[pictures.slotToggle]);
     return refusal;
   }
-  DrawSurfaceInto(pictures.opaqueBase, SurfaceMode::kOpaque);
+  // Only the picture shown is recorded: a drag while transparent does not
+  // hide the outline for each of its positions.
   if (state_.surfaceMode == SurfaceMode::kTransparent) {
     DrawSurfaceInto(pictures.transparentBase, SurfaceMode::kTransparent);
     state_.transparentRecorded = true;
+    state_.opaqueRecordPending = true;
+  } else {
+    DrawSurfaceInto(pictures.opaqueBase, SurfaceMode::kOpaque);
   }
   canvas_.BeginRecording(pictures.pictureSlot[pictures.slotToggle]);
   canvas_.PlayPicture(pictures.Base(state_.surfaceMode));
@@ -322,6 +329,10 @@ void Program::ShowOpaque() {
     canvas_.EndRecording();
     pictures.pictureSlot[pictures.slotToggle] = Picture();
     cursors_.ShowCursor(CursorRole::Wait);
+    if (state_.opaqueRecordPending) {
+      DrawSurfaceInto(pictures.opaqueBase, SurfaceMode::kOpaque);
+      state_.opaqueRecordPending = false;
+    }
     canvas_.ClearPictureArea(state_.metrics.clientRect);
     canvas_.BeginRecording(pictures.pictureSlot[pictures.slotToggle]);
     canvas_.PlayPicture(pictures.opaqueBase);

@@ -75,6 +75,8 @@ struct ProgramState {
   bool formulaChanged = false;
   bool dataAccepted = false;
   bool transparentRecorded = false;
+  // A view turned while transparent records its opaque base only when it is shown.
+  bool opaqueRecordPending = false;
   bool proportionOk = false;
   bool moveSeen = false;
   bool sizeSeen = false;

@@ -203,5 +203,32 @@ TEST_F(ViewTurnsTest, NothingTurnsWithoutASurface) {
   EXPECT_EQ(state().viewpoint, viewpoint);
 }
 
+// Turned while transparent, the opaque picture shown afterwards is the one
+// the same turns give while opaque.
+TEST_F(ViewTurnsTest, TheOpaquePictureAfterATransparentTurnIsThatOfTheOpaqueTurn) {
+  HeadlessBackend opaqueBackend{{480, 340}};
+  Program opaque{opaqueBackend};
+  (void)opaqueBackend.CreateMainWindow();
+  while (opaqueBackend.PeekMessage()) {
+  }
+  constexpr const char* kFolded = "sin(3*x)*cos(2*y)";  // with parts hidden from every side
+  EXPECT_EQ(ReadFormula(opaque.state(), kFolded), 0);
+  EXPECT_EQ(ReadDomainEntries(opaque.state(), {"0", "0", "1.5", "1.5", "", "", ""}), 0);
+  opaque.ComputeClientMetrics({0, 0, 480, 340});
+  EXPECT_EQ(opaque.Recompute(), 0);
+  EXPECT_EQ(ReadFormula(state(), kFolded), 0);
+  EXPECT_EQ(program.Recompute(), 0);
+
+  program.ShowTransparent();
+  for (const ViewTurn& turn : {ViewTurn{30, 10, 1}, ViewTurn{-10, 0, 1.2L}}) {
+    ASSERT_TRUE(program.TurnView(turn));
+    ASSERT_TRUE(opaque.TurnView(turn));
+  }
+  const PixelCanvas transparent = backend.screen();
+  program.ShowOpaque();
+  EXPECT_FALSE(backend.screen() == transparent);
+  EXPECT_TRUE(backend.screen() == opaqueBackend.screen());
+}
+
 }  // namespace
 }  // namespace tremolas
