@@ -1,53 +1,64 @@
 #include "surface/cell_heights.h"
 
-#include <cstring>
-#include <limits>
-
 namespace tremolas {
 namespace {
 
-// The bytes of a real that hold its value: the x87 extended format leaves
-// six bytes of padding with any content.
-constexpr std::size_t kValueBytes = std::numeric_limits<Real>::digits == 64 ? 10 : sizeof(Real);
-static_assert(kValueBytes <= 2 * sizeof(std::uint64_t));
-
-// Every this many outlines the points that none of them used are forgotten.
+// Every this many outlines the parts of cells that none of them looked into
+// are forgotten.
 constexpr std::uint32_t kOutlinesKept = 8;
+
+std::uint8_t Bit(CellHeights::PartPoint point) { return static_cast<std::uint8_t>(1U << static_cast<int>(point)); }
 
 }  // namespace
 
-CellHeights::Key CellHeights::KeyOf(Real x, Real y) {
-  Key key{};
-  std::memcpy(&key[0], &x, kValueBytes);
-  std::memcpy(&key[2], &y, kValueBytes);
-  return key;
+std::int32_t CellHeights::Tree::Whole() {
+  if (parts_.empty()) parts_.emplace_back();
+  lastUsed_ = outline_;
+  return 0;
 }
 
-std::size_t CellHeights::KeyHash::operator()(const Key& key) const {
-  std::uint64_t h = 0x9E3779B97F4A7C15ULL;
-  for (const std::uint64_t word : key) {
-    h ^= word + 0x9E3779B97F4A7C15ULL + (h << 6) + (h >> 2);
-    h *= 0xBF58476D1CE4E5B9ULL;
-  }
-  return static_cast<std::size_t>(h ^ (h >> 31));
+std::int32_t CellHeights::Tree::Quarter(std::int32_t part, int quarter) {
+  const std::int32_t known = parts_[static_cast<std::size_t>(part)].quarters[static_cast<std::size_t>(quarter)];
+  if (known >= 0) return known;
+  const auto added = static_cast<std::int32_t>(parts_.size());
+  parts_.emplace_back();
+  parts_[static_cast<std::size_t>(part)].quarters[static_cast<std::size_t>(quarter)] = added;
+  return added;
 }
 
-const ContourHeights* CellHeights::Find(Real x, Real y) const {
-  const auto found = entries_.find(KeyOf(x, y));
-  if (found == entries_.end()) return nullptr;
-  found->second.lastUsed.store(outline_, std::memory_order_relaxed);
-  return &found->second.heights;
+const ContourHeights* CellHeights::Tree::Find(std::int32_t part, PartPoint point) const {
+  const Part& p = parts_[static_cast<std::size_t>(part)];
+  return (p.known & Bit(point)) != 0 ? &p.heights[static_cast<std::size_t>(point)] : nullptr;
 }
 
-void CellHeights::EndOutline(const std::vector<std::vector<Point>>& fresh) {
-  for (const std::vector<Point>& points : fresh) {
-    for (const Point& p : points) entries_.try_emplace(KeyOf(p.x, p.y), p.heights, outline_);
-  }
+void CellHeights::Tree::Keep(std::int32_t part, PartPoint point, const ContourHeights& heights) {
+  Part& p = parts_[static_cast<std::size_t>(part)];
+  p.heights[static_cast<std::size_t>(point)] = heights;
+  p.known = static_cast<std::uint8_t>(p.known | Bit(point));
+}
+
+void CellHeights::StartOutline(std::size_t cells) {
+  if (trees_.size() != cells) trees_.assign(cells, Tree{});
+}
+
+CellHeights::Tree& CellHeights::ForCell(std::size_t cell) {
+  Tree& tree = trees_[cell];
+  tree.outline_ = outline_;
+  return tree;
+}
+
+void CellHeights::EndOutline() {
   ++outline_;
   if (outline_ % kOutlinesKept != 0) return;
-  std::erase_if(entries_, [&](const auto& entry) {
-    return entry.second.lastUsed.load(std::memory_order_relaxed) + kOutlinesKept < outline_;
-  });
+  for (Tree& tree : trees_) {
+    if (tree.lastUsed_ + kOutlinesKept < outline_) tree.parts_ = {};
+  }
+}
+
+std::size_t CellHeights::PartCount() const {
+  std::size_t parts = 0;
+  for (const Tree& tree : trees_) parts += tree.parts_.size();
+  return parts;
 }
 
 }  // namespace tremolas

@@ -27,48 +27,55 @@ struct Cell {
   std::array<ContourSample, 4> corners;  // in the order of kCornerOffset
 };
 
+// Where a part of a cell lies in the cell's tree of kept heights: the
+// quarter of its parent part, or the whole cell when it has no parent.
+struct Place {
+  std::int32_t parent = -1;
+  int quarter = 0;
+};
+
 class ContourTracer {
  public:
-  // The cells' points take their heights from `kept`, or evaluate them and
-  // add them to `fresh`.
-  ContourTracer(Formula& formula, const ViewSetup& view, const TracingParameters& tracing, const CellHeights& kept,
-                std::vector<CellHeights::Point>& fresh, std::vector<ContourNode>& nodes)
+  // The cell's points take their heights from `kept` where it has them, and
+  // keep there those evaluated.
+  ContourTracer(Formula& formula, const ViewSetup& view, const TracingParameters& tracing, CellHeights::Tree& kept,
+                std::vector<ContourNode>& nodes)
       : formula_(formula),
         view_(view),
         tracing_(tracing),
         g_(formula, view.viewpoint, tracing.fdStepX, tracing.fdStepY),
         kept_(kept),
-        fresh_(fresh),
         nodes_(nodes) {}
 
-  ContourSample G(Real x, Real y) {
-    if (const ContourHeights* heights = kept_.Find(x, y)) return g_.FromHeights(x, y, *heights);
-    const ContourHeights heights = g_.Heights(x, y);
-    fresh_.push_back({x, y, heights});
-    return g_.FromHeights(x, y, heights);
-  }
-
-  void SubdivideCell(const Cell& cell) {
+  void SubdivideCell(const Cell& cell, Place place = {}) {
     const auto& c = cell.corners;
     if (c[0].positive == c[1].positive && c[1].positive == c[2].positive && c[2].positive == c[3].positive) {
       return;
     }
+    const std::int32_t part = place.parent < 0 ? kept_.Whole() : kept_.Quarter(place.parent, place.quarter);
+    const auto G = [&](Real x, Real y, CellHeights::PartPoint point) {
+      if (const ContourHeights* heights = kept_.Find(part, point)) return g_.FromHeights(x, y, *heights);
+      const ContourHeights heights = g_.Heights(x, y);
+      kept_.Keep(part, point, heights);
+      return g_.FromHeights(x, y, heights);
+    };
+    using enum CellHeights::PartPoint;
     const Real hx = cell.wx / 2;
     const Real hy = cell.wy / 2;
-    const ContourSample centre = G(cell.x0 + hx, cell.y0 + hy);
+    const ContourSample centre = G(cell.x0 + hx, cell.y0 + hy, kCentre);
     const Real deviation = std::fabs(c[0].g + c[1].g + c[2].g + c[3].g - 4 * centre.g);
     if (deviation < tracing_.nonlinearityThreshold || cell.wx + cell.wy < tracing_.minCellSize) {
       CellSegment(cell);
       return;
     }
-    const ContourSample south = G(cell.x0 + hx, cell.y0);
-    const ContourSample east = G(cell.x0 + cell.wx, cell.y0 + hy);
-    const ContourSample north = G(cell.x0 + hx, cell.y0 + cell.wy);
-    const ContourSample west = G(cell.x0, cell.y0 + hy);
-    SubdivideCell({cell.x0, cell.y0, hx, hy, {c[0], south, centre, west}});
-    SubdivideCell({cell.x0 + hx, cell.y0, hx, hy, {south, c[1], east, centre}});
-    SubdivideCell({cell.x0 + hx, cell.y0 + hy, hx, hy, {centre, east, c[2], north}});
-    SubdivideCell({cell.x0, cell.y0 + hy, hx, hy, {west, centre, north, c[3]}});
+    const ContourSample south = G(cell.x0 + hx, cell.y0, kSouth);
+    const ContourSample east = G(cell.x0 + cell.wx, cell.y0 + hy, kEast);
+    const ContourSample north = G(cell.x0 + hx, cell.y0 + cell.wy, kNorth);
+    const ContourSample west = G(cell.x0, cell.y0 + hy, kWest);
+    SubdivideCell({cell.x0, cell.y0, hx, hy, {c[0], south, centre, west}}, {part, 0});
+    SubdivideCell({cell.x0 + hx, cell.y0, hx, hy, {south, c[1], east, centre}}, {part, 1});
+    SubdivideCell({cell.x0 + hx, cell.y0 + hy, hx, hy, {centre, east, c[2], north}}, {part, 2});
+    SubdivideCell({cell.x0, cell.y0 + hy, hx, hy, {west, centre, north, c[3]}}, {part, 3});
   }
 
  private:
@@ -110,8 +117,7 @@ class ContourTracer {
   const ViewSetup& view_;
   const TracingParameters& tracing_;
   ContourFunction g_;
-  const CellHeights& kept_;
-  std::vector<CellHeights::Point>& fresh_;
+  CellHeights::Tree& kept_;
   std::vector<ContourNode>& nodes_;
 };
 
@@ -167,7 +173,7 @@ TracingParameters ExtractContour(Formula& formula, const DomainSample& sample, c
   heights.gridKept = complete;
   constexpr int kCellsInBlock = kCellsPerBlock * kCellsPerBlock;
   std::vector<std::vector<ContourNode>> cells(blocks * kCellsInBlock);
-  std::vector<std::vector<CellHeights::Point>> fresh(cells.size());
+  heights.cells.StartOutline(cells.size());
   complete = complete &&
              pool.Run(
                  cells.size(),
@@ -177,7 +183,7 @@ TracingParameters ExtractContour(Formula& formula, const DomainSample& sample, c
                    const int b = static_cast<int>(index % kCellsPerBlock);
                    const Vector2 corner = blockCorner(block);
                    const BlockGrid& grid = grids[block];
-                   ContourTracer tracer(formulas[worker], view, tracing, heights.cells, fresh[index], cells[index]);
+                   ContourTracer tracer(formulas[worker], view, tracing, heights.cells.ForCell(index), cells[index]);
                    tracer.SubdivideCell({corner.x + a * cellW,
                                          corner.y + b * cellH,
                                          cellW,
@@ -185,7 +191,7 @@ TracingParameters ExtractContour(Formula& formula, const DomainSample& sample, c
                                          {grid[a][b], grid[a + 1][b], grid[a + 1][b + 1], grid[a][b + 1]}});
                  },
                  watched(kGridShare, kCellsShare, cells.size()));
-  heights.cells.EndOutline(fresh);
+  heights.cells.EndOutline();
   if (abandoned != nullptr) *abandoned = !complete;
   AppendAll(cells, list);
   return tracing;
