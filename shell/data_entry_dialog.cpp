@@ -134,6 +134,7 @@ void DataEntryDialog::Confirm(DialogControls& dialog) {
     formulaBefore_.emplace(std::move(state_.formula));
     state_.formula = Formula();
   }
+  entry.entryAccepted = false;
   entry.dialogError = ReadFormula(state_, dialog.Text(kFormula));
   entry.formulaOk = entry.dialogError == error::kNone;
   if (entry.formulaOk) {

@@ -75,6 +75,7 @@ ErrorCode CheckEntries(ProgramState& state, const DomainFieldTexts& fields) {
 
 ErrorCode ReadDomainEntries(ProgramState& state, const DomainFieldTexts& fields) {
   state.dataEntry.refusedField.reset();
+  state.dataEntry.entryAccepted = false;
   const ErrorCode code = CheckEntries(state, fields);
   state.dataAccepted = state.dataEntry.entryAccepted;
   return code;

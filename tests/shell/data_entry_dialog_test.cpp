@@ -173,6 +173,26 @@ TEST_F(DataEntryDialogTest, FormulaErrorLeavesTheNumbersStepUnrun) {
   EXPECT_EQ(backend_.messages().size(), 1u);
 }
 
+// After an accepted entry the dialog opens again: a refusal still keeps it
+// open, and the entry that follows is the one drawn.
+TEST_F(DataEntryDialogTest, ARefusalKeepsTheDialogOpenAfterAnEarlierAcceptedEntry) {
+  const std::vector<std::pair<const char*, Action>> refusals{{"formula", Action::Type(102, "sen(x")},
+                                                             {"number", Action::Type(18, "abc")}};
+  for (const auto& [name, refused] : refusals) {
+    SCOPED_TRACE(name);
+    ProgramState state;
+    HeadlessBackend backend({10, 10});
+    ASSERT_EQ(RunDialog(backend, state, {Action::Press(1)}).result, 1);
+    ASSERT_TRUE(state.dataAccepted);
+    RunDialog(backend, state,
+              {refused, Action::Press(1), Action::Type(102, "x-y"), Action::Type(18, "2"), Action::Press(1)});
+    EXPECT_EQ(backend.messages().size(), 1u);
+    EXPECT_EQ(state.formulaText, "x-y");
+    EXPECT_EQ(state.sideX, 2);
+    EXPECT_TRUE(state.dataAccepted);
+  }
+}
+
 TEST_F(DataEntryDialogTest, AcceptedEntryKeepsNineCharactersOfEachFieldButConvertsThemWhole) {
   const auto& shown =
       RunDialog(backend_, state_, {Action::Type(16, "0.0000000015"), Action::Press(1), Action::Press(2)});
