@@ -11,4 +11,13 @@ struct PixelPoint {
   bool operator==(const PixelPoint&) const = default;
 };
 
+// Sums and differences are taken in int and kept in 16 bits, as the
+// coordinates themselves are.
+inline PixelPoint operator+(PixelPoint a, PixelPoint b) {
+  return {static_cast<std::int16_t>(a.x + b.x), static_cast<std::int16_t>(a.y + b.y)};
+}
+inline PixelPoint operator-(PixelPoint a, PixelPoint b) {
+  return {static_cast<std::int16_t>(a.x - b.x), static_cast<std::int16_t>(a.y - b.y)};
+}
+
 }  // namespace tremolas

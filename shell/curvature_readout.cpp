@@ -28,9 +28,8 @@ std::array<std::string, 7> ReadoutTexts(const ReadoutValues& v) {
 }
 
 PixelPoint ReadoutPlacement(std::int16_t col, std::int32_t clientW, PixelPoint clientOrigin) {
-  const std::int32_t left =
-      col > clientW / 2 ? clientOrigin.x + kMargin : clientOrigin.x + clientW - kRightPlacementInset;
-  return {static_cast<std::int16_t>(left), static_cast<std::int16_t>(clientOrigin.y + kMargin)};
+  const std::int32_t across = col > clientW / 2 ? kMargin : clientW - kRightPlacementInset;
+  return clientOrigin + PixelPoint{static_cast<std::int16_t>(across), kMargin};
 }
 
 void CurvatureFields::ShowCurvatures(Real x, Real y) {

@@ -25,7 +25,7 @@ PixelPoint DragRubberBand(PixelCanvas& screen, HeldButtonInput& input, PixelPoin
   screen.SetMode(DrawMode::Not);
   DrawLine(screen, start, end);
   screen.SetMode(DrawMode::CopyPen);
-  return {static_cast<std::int16_t>(end.x - start.x), static_cast<std::int16_t>(end.y - start.y)};
+  return end - start;
 }
 
 }  // namespace tremolas

@@ -37,9 +37,7 @@ PickResult ToolClicks::OnButtonDown(PixelPoint messagePoint) {
   SurfacePicture& picture = program_.surface();
   // A computation that was refused left no surface to work on.
   if (picture.contour.empty()) return PickResult::kOutside;
-  const PixelPoint origin = window_.ClientOrigin();
-  state.clickPoint = {static_cast<std::int16_t>(messagePoint.x - origin.x),
-                      static_cast<std::int16_t>(messagePoint.y - origin.y)};
+  state.clickPoint = messagePoint - window_.ClientOrigin();
   const PixelPoint click = state.clickPoint;
   ToolSurface surface{state.formula, picture, state.metrics.clientW};
   const PickResult result = PickSurfacePoint(surface, click.x, click.y, state.depth).result;

@@ -4,10 +4,7 @@
 
 namespace tremolas {
 
-PixelPoint ViewTurns::ToClient(PixelPoint messagePoint) const {
-  const PixelPoint origin = window_.ClientOrigin();
-  return {static_cast<std::int16_t>(messagePoint.x - origin.x), static_cast<std::int16_t>(messagePoint.y - origin.y)};
-}
+PixelPoint ViewTurns::ToClient(PixelPoint messagePoint) const { return messagePoint - window_.ClientOrigin(); }
 
 void ViewTurns::OnRightButtonDown(PixelPoint messagePoint) {
   if (program_.surface().contour.empty()) return;
