@@ -1,6 +1,5 @@
 #include "surface/scaffold_overlay.h"
 
-#include <cstdlib>
 #include <optional>
 
 #include "formula/real.h"
@@ -17,12 +16,12 @@ std::int16_t Offset(std::int16_t from, Real by) { return static_cast<std::int16_
 void DrawScaffoldEdge(const ScreenPoint& a, const ScreenPoint& b, VisibleSegmentDrawer& drawer, std::int32_t frameWidth,
                       SurfaceMode mode) {
   if (frameWidth <= 0) return;
-  const std::int32_t length = std::abs(b.x - a.x) + std::abs(b.y - a.y);
-  const std::int32_t pieces = length * kPiecesPerFrameWidth / frameWidth;
+  const ScreenOffset ab = b - a;
+  const std::int32_t pieces = TaxicabLength(ab) * kPiecesPerFrameWidth / frameWidth;
   if (pieces < 1) return;
-  const Real dx = static_cast<Real>(b.x - a.x) / pieces;
-  const Real dy = static_cast<Real>(b.y - a.y) / pieces;
-  const Real dDepth = static_cast<Real>(b.depth - a.depth) / pieces;
+  const Real dx = static_cast<Real>(ab.x) / pieces;
+  const Real dy = static_cast<Real>(ab.y) / pieces;
+  const Real dDepth = static_cast<Real>(ab.depth) / pieces;
   ScreenPoint current = a;
   for (std::int32_t i = 1; i <= pieces; ++i) {
     const ScreenPoint previous = current;

@@ -108,9 +108,10 @@ void BuildVisibilityMap(const ContourList& list, VisibilityMap& map) {
     const ScreenPoint& b = node.p2;
     if (a.x == b.x) continue;  // a vertical segment adds nothing
     const int dir = a.x < b.x ? 1 : -1;
-    const Real columns = std::abs(b.x - a.x);
-    const Real dRow = (b.y - a.y) / columns;
-    const Real dDepth = (b.depth - a.depth) / columns;
+    const ScreenOffset ab = b - a;
+    const Real columns = std::abs(ab.x);
+    const Real dRow = ab.y / columns;
+    const Real dDepth = ab.depth / columns;
     Real rowReal = a.y;
     Real depthReal = a.depth;
     for (std::int32_t x = a.x; x != b.x + dir; x += dir) {

@@ -1,7 +1,6 @@
 #include "surface/visible_segment.h"
 
 #include <cmath>
-#include <cstdlib>
 #include <optional>
 
 namespace tremolas {
@@ -57,7 +56,7 @@ void VisibleSegmentDrawer::DrawSurfacePiece(const SurfaceJoint& a, const Surface
     return;
   }
   if (!a.visible && !b.visible) return;
-  if (std::abs(pa.x - pb.x) + std::abs(pa.y - pb.y) <= kShortestHalvedPiece) return;
+  if (TaxicabLength(pa - pb) <= kShortestHalvedPiece) return;
   if (halvings >= kMaxHalvings) return;
   const Vector2 mid = (Horizontal(a.point) + Horizontal(b.point)) / 2;
   const SurfaceJoint m = Joint({mid.x, mid.y, formula_.EvalSurface(mid.x, mid.y)}, side, SurfaceMode::kOpaque);
