@@ -13,7 +13,7 @@ namespace {
 
 // A pixel's four bytes as one word, for spans combined a word at a time.
 std::uint32_t PixelWord(std::uint8_t red, std::uint8_t green, std::uint8_t blue, std::uint8_t fourth) {
-  const std::uint8_t bytes[PixelCanvas::kBytesPerPixel] = {red, green, blue, fourth};
+  const std::uint8_t bytes[PixelCanvas::kBytesPerPixel] = {blue, green, red, fourth};
   std::uint32_t word;
   std::memcpy(&word, bytes, sizeof word);
   return word;
@@ -32,13 +32,13 @@ void XorWords(std::uint8_t* p, std::size_t count, std::uint32_t mask) {
   }
 }
 
-// The drawing modes as operations on the red, green and blue bytes of a
+// The drawing modes as operations on the blue, green and red bytes of a
 // pixel, and on a span of `count` pixels at once (the fourth byte stays 255).
 struct CopyPenPixel {
   void operator()(std::uint8_t* p, Colour colour) const {
-    p[0] = Red(colour);
+    p[0] = Blue(colour);
     p[1] = Green(colour);
-    p[2] = Blue(colour);
+    p[2] = Red(colour);
   }
   void Span(std::uint8_t* p, std::size_t count, Colour colour) const {
     StoreWords(p, count, PixelWord(Red(colour), Green(colour), Blue(colour), 0xFF));
@@ -54,9 +54,9 @@ struct NotPixel {
 };
 struct XorPenPixel {
   void operator()(std::uint8_t* p, Colour colour) const {
-    p[0] ^= Red(colour);
+    p[0] ^= Blue(colour);
     p[1] ^= Green(colour);
-    p[2] ^= Blue(colour);
+    p[2] ^= Red(colour);
   }
   void Span(std::uint8_t* p, std::size_t count, Colour colour) const {
     XorWords(p, count, PixelWord(Red(colour), Green(colour), Blue(colour), 0));
@@ -69,9 +69,9 @@ ClientSize NonNegative(ClientSize size) { return {std::max(size.width, 0), std::
 
 PixelCanvas::PixelCanvas(ClientSize size, CanvasStorage storage) : storage_(storage) { Resize(size); }
 
-void PixelCanvas::SetPixels(std::span<const std::uint8_t> rgbx) {
-  if (KeepsPixels() && rgbx.size() == rgbx_.size()) {
-    std::copy(rgbx.begin(), rgbx.end(), rgbx_.begin());
+void PixelCanvas::SetPixels(std::span<const std::uint8_t> bgrx) {
+  if (KeepsPixels() && bgrx.size() == bgrx_.size()) {
+    std::copy(bgrx.begin(), bgrx.end(), bgrx_.begin());
     lastFill_.reset();
   }
 }
@@ -82,7 +82,7 @@ void PixelCanvas::Resize(ClientSize size) {
   // size its pixels do not have.
   size_ = {};
   const std::size_t pixels = KeepsPixels() ? static_cast<std::size_t>(fitted.width) * fitted.height : 0;
-  rgbx_.assign(pixels * kBytesPerPixel, 0xFF);
+  bgrx_.assign(pixels * kBytesPerPixel, 0xFF);
   lastFill_.reset();
   changed_.assign(KeepsPixels() ? static_cast<std::size_t>(fitted.height) : 0, RowSpan{0, 0});
   size_ = fitted;
@@ -108,8 +108,8 @@ void PixelCanvas::WithPixelOperation(Draw&& draw) {
 
 Colour PixelCanvas::PixelAt(std::int32_t x, std::int32_t y) const {
   if (!KeepsPixels() || x < 0 || y < 0 || x >= size_.width || y >= size_.height) return kWhite;
-  const std::uint8_t* p = rgbx_.data() + (static_cast<std::size_t>(y) * size_.width + x) * kBytesPerPixel;
-  return Rgb(p[0], p[1], p[2]);
+  const std::uint8_t* p = bgrx_.data() + (static_cast<std::size_t>(y) * size_.width + x) * kBytesPerPixel;
+  return Rgb(p[2], p[1], p[0]);
 }
 
 void PixelCanvas::MoveTo(std::int16_t x, std::int16_t y) {

@@ -32,13 +32,14 @@ class PixelCanvas final : public DrawingContext {
   [[nodiscard]] ClientSize Size() const { return size_; }
   // White everywhere on a canvas of size only.
   [[nodiscard]] Colour PixelAt(std::int32_t x, std::int32_t y) const;
-  // Rows from the top, each pixel as the bytes red, green, blue, 255 (the
-  // layout of Qt's Format_RGBX8888).
-  [[nodiscard]] std::span<const std::uint8_t> Rgbx() const { return rgbx_; }
+  // Rows from the top, each pixel as the bytes blue, green, red, 255: the
+  // word 0xFFRRGGBB on a little-endian machine, the layout of Qt's
+  // Format_RGB32 (the screen's own, so that showing it converts nothing).
+  [[nodiscard]] std::span<const std::uint8_t> Bgrx() const { return bgrx_; }
 
-  // Every pixel from `rgbx`, laid out as Rgbx() gives them; a canvas of
+  // Every pixel from `bgrx`, laid out as Bgrx() gives them; a canvas of
   // size only, or bytes of another size, are left as they are.
-  void SetPixels(std::span<const std::uint8_t> rgbx);
+  void SetPixels(std::span<const std::uint8_t> bgrx);
 
   // A new white canvas of the given size, with the default attributes and
   // the same storage.
@@ -70,12 +71,12 @@ class PixelCanvas final : public DrawingContext {
   void LineTo(std::int16_t x, std::int16_t y) override;
   void TextOut(std::int16_t x, std::int16_t y, std::string_view text) override;
 
-  bool operator==(const PixelCanvas& other) const { return size_ == other.size_ && rgbx_ == other.rgbx_; }
+  bool operator==(const PixelCanvas& other) const { return size_ == other.size_ && bgrx_ == other.bgrx_; }
 
  private:
   // Inline: it is reached for every pixel drawn.
   std::uint8_t* PixelBytes(std::int32_t x, std::int32_t y) {
-    return rgbx_.data() + (static_cast<std::size_t>(y) * size_.width + x) * kBytesPerPixel;
+    return bgrx_.data() + (static_cast<std::size_t>(y) * size_.width + x) * kBytesPerPixel;
   }
   // Calls draw with the operation that combines a colour with a pixel's
   // bytes in the current mode (not at all in the Nop mode): the mode is
@@ -110,7 +111,7 @@ class PixelCanvas final : public DrawingContext {
 
   ClientSize size_;
   CanvasStorage storage_;
-  std::vector<std::uint8_t> rgbx_;
+  std::vector<std::uint8_t> bgrx_;
   DrawMode mode_ = DrawMode::CopyPen;
   Colour pen_ = kBlack;
   std::int32_t pixelRatio_ = 1;

@@ -15,7 +15,8 @@ constexpr int kCompressionLevel = 6;
 
 // What the encoder is given: the image header's fields, the palette of an
 // indexed image, and a function giving each row's pixels as libpng takes
-// them (one byte per pixel for an indexed image, RGBX for RGB).
+// them (one byte per pixel for an indexed image, the canvas' blue, green,
+// red and filler bytes for RGB).
 struct PngLayout {
   ClientSize size;
   int bitDepth = 8;
@@ -82,7 +83,10 @@ bool Encode(const PngLayout& layout, std::vector<std::uint8_t>& out) {
   png_set_compression_level(png, kCompressionLevel);
   png_write_info(png, info);
   if (layout.bitDepth < 8) png_set_packing(png);
-  if (layout.colourType == PNG_COLOR_TYPE_RGB) png_set_filler(png, 0, PNG_FILLER_AFTER);
+  if (layout.colourType == PNG_COLOR_TYPE_RGB) {
+    png_set_filler(png, 0, PNG_FILLER_AFTER);
+    png_set_bgr(png);
+  }
   for (std::int32_t y = 0; y < layout.size.height; ++y) png_write_row(png, layout.row(y));
   png_write_end(png, info);
   png_destroy_write_struct(&png, &info);
@@ -135,11 +139,11 @@ std::vector<std::uint8_t> EncodePng(const PaletteCanvas& canvas) {
 
 std::vector<std::uint8_t> EncodePng(const PixelCanvas& canvas) {
   const ClientSize size = canvas.Size();
-  if (size.width <= 0 || size.height <= 0 || canvas.Rgbx().empty()) return {};
+  if (size.width <= 0 || size.height <= 0 || canvas.Bgrx().empty()) return {};
   const std::size_t rowBytes = static_cast<std::size_t>(size.width) * PixelCanvas::kBytesPerPixel;
   const PngLayout layout{
       .size = size, .colourType = PNG_COLOR_TYPE_RGB, .scale = canvas.PixelRatio(), .row = [&](std::int32_t y) {
-        return canvas.Rgbx().data() + y * rowBytes;
+        return canvas.Bgrx().data() + y * rowBytes;
       }};
   return EncodeOrNothing(layout);
 }

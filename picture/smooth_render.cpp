@@ -94,18 +94,18 @@ std::optional<PixelCanvas> RenderSmoothPicture(const Picture& picture, ClientSiz
   // Cairo's pixels are 32-bit words 0x00RRGGBB.
   const unsigned char* data = cairo_image_surface_get_data(surface.get());
   const int stride = cairo_image_surface_get_stride(surface.get());
-  std::vector<std::uint8_t> rgbx(static_cast<std::size_t>(drawn.width) * drawn.height * PixelCanvas::kBytesPerPixel);
-  std::uint8_t* out = rgbx.data();
+  std::vector<std::uint8_t> bgrx(static_cast<std::size_t>(drawn.width) * drawn.height * PixelCanvas::kBytesPerPixel);
+  std::uint8_t* out = bgrx.data();
   for (int y = 0; y < drawn.height; ++y) {
     const auto* row = reinterpret_cast<const std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride);
     for (int x = 0; x < drawn.width; ++x, out += PixelCanvas::kBytesPerPixel) {
-      out[0] = static_cast<std::uint8_t>(row[x] >> 16);
+      out[0] = static_cast<std::uint8_t>(row[x]);
       out[1] = static_cast<std::uint8_t>(row[x] >> 8);
-      out[2] = static_cast<std::uint8_t>(row[x]);
+      out[2] = static_cast<std::uint8_t>(row[x] >> 16);
       out[3] = 255;
     }
   }
-  canvas.SetPixels(rgbx);
+  canvas.SetPixels(bgrx);
   CombiningLinesOnly combining(canvas, scale);
   picture.PlayOnto(combining);
   return canvas;

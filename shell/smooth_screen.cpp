@@ -40,9 +40,9 @@ const PixelCanvas& SmoothScreen::Shown(const PixelCanvas& screen) {
 const PixelCanvas& SmoothScreen::Blended(const PixelCanvas& screen) {
   const ClientSize size = screen.Size();
   DrawPictures(screen);
-  const std::span<const std::uint8_t> own = screen.Rgbx();
-  const std::span<const std::uint8_t> exact = exact_.Rgbx();
-  const std::span<const std::uint8_t> smooth = smooth_.Rgbx();
+  const std::span<const std::uint8_t> own = screen.Bgrx();
+  const std::span<const std::uint8_t> exact = exact_.Bgrx();
+  const std::span<const std::uint8_t> smooth = smooth_.Bgrx();
   std::vector<std::uint8_t> shown(own.begin(), own.end());
   constexpr std::size_t kStep = PixelCanvas::kBytesPerPixel;
   for (std::size_t i = 0; i < shown.size(); i += kStep) {

@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QWheelEvent>
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <limits>
 #include <optional>
@@ -60,8 +61,11 @@ void CanvasWidget::paintEvent(QPaintEvent* event) {
                       static_cast<int>(std::floor(size.height / ratio)));
   for (const QRect& uncovered : event->region().subtracted(covered)) painter.fillRect(uncovered, Qt::white);
   if (size.width <= 0 || size.height <= 0) return;
-  QImage image(shown.Rgbx().data(), size.width, size.height,
-               static_cast<qsizetype>(size.width) * PixelCanvas::kBytesPerPixel, QImage::Format_RGBX8888);
+  // Format_RGB32 is the canvas' byte order on a little-endian machine, and
+  // what the screen takes without a conversion.
+  static_assert(std::endian::native == std::endian::little);
+  QImage image(shown.Bgrx().data(), size.width, size.height,
+               static_cast<qsizetype>(size.width) * PixelCanvas::kBytesPerPixel, QImage::Format_RGB32);
   image.setDevicePixelRatio(ratio);
   painter.setCompositionMode(QPainter::CompositionMode_Source);
   painter.drawImage(QPointF(0, 0), image);

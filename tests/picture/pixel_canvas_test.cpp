@@ -219,7 +219,7 @@ TEST(PixelCanvas, RectangleCombinesBorderAndInsideByTheModeAsALineDoes) {
               << static_cast<int>(c.mode) << " box " << box.left << "," << box.top << " at " << x << "," << y;
         }
       }
-      const std::span<const std::uint8_t> bytes = canvas.Rgbx();
+      const std::span<const std::uint8_t> bytes = canvas.Bgrx();
       for (std::size_t i = PixelCanvas::kBytesPerPixel - 1; i < bytes.size(); i += PixelCanvas::kBytesPerPixel) {
         ASSERT_EQ(bytes[i], 0xFF) << "fourth byte of pixel " << i / PixelCanvas::kBytesPerPixel;
       }
@@ -264,7 +264,7 @@ TEST(PixelCanvas, ARectangleDrawnAgainGivesWhatDrawingItWholeGives) {
         const bool again = what < 90;
         const std::int16_t box[4] = {again ? clear[0] : a, again ? clear[1] : b, again ? clear[2] : c,
                                      again ? clear[3] : d};
-        const std::vector<std::uint8_t> pixels(whole.Rgbx().begin(), whole.Rgbx().end());
+        const std::vector<std::uint8_t> pixels(whole.Bgrx().begin(), whole.Bgrx().end());
         whole.SetPixels(pixels);
         for (PixelCanvas* canvas : {&kept, &whole}) canvas->Rectangle(box[0], box[1], box[2], box[3]);
       }
@@ -353,7 +353,7 @@ TEST(PixelCanvas, AtAPixelRatioLinesAreThatWideAndTheFontThatLarge) {
 
 TEST(PixelCanvas, SizeOnlyCanvasKeepsSizeAndAttributesAndNoPixels) {
   PixelCanvas canvas({4000, 3000}, CanvasStorage::kSizeOnly);
-  EXPECT_TRUE(canvas.Rgbx().empty());
+  EXPECT_TRUE(canvas.Bgrx().empty());
   canvas.SetMode(DrawMode::XorPen);
   canvas.SelectPen(kRed);
   DrawLine(canvas, -10, 5, 5000, 2000);
@@ -364,7 +364,7 @@ TEST(PixelCanvas, SizeOnlyCanvasKeepsSizeAndAttributesAndNoPixels) {
   EXPECT_EQ(canvas.Pen(), kRed);
   canvas.Resize({8000, 10});
   EXPECT_EQ(canvas.Size(), (ClientSize{8000, 10}));
-  EXPECT_TRUE(canvas.Rgbx().empty());
+  EXPECT_TRUE(canvas.Bgrx().empty());
 }
 
 }  // namespace

@@ -363,6 +363,9 @@ TEST(QtBackend, WindowShowsTheScreenCanvas) {
   screen.Resize(size);
   screen.MoveTo(0, 10);
   screen.LineTo(20, 10);
+  screen.SelectPen(Rgb(200, 30, 10));
+  screen.MoveTo(0, 14);
+  screen.LineTo(20, 14);
   QWidget* canvas = MainWindow()->findChild<QWidget*>("tremolas-canvas");
   ASSERT_NE(canvas, nullptr);
   const QImage shown = canvas->grab().toImage();
@@ -372,6 +375,7 @@ TEST(QtBackend, WindowShowsTheScreenCanvas) {
   EXPECT_EQ(size.width, std::lround(canvas->width() * canvas->devicePixelRatioF()));
   EXPECT_EQ(shown.pixelColor(5, 10), QColor(Qt::black));
   EXPECT_EQ(shown.pixelColor(5, 11), QColor(Qt::white));
+  EXPECT_EQ(shown.pixelColor(5, 14), QColor(200, 30, 10)) << "red, green and blue in their places";
 }
 
 TEST(QtBackend, CursorsOfTheirOwnPointFromTheTopLeftAndTheWindowHasItsIcon) {
