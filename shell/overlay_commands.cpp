@@ -24,7 +24,7 @@ void PaintMesh(Program& program, CursorDisplay& cursors) {
 void PutScaffold(Program& program, CursorDisplay& cursors) {
   ProgramState& state = program.state();
   SurfacePicture& picture = program.surface();
-  if (picture.contour.empty()) return;
+  if (picture.contour.empty() || program.ScaffoldKept()) return;
   cursors.ShowCursor(CursorRole::Wait);
   VisibleSegmentDrawer drawer(state.formula, picture.view, picture.map, program.canvas());
   const ScaffoldMark scaffold{state.surfaceMode};

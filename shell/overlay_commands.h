@@ -9,8 +9,8 @@ namespace tremolas {
 // picture, with the lines side and surface mode of the menu.
 void PaintMesh(Program& program, CursorDisplay& cursors);
 
-// "Poner andamio": the scaffold over the current picture. Its menu item is
-// greyed while the scaffold is kept.
+// "Poner andamio": the scaffold over the current picture, unless one is kept
+// already. Its menu item is greyed while the scaffold is kept.
 void PutScaffold(Program& program, CursorDisplay& cursors);
 
 }  // namespace tremolas

@@ -268,11 +268,14 @@ void Program::RestoreState(const ProgramState& before) {
   ShowWhatTheMarksAllow();
 }
 
+bool Program::ScaffoldKept() const {
+  return std::ranges::any_of(state_.marks,
+                             [](const SurfaceMark& mark) { return std::holds_alternative<ScaffoldMark>(mark); });
+}
+
 void Program::ShowWhatTheMarksAllow() {
   menu_.EnableMenuItem(menu_id::kUndo, !state_.marks.empty());
-  const bool scaffoldKept = std::ranges::any_of(
-      state_.marks, [](const SurfaceMark& mark) { return std::holds_alternative<ScaffoldMark>(mark); });
-  menu_.EnableMenuItem(menu_id::kScaffold, !scaffoldKept);
+  menu_.EnableMenuItem(menu_id::kScaffold, !ScaffoldKept());
 }
 
 void Program::UndoMark() {

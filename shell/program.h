@@ -92,6 +92,8 @@ class Program {
   void UndoMark();
   // Keeps a mark drawn on the current picture.
   void KeepMark(SurfaceMark mark);
+  // Whether a scaffold is among the marks: another is not put.
+  [[nodiscard]] bool ScaffoldKept() const;
   // Forgets every mark, as for another surface.
   void DropMarks();
 

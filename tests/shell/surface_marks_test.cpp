@@ -271,6 +271,10 @@ TEST(SurfaceMarks, TheScaffoldItemIsGreyedExactlyWhileAScaffoldIsKept) {
   };
   s.Command(menu_id::kScaffold);
   EXPECT_FALSE(scaffoldItemEnabled());
+  const PixelCanvas scaffolded = s.Repainted();
+  s.Command(menu_id::kScaffold);  // given all the same, as the command line can
+  EXPECT_EQ(s.program.state().marks.size(), 1u);
+  EXPECT_TRUE(s.Repainted() == scaffolded);
   s.Command(menu_id::kTransparent);
   EXPECT_FALSE(scaffoldItemEnabled()) << "transparent";
   s.Command(menu_id::kOpaque);
