@@ -12,6 +12,9 @@ namespace tremolas {
 // The modal dialogs of the program, by the template they show.
 enum class DialogKind : std::uint8_t { kDataEntry, kAbout, kFileSave };
 
+// How a dialog was ended: by taking what it shows, or by leaving it.
+enum class DialogOutcome : std::uint8_t { kCancelled, kAccepted };
+
 // What a control tells its dialog besides a button press.
 enum class ControlNotification : std::uint8_t {
   kTextEdited,    // the user changed the text of an edit field
@@ -28,8 +31,8 @@ class DialogControls {
   // Marks `checked` and clears the other radio buttons of first..last.
   virtual void CheckRadioButton(std::int16_t first, std::int16_t last, std::int16_t checked) = 0;
   virtual void Enable(std::int16_t id, bool enabled) = 0;
-  // Closes the dialog once the current call returns; RunDialog gives `result`.
-  virtual void EndDialog(int result) = 0;
+  // Closes the dialog once the current call returns; RunDialog gives `outcome`.
+  virtual void EndDialog(DialogOutcome outcome) = 0;
 
   // The most characters the user may type into an edit field.
   virtual void LimitText(std::int16_t id, std::size_t length) = 0;

@@ -54,7 +54,7 @@ class WindowSystem : public CursorDisplay,
   virtual void SetScreenView(ScreenView* /*view*/) {}
 
   // Shows a dialog and runs `logic` until it ends the dialog; its result.
-  virtual int RunDialog(DialogKind kind, DialogLogic& logic) = 0;
+  virtual DialogOutcome RunDialog(DialogKind kind, DialogLogic& logic) = 0;
   // A notice that stays open while the program works, and its removal.
   virtual void ShowNotice(NoticeKind kind) = 0;
   virtual void HideNotice() = 0;

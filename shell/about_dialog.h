@@ -15,7 +15,7 @@ class AboutDialog final : public DialogLogic {
  public:
   void OnInit(DialogControls& dialog) override;
   void OnCommand(DialogControls& dialog, std::int16_t id) override {
-    if (id == 1 || id == 2) dialog.EndDialog(1);
+    if (id == 1 || id == 2) dialog.EndDialog(DialogOutcome::kAccepted);
   }
 };
 

@@ -114,7 +114,7 @@ void DataEntryDialog::ChooseViewpoint(DialogControls& dialog, bool automatic) {
 void DataEntryDialog::Cancel(DialogControls& dialog) {
   before_.RestoreInto(state_);
   if (formulaBefore_) state_.formula = std::move(*formulaBefore_);
-  dialog.EndDialog(1);
+  dialog.EndDialog(DialogOutcome::kCancelled);
 }
 
 void DataEntryDialog::ShowRefusal(DialogControls& dialog) {
@@ -153,7 +153,7 @@ void DataEntryDialog::Confirm(DialogControls& dialog) {
     state_.viewpointYText = Kept(dialog, kViewpointY);
     state_.viewpointZText = Kept(dialog, kViewpointZ);
   }
-  dialog.EndDialog(1);
+  dialog.EndDialog(DialogOutcome::kAccepted);
 }
 
 }  // namespace tremolas

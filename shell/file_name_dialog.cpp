@@ -164,7 +164,7 @@ void FileNameDialog::OnCommand(DialogControls& dialog, std::int16_t id) {
   if (id == kAccept) {
     Accept(dialog);
   } else if (id == kCancel) {
-    dialog.EndDialog(0);
+    dialog.EndDialog(DialogOutcome::kCancelled);
   }
 }
 
@@ -180,7 +180,7 @@ void FileNameDialog::Accept(DialogControls& dialog) {
     if (ExtensionPart(pathText_) == pathText_.size()) pathText_ += defaultExtension_;
     if (Confirmed(pathText_)) {
       filePath_ = pathText_;
-      dialog.EndDialog(1);
+      dialog.EndDialog(DialogOutcome::kAccepted);
     } else {
       SelectFileName(dialog);
     }
@@ -205,7 +205,7 @@ bool FileNameDialog::Confirmed(const std::string& path) {
 
 bool FileSave(WindowSystem& window, std::string& filePath) {
   FileNameDialog dialog(filePath, window, SystemPlaces());
-  return RunMemoryGuardedDialog(window, DialogKind::kFileSave, dialog) == 1;
+  return RunMemoryGuardedDialog(window, DialogKind::kFileSave, dialog) == DialogOutcome::kAccepted;
 }
 
 }  // namespace tremolas

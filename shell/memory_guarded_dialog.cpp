@@ -36,7 +36,7 @@ class MemoryGuardedLogic final : public DialogLogic {
 
 }  // namespace
 
-int RunMemoryGuardedDialog(WindowSystem& window, DialogKind kind, DialogLogic& logic) {
+DialogOutcome RunMemoryGuardedDialog(WindowSystem& window, DialogKind kind, DialogLogic& logic) {
   MemoryGuardedLogic guarded(logic, window);
   return window.RunDialog(kind, guarded);
 }

@@ -9,6 +9,6 @@ namespace tremolas {
 // memory gives up its work there: message 140 is shown over the dialog and
 // the dialog goes on, for the user to try again or cancel. No exception
 // crosses the window system's event loop, which could not carry it.
-int RunMemoryGuardedDialog(WindowSystem& window, DialogKind kind, DialogLogic& logic);
+DialogOutcome RunMemoryGuardedDialog(WindowSystem& window, DialogKind kind, DialogLogic& logic);
 
 }  // namespace tremolas

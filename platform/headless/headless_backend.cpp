@@ -52,9 +52,9 @@ class HeadlessDialog final : public DialogControls {
   void Enable(std::int16_t id, bool enabled) override {
     if (shown_.enabled.contains(id)) shown_.enabled[id] = enabled;
   }
-  void EndDialog(int result) override {
+  void EndDialog(DialogOutcome outcome) override {
     ended_ = true;
-    shown_.result = result;
+    shown_.outcome = outcome;
   }
   // The logic takes no more than its limit of what is typed.
   void LimitText(std::int16_t, std::size_t) override {}
@@ -157,7 +157,7 @@ std::optional<std::string> HeadlessBackend::CreateMainWindow() {
   return std::nullopt;
 }
 
-int HeadlessBackend::RunDialog(DialogKind kind, DialogLogic& logic) {
+DialogOutcome HeadlessBackend::RunDialog(DialogKind kind, DialogLogic& logic) {
   HeadlessDialog dialog(kind);
   logic.OnInit(dialog);
   DialogScript script;
@@ -171,7 +171,7 @@ int HeadlessBackend::RunDialog(DialogKind kind, DialogLogic& logic) {
   }
   if (!dialog.ended()) logic.OnCommand(dialog, dialog_button::kCancel);
   dialogs_.push_back(dialog.shown());
-  return dialog.shown().result;
+  return dialog.shown().outcome;
 }
 
 std::optional<PrintDestination> HeadlessBackend::DefaultPrinter() {

@@ -54,7 +54,7 @@ class HeadlessBackend final : public WindowSystem {
     std::map<std::int16_t, bool> enabled;
     std::map<std::int16_t, std::vector<std::string>> lists;
     std::int16_t checkedRadio = 0;
-    int result = 0;
+    DialogOutcome outcome = DialogOutcome::kCancelled;
     std::int16_t focus = DialogControls::kNoFocus;         // the control with the focus at the end
     std::int16_t selectedText = DialogControls::kNoFocus;  // the field whose text was last selected
   };
@@ -137,7 +137,7 @@ class HeadlessBackend final : public WindowSystem {
   // The ratio of a high-density screen, for the next client metrics.
   void SetPixelRatio(std::int32_t ratio) { pixelRatio_ = ratio; }
   [[nodiscard]] PixelCanvas& Screen() override { return screen_; }
-  int RunDialog(DialogKind kind, DialogLogic& logic) override;
+  DialogOutcome RunDialog(DialogKind kind, DialogLogic& logic) override;
   void ShowNotice(NoticeKind kind) override;
   void HideNotice() override { noticeOpen_ = false; }
   // StatusDisplay.

@@ -208,13 +208,13 @@ void QtBackend::SetScreenView(ScreenView* view) {
   if (impl_->window) impl_->window->Canvas().SetView(view);
 }
 
-int QtBackend::RunDialog(DialogKind kind, DialogLogic& logic) {
+DialogOutcome QtBackend::RunDialog(DialogKind kind, DialogLogic& logic) {
   impl_->ShowDrawing();
   const DialogResource& resource = kind == DialogKind::kAbout      ? AboutDialogResource()
                                    : kind == DialogKind::kFileSave ? FileSaveDialogResource()
                                                                    : DataEntryDialogResource();
   TemplateDialog dialog(resource, logic, impl_->window.get());
-  const int outcome = dialog.Run();
+  const DialogOutcome outcome = dialog.Run();
   impl_->TakeBackFocus();
   return outcome;
 }

@@ -35,7 +35,7 @@ class QtBackend final : public WindowSystem {
   [[nodiscard]] std::int32_t PixelRatio() const override;
   [[nodiscard]] PixelCanvas& Screen() override;
   void SetScreenView(ScreenView* view) override;
-  int RunDialog(DialogKind kind, DialogLogic& logic) override;
+  DialogOutcome RunDialog(DialogKind kind, DialogLogic& logic) override;
   void ShowNotice(NoticeKind kind) override;
   void HideNotice() override;
   void ShowStatus(const StatusFields& fields) override;

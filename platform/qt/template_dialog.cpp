@@ -18,6 +18,11 @@ namespace {
 
 constexpr int kFieldLength = 254;
 
+// The result Qt's dialog ends with.
+QDialog::DialogCode QtResult(DialogOutcome outcome) {
+  return outcome == DialogOutcome::kAccepted ? QDialog::Accepted : QDialog::Rejected;
+}
+
 // The width in pixels a control needs across: a text in a control one line
 // high must fit on that line, and so must each line of a text broken by the
 // text itself. None where the text may wrap anywhere.
@@ -158,20 +163,20 @@ void TemplateDialog::LayOut(const DialogUnits& size) {
   setFixedSize(Place({0, 0, size.width, size.height}, unit).size());
 }
 
-int TemplateDialog::Run() {
+DialogOutcome TemplateDialog::Run() {
   logic_.OnInit(*this);
   if (!ended_) exec();
-  return result_;
+  return outcome_;
 }
 
 void TemplateDialog::Press(std::int16_t id) {
   logic_.OnCommand(*this, id);
-  if (ended_) done(result_);
+  if (ended_) done(QtResult(outcome_));
 }
 
 void TemplateDialog::Notify(std::int16_t id, ControlNotification notification) {
   logic_.OnNotify(*this, id, notification);
-  if (ended_) done(result_);
+  if (ended_) done(QtResult(outcome_));
 }
 
 void TemplateDialog::reject() { Press(dialog_button::kCancel); }
@@ -203,9 +208,9 @@ void TemplateDialog::Enable(std::int16_t id, bool enabled) {
   if (const auto control = controls_.find(id); control != controls_.end()) control->second->setEnabled(enabled);
 }
 
-void TemplateDialog::EndDialog(int result) {
+void TemplateDialog::EndDialog(DialogOutcome outcome) {
   ended_ = true;
-  result_ = result;
+  outcome_ = outcome;
 }
 
 QWidget* TemplateDialog::Control(std::int16_t id) const {

@@ -17,13 +17,13 @@ class TemplateDialog final : public QDialog, public DialogControls {
   TemplateDialog(const DialogResource& resource, DialogLogic& logic, QWidget* parent);
 
   // Opens the dialog, runs it until the logic ends it, and gives the result.
-  int Run();
+  DialogOutcome Run();
 
   [[nodiscard]] std::string Text(std::int16_t id) const override;
   void SetText(std::int16_t id, std::string_view text) override;
   void CheckRadioButton(std::int16_t first, std::int16_t last, std::int16_t checked) override;
   void Enable(std::int16_t id, bool enabled) override;
-  void EndDialog(int result) override;
+  void EndDialog(DialogOutcome outcome) override;
   void LimitText(std::int16_t id, std::size_t length) override;
   void SelectText(std::int16_t id) override;
   void SetFocus(std::int16_t id) override;
@@ -53,7 +53,7 @@ class TemplateDialog final : public QDialog, public DialogControls {
   std::map<std::int16_t, QWidget*> controls_;  // owned by the dialog
   QLabel* mnemonicLabel_ = nullptr;            // waiting for the control it names
   bool ended_ = false;
-  int result_ = 0;
+  DialogOutcome outcome_ = DialogOutcome::kCancelled;
 };
 
 }  // namespace tremolas

@@ -34,7 +34,7 @@ class FileNameDialogQtTest : public ::testing::Test {
   }
 
   // Runs the dialog on `path_`; `steps` work on it once it is shown.
-  int Run(const std::function<void(QWidget&)>& steps) {
+  DialogOutcome Run(const std::function<void(QWidget&)>& steps) {
     bool ran = false;
     QTimer::singleShot(0, [&] {
       QWidget* dialog = QApplication::activeModalWidget();
@@ -43,7 +43,7 @@ class FileNameDialogQtTest : public ::testing::Test {
       ran = true;
     });
     FileNameDialog logic(path_, Backend(), {root_, root_ / "casa"});
-    const int result = Backend().RunDialog(DialogKind::kFileSave, logic);
+    const DialogOutcome result = Backend().RunDialog(DialogKind::kFileSave, logic);
     EXPECT_TRUE(ran);
     return result;
   }
@@ -89,7 +89,7 @@ TEST_F(FileNameDialogQtTest, ShowsTheProposalAndTakesATypedNameWithItsExtension)
               EXPECT_EQ(list.item(3)->text().toStdString(), "[Viejas]");
               TypeName(dialog, "Mesa");
             }),
-            1);
+            DialogOutcome::kAccepted);
   EXPECT_EQ(path_, In("Fotos/Mesa.wmf"));
 }
 
@@ -109,7 +109,7 @@ TEST_F(FileNameDialogQtTest, FoldersWildcardsAndDotDotKeepItOpenAndCancelChanges
               EXPECT_EQ(Directory(dialog), In("casa"));
               QTest::keyClick(&NameField(dialog), Qt::Key_Escape);
             }),
-            0);
+            DialogOutcome::kCancelled);
   EXPECT_EQ(path_, In("Fotos/silla.wmf"));
 }
 
@@ -124,7 +124,7 @@ TEST_F(FileNameDialogQtTest, AceptarIsEnabledOnlyWithAName) {
               QTest::keyClick(&NameField(dialog), Qt::Key_Return);  // does nothing
               dialog.findChild<QPushButton*>("2")->click();
             }),
-            0);
+            DialogOutcome::kCancelled);
   EXPECT_TRUE(path_.empty());
 }
 

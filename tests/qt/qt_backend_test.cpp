@@ -215,7 +215,7 @@ class RecordingLogic final : public DialogLogic {
     commands.push_back(id);
     if (id == 1) {
       formula = dialog.Text(102);
-      dialog.EndDialog(7);
+      dialog.EndDialog(DialogOutcome::kAccepted);
     }
   }
   std::vector<std::int16_t> commands;
@@ -246,7 +246,7 @@ TEST(QtBackend, DataEntryDialogHasItsControlsAndReturnPressesDibujar) {
     QTest::keyClick(formula, Qt::Key_Return);
     inspected = true;
   });
-  EXPECT_EQ(backend.RunDialog(DialogKind::kDataEntry, logic), 7);
+  EXPECT_EQ(backend.RunDialog(DialogKind::kDataEntry, logic), DialogOutcome::kAccepted);
   EXPECT_TRUE(inspected);
   EXPECT_EQ(logic.commands, (std::vector<std::int16_t>{113, 1}));
   EXPECT_EQ(logic.formula, "sen(x)");
@@ -257,7 +257,7 @@ class CancellingLogic final : public DialogLogic {
  public:
   void OnInit(DialogControls&) override {}
   void OnCommand(DialogControls& dialog, std::int16_t id) override {
-    if (id == 2) dialog.EndDialog(2);
+    if (id == 2) dialog.EndDialog(DialogOutcome::kCancelled);
   }
 };
 
@@ -324,7 +324,7 @@ TEST(QtBackend, AboutBoxNamesTheProgramAndContinuarClosesIt) {
     EXPECT_EQ(button->text().toStdString(), "Continuar");
     button->click();
   });
-  EXPECT_EQ(backend.RunDialog(DialogKind::kAbout, logic), 7);
+  EXPECT_EQ(backend.RunDialog(DialogKind::kAbout, logic), DialogOutcome::kAccepted);
   EXPECT_EQ(logic.commands, std::vector<std::int16_t>{1});
 }
 

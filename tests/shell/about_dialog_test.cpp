@@ -21,7 +21,7 @@ TEST(AboutDialog, ShowsTheVersionAndContinuarClosesIt) {
   ASSERT_EQ(backend.dialogs().size(), 1u);
   const HeadlessBackend::ShownDialog& about = backend.dialogs()[0];
   EXPECT_EQ(about.kind, DialogKind::kAbout);
-  EXPECT_EQ(about.result, 1);
+  EXPECT_EQ(about.outcome, DialogOutcome::kAccepted);
   EXPECT_TRUE(std::regex_match(about.texts.at(about_id::kVersion), std::regex("Versión [0-9]+(\\.[0-9]+)+")))
       << about.texts.at(about_id::kVersion);
 }

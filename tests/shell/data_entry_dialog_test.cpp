@@ -130,7 +130,7 @@ TEST_F(DataEntryDialogTest, CancelLeavesTheProgramAsTheDialogFoundIt) {
   for (const auto& [name, script] : cases) {
     SCOPED_TRACE(name);
     const auto& shown = RunDialog(backend_, state_, script);  // then "Cancelar"
-    EXPECT_EQ(shown.result, 1);
+    EXPECT_EQ(shown.outcome, DialogOutcome::kCancelled);
     EXPECT_FALSE(state_.formulaChanged);
     EXPECT_FALSE(state_.dataAccepted);
     EXPECT_TRUE(state_.autoViewpoint);
@@ -182,7 +182,7 @@ TEST_F(DataEntryDialogTest, ARefusalKeepsTheDialogOpenAfterAnEarlierAcceptedEntr
     SCOPED_TRACE(name);
     ProgramState state;
     HeadlessBackend backend({10, 10});
-    ASSERT_EQ(RunDialog(backend, state, {Action::Press(1)}).result, 1);
+    ASSERT_EQ(RunDialog(backend, state, {Action::Press(1)}).outcome, DialogOutcome::kAccepted);
     ASSERT_TRUE(state.dataAccepted);
     RunDialog(backend, state,
               {refused, Action::Press(1), Action::Type(102, "x-y"), Action::Type(18, "2"), Action::Press(1)});
@@ -196,7 +196,7 @@ TEST_F(DataEntryDialogTest, ARefusalKeepsTheDialogOpenAfterAnEarlierAcceptedEntr
 TEST_F(DataEntryDialogTest, AcceptedEntryKeepsNineCharactersOfEachFieldButConvertsThemWhole) {
   const auto& shown =
       RunDialog(backend_, state_, {Action::Type(16, "0.0000000015"), Action::Press(1), Action::Press(2)});
-  EXPECT_EQ(shown.result, 1);
+  EXPECT_EQ(shown.outcome, DialogOutcome::kAccepted);
   EXPECT_TRUE(state_.dataAccepted);
   EXPECT_TRUE(state_.formulaChanged);
   EXPECT_EQ(state_.centreXText, "0.0000000");

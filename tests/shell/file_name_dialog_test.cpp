@@ -26,8 +26,8 @@ class FileNameDialogTest : public ::testing::Test {
     std::ofstream(root_ / "informe.txt") << "texto";
   }
 
-  // One run of the dialog on `path`, answered by `script`; its result.
-  int Run(HeadlessBackend::DialogScript script) {
+  // One run of the dialog on `path`, answered by `script`; how it ended.
+  DialogOutcome Run(HeadlessBackend::DialogScript script) {
     backend_.AnswerDialog(std::move(script));
     FileNameDialog dialog(path_, backend_, {root_, root_ / "casa"});
     return backend_.RunDialog(DialogKind::kFileSave, dialog);
@@ -47,7 +47,7 @@ class FileNameDialogTest : public ::testing::Test {
 };
 
 TEST_F(FileNameDialogTest, FirstSaveListsTheCurrentFolderAndTakesATypedNameAsItIs) {
-  EXPECT_EQ(Run({}), 0);
+  EXPECT_EQ(Run({}), DialogOutcome::kCancelled);
   EXPECT_EQ(Shown().texts.at(kName), "");
   EXPECT_FALSE(Shown().enabled.at(kAccept));
   EXPECT_EQ(Shown().texts.at(kDirectory), root_.string());
@@ -55,22 +55,22 @@ TEST_F(FileNameDialogTest, FirstSaveListsTheCurrentFolderAndTakesATypedNameAsItI
   // stand where drives would.
   EXPECT_EQ(Shown().lists.at(kDirectories), (std::vector<std::string>{"[-/-]", "[-~-]", "[..]", "[casa]", "[Fotos]"}));
 
-  EXPECT_EQ(Run({Action::Type(kName, "Mi Foto"), Action::Press(kAccept)}), 1);
+  EXPECT_EQ(Run({Action::Type(kName, "Mi Foto"), Action::Press(kAccept)}), DialogOutcome::kAccepted);
   EXPECT_EQ(path_, In("Mi Foto"));
 }
 
 TEST_F(FileNameDialogTest, ANameWithoutExtensionGetsThatOfTheProposedFile) {
   path_ = In("Fotos/silla.WMF");
-  EXPECT_EQ(Run({Action::Press(kAccept)}), 1);  // the proposal itself
+  EXPECT_EQ(Run({Action::Press(kAccept)}), DialogOutcome::kAccepted);  // the proposal itself
   EXPECT_EQ(path_, In("Fotos/silla.WMF"));
   EXPECT_EQ(Shown().texts.at(kName), "silla.WMF");
   EXPECT_EQ(Shown().texts.at(kDirectory), In("Fotos"));
 
-  EXPECT_EQ(Run({Action::Type(kName, "mesa"), Action::Press(kAccept)}), 1);
+  EXPECT_EQ(Run({Action::Type(kName, "mesa"), Action::Press(kAccept)}), DialogOutcome::kAccepted);
   EXPECT_EQ(path_, In("Fotos/mesa.WMF"));
-  EXPECT_EQ(Run({Action::Type(kName, "mesa.svg"), Action::Press(kAccept)}), 1);
+  EXPECT_EQ(Run({Action::Type(kName, "mesa.svg"), Action::Press(kAccept)}), DialogOutcome::kAccepted);
   EXPECT_EQ(path_, In("Fotos/mesa.svg"));
-  EXPECT_EQ(Run({Action::Type(kName, "../portada"), Action::Press(kAccept)}), 1);
+  EXPECT_EQ(Run({Action::Type(kName, "../portada"), Action::Press(kAccept)}), DialogOutcome::kAccepted);
   EXPECT_EQ(path_, In("portada.svg"));
 }
 
@@ -94,7 +94,8 @@ TEST_F(FileNameDialogTest, NamesThatListAFolderKeepTheDialogOpen) {
     SCOPED_TRACE(c.name);
     path_ = In("x.png");
     const int beepsBefore = backend_.beeps();
-    EXPECT_EQ(Run({Action::Type(kName, c.typed), Action::Press(kAccept)}), 0);  // then cancelled
+    EXPECT_EQ(Run({Action::Type(kName, c.typed), Action::Press(kAccept)}),
+              DialogOutcome::kCancelled);  // then cancelled
     EXPECT_EQ(path_, In("x.png"));
     EXPECT_EQ(Shown().texts.at(kDirectory), Folder(c.listed));
     EXPECT_EQ(Shown().texts.at(kName), c.field);
@@ -104,53 +105,55 @@ TEST_F(FileNameDialogTest, NamesThatListAFolderKeepTheDialogOpen) {
 
 TEST_F(FileNameDialogTest, ClickingProposesAFolderAndDoubleClickingEntersIt) {
   path_ = In("Fotos/Viejas/silla.wmf");
-  EXPECT_EQ(Run({Action::DoubleClick(kDirectories, "[..]"), Action::Select(kDirectories, "[Viejas]")}), 0);
+  EXPECT_EQ(Run({Action::DoubleClick(kDirectories, "[..]"), Action::Select(kDirectories, "[Viejas]")}),
+            DialogOutcome::kCancelled);
   EXPECT_EQ(Shown().texts.at(kName), "Viejas/silla.wmf");
   EXPECT_EQ(Shown().texts.at(kDirectory), In("Fotos"));
   // Return with the focus on the list enters the folder the field shows.
   EXPECT_EQ(Run({Action::DoubleClick(kDirectories, "[..]"), Action::Select(kDirectories, "[Viejas]"),
                  Action::Press(kAccept)}),
-            0);
+            DialogOutcome::kCancelled);
   EXPECT_EQ(Shown().texts.at(kDirectory), In("Fotos/Viejas"));
   EXPECT_EQ(Shown().texts.at(kName), "silla.wmf");
 
   EXPECT_EQ(Run({Action::DoubleClick(kDirectories, "[..]"), Action::DoubleClick(kDirectories, "[..]"),
                  Action::DoubleClick(kDirectories, "[casa]"), Action::Type(kName, "silla"), Action::Press(kAccept)}),
-            1);
+            DialogOutcome::kAccepted);
   EXPECT_EQ(path_, In("casa/silla.wmf"));
 
-  EXPECT_EQ(Run({Action::DoubleClick(kDirectories, "[-/-]")}), 0);
+  EXPECT_EQ(Run({Action::DoubleClick(kDirectories, "[-/-]")}), DialogOutcome::kCancelled);
   EXPECT_EQ(Shown().texts.at(kDirectory), "/");
   EXPECT_EQ(std::count(Shown().lists.at(kDirectories).begin(), Shown().lists.at(kDirectories).end(), "[..]"), 0);
-  EXPECT_EQ(Run({Action::DoubleClick(kDirectories, "[-~-]")}), 0);
+  EXPECT_EQ(Run({Action::DoubleClick(kDirectories, "[-~-]")}), DialogOutcome::kCancelled);
   EXPECT_EQ(Shown().texts.at(kDirectory), In("casa"));
   EXPECT_EQ(Shown().texts.at(kName), "silla.wmf");
 }
 
 TEST_F(FileNameDialogTest, AceptarNeedsANameAndCancelKeepsThePath) {
   path_ = In("Fotos/silla.wmf");
-  EXPECT_EQ(Run({Action::Type(kName, ""), Action::Press(kAccept)}), 0);
+  EXPECT_EQ(Run({Action::Type(kName, ""), Action::Press(kAccept)}), DialogOutcome::kCancelled);
   EXPECT_FALSE(Shown().enabled.at(kAccept));
-  EXPECT_EQ(Run({Action::Type(kName, "otra"), Action::Press(kCancel), Action::Press(kAccept)}), 0);
+  EXPECT_EQ(Run({Action::Type(kName, "otra"), Action::Press(kCancel), Action::Press(kAccept)}),
+            DialogOutcome::kCancelled);
   EXPECT_EQ(path_, In("Fotos/silla.wmf"));
 }
 
 TEST_F(FileNameDialogTest, AProposalInAMissingFolderListsTheCurrentOne) {
   path_ = In("borrada/silla.wmf");
-  EXPECT_EQ(Run({}), 0);
+  EXPECT_EQ(Run({}), DialogOutcome::kCancelled);
   EXPECT_EQ(Shown().texts.at(kDirectory), root_.string());
   EXPECT_EQ(Shown().texts.at(kName), "*.*");
-  EXPECT_EQ(Run({Action::Type(kName, "silla"), Action::Press(kAccept)}), 1);
+  EXPECT_EQ(Run({Action::Type(kName, "silla"), Action::Press(kAccept)}), DialogOutcome::kAccepted);
   EXPECT_EQ(path_, In("silla.wmf"));  // the extension still comes from the proposal
 }
 
 TEST_F(FileNameDialogTest, AfterAFolderIsEnteredReturnTakesTheNameInIt) {
   path_ = In("silla.wmf");
-  EXPECT_EQ(Run({Action::DoubleClick(kDirectories, "[casa]"), Action::Press(kAccept)}), 1);
+  EXPECT_EQ(Run({Action::DoubleClick(kDirectories, "[casa]"), Action::Press(kAccept)}), DialogOutcome::kAccepted);
   EXPECT_EQ(path_, In("casa/silla.wmf"));
   EXPECT_EQ(Run({Action::DoubleClick(kDirectories, "[..]"), Action::DoubleClick(kDirectories, "[Fotos]"),
                  Action::Press(kAccept)}),
-            1);
+            DialogOutcome::kAccepted);
   EXPECT_EQ(path_, In("Fotos/silla.wmf"));
 }
 
@@ -159,7 +162,7 @@ TEST_F(FileNameDialogTest, NamesUpToTheSystemsLimitAreTakenWholeAndLongerOnesRef
   for (const std::string& name :
        {std::string(80, 'a') + ".wmf", std::string(120, 'n') + accent + ".svg", std::string(251, 'b') + ".png"}) {
     SCOPED_TRACE(name.size());
-    EXPECT_EQ(Run({Action::Type(kName, name), Action::Press(kAccept)}), 1);
+    EXPECT_EQ(Run({Action::Type(kName, name), Action::Press(kAccept)}), DialogOutcome::kAccepted);
     EXPECT_EQ(path_, In(name));
   }
   EXPECT_TRUE(backend_.messages().empty());
@@ -170,7 +173,8 @@ TEST_F(FileNameDialogTest, NamesUpToTheSystemsLimitAreTakenWholeAndLongerOnesRef
     SCOPED_TRACE(name.size());
     path_ = In("antes.wmf");
     const std::size_t messagesBefore = backend_.messages().size();
-    EXPECT_EQ(Run({Action::Type(kName, name), Action::Press(kAccept)}), 0);  // kept open, then cancelled
+    EXPECT_EQ(Run({Action::Type(kName, name), Action::Press(kAccept)}),
+              DialogOutcome::kCancelled);  // kept open, then cancelled
     EXPECT_EQ(path_, In("antes.wmf"));
     ASSERT_EQ(backend_.messages().size(), messagesBefore + 1);
     EXPECT_NE(backend_.messages().back().text.find("demasiado largo"), std::string::npos);
@@ -181,7 +185,7 @@ TEST_F(FileNameDialogTest, NamesUpToTheSystemsLimitAreTakenWholeAndLongerOnesRef
 TEST_F(FileNameDialogTest, AnExistingFileIsReplacedOnlyWhenTheUserSaysSo) {
   path_ = In("nueva.txt");
   // No answer is "no", the default; the dialog stays open on the name.
-  EXPECT_EQ(Run({Action::Type(kName, "informe.txt"), Action::Press(kAccept)}), 0);
+  EXPECT_EQ(Run({Action::Type(kName, "informe.txt"), Action::Press(kAccept)}), DialogOutcome::kCancelled);
   EXPECT_EQ(path_, In("nueva.txt"));
   ASSERT_EQ(backend_.messages().size(), 1u);
   EXPECT_EQ(backend_.messages()[0].text, "¿Quiere sustituir el fichero " + In("informe.txt") + "?");
@@ -189,11 +193,12 @@ TEST_F(FileNameDialogTest, AnExistingFileIsReplacedOnlyWhenTheUserSaysSo) {
 
   backend_.AnswerYesNo(false);
   backend_.AnswerYesNo(true);
-  EXPECT_EQ(Run({Action::Type(kName, "informe.txt"), Action::Press(kAccept), Action::Press(kAccept)}), 1);
+  EXPECT_EQ(Run({Action::Type(kName, "informe.txt"), Action::Press(kAccept), Action::Press(kAccept)}),
+            DialogOutcome::kAccepted);
   EXPECT_EQ(path_, In("informe.txt"));
   EXPECT_EQ(backend_.messages().size(), 3u);
   // A name that is new asks nothing.
-  EXPECT_EQ(Run({Action::Type(kName, "otra.txt"), Action::Press(kAccept)}), 1);
+  EXPECT_EQ(Run({Action::Type(kName, "otra.txt"), Action::Press(kAccept)}), DialogOutcome::kAccepted);
   EXPECT_EQ(backend_.messages().size(), 3u);
 }
 
