@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/dialog_logic.h"
+#include "resources/dialog_ids.h"
 
 namespace tremolas {
 
@@ -15,7 +16,8 @@ class AboutDialog final : public DialogLogic {
  public:
   void OnInit(DialogControls& dialog) override;
   void OnCommand(DialogControls& dialog, std::int16_t id) override {
-    if (id == 1 || id == 2) dialog.EndDialog(DialogOutcome::kAccepted);
+    if (id == dialog_button::kOk) dialog.EndDialog(DialogOutcome::kAccepted);
+    if (id == dialog_button::kCancel) dialog.EndDialog(DialogOutcome::kCancelled);
   }
 };
 

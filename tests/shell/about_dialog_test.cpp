@@ -26,5 +26,13 @@ TEST(AboutDialog, ShowsTheVersionAndContinuarClosesIt) {
       << about.texts.at(about_id::kVersion);
 }
 
+TEST(AboutDialog, EscapeClosesItCancelled) {
+  HeadlessBackend backend({640, 452});
+  AboutDialog about;
+  backend.AnswerDialog({HeadlessBackend::DialogAction::Press(dialog_button::kCancel),
+                        HeadlessBackend::DialogAction::Press(about_id::kContinue)});
+  EXPECT_EQ(backend.RunDialog(DialogKind::kAbout, about), DialogOutcome::kCancelled);
+}
+
 }  // namespace
 }  // namespace tremolas
