@@ -23,6 +23,9 @@ class Picture {
   Picture() = default;
 
   [[nodiscard]] bool Empty() const { return node_ == nullptr; }
+  // Whether the two are one picture, sharing all their records (so drawing
+  // one again draws the other); two empty pictures are.
+  [[nodiscard]] bool SameAs(const Picture& other) const { return node_ == other.node_; }
   // The number of drawing records, counting those of contained pictures.
   [[nodiscard]] std::size_t RecordCount() const;
 

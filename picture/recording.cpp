@@ -22,6 +22,7 @@ void Recording::TextOut(std::int16_t x, std::int16_t y, std::string_view text) {
 }
 
 void Recording::Add(PictureRecord&& record) {
+  soFar_.reset();
   if (run_.size() == kFullRunRecords) {
     EndRun();
     run_.reserve(kFullRunRecords);
@@ -37,22 +38,34 @@ void Recording::EndRun() {
 
 void Recording::Append(const Picture& picture) {
   if (picture.Empty()) return;
+  soFar_.reset();
   EndRun();
   parts_.emplace_back(picture);
 }
 
 Picture Recording::SoFar() const {
-  std::vector<Picture::Part> parts = parts_;
-  if (!run_.empty()) parts.emplace_back(run_);
-  return parts.empty() ? Picture{} : Picture(std::move(parts));
+  if (!soFar_) {
+    std::vector<Picture::Part> parts = parts_;
+    if (!run_.empty()) parts.emplace_back(run_);
+    soFar_ = Of(std::move(parts));
+  }
+  return *soFar_;
 }
 
 Picture Recording::Close() {
+  if (soFar_) {
+    parts_.clear();
+    run_.clear();
+    return *std::exchange(soFar_, std::nullopt);
+  }
   EndRun();
-  std::vector<Picture::Part> parts = std::exchange(parts_, {});
+  return Of(std::exchange(parts_, {}));
+}
+
+Picture Recording::Of(std::vector<Picture::Part> parts) {
   if (parts.empty()) return Picture{};
   // A recording that only replayed one picture is that picture: repeated
-  // refreshes do not deepen the chain.
+  // refreshes neither deepen the chain nor make a new picture.
   if (parts.size() == 1 && std::holds_alternative<Picture>(parts.front())) {
     return std::get<Picture>(parts.front());
   }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "picture/drawing_context.h"
@@ -26,13 +27,17 @@ class Recording final : public DrawingContext {
   [[nodiscard]] Picture SoFar() const;
   // The picture recorded so far; the recording starts again empty.
   [[nodiscard]] Picture Close();
+  // In both, a recording that only replayed one picture gives that picture,
+  // and with nothing recorded between them they give one picture.
 
  private:
   void Add(PictureRecord&& record);
+  [[nodiscard]] static Picture Of(std::vector<Picture::Part> parts);
   void EndRun();
 
   std::vector<Picture::Part> parts_;
   std::vector<PictureRecord> run_;
+  mutable std::optional<Picture> soFar_;  // SoFar's picture, until the next record
 };
 
 }  // namespace tremolas

@@ -5,22 +5,20 @@
 #include <span>
 #include <vector>
 
-#include "picture/smooth_render.h"
-
 namespace tremolas {
 
 void SmoothScreen::DrawPictures(const PixelCanvas& screen) {
   const ClientSize size = screen.Size();
-  if (drawnChanges_ == canvas_.RecordingChanges() && exact_.Size() == size &&
-      exact_.PixelRatio() == screen.PixelRatio()) {
-    return;
-  }
+  const bool sameCanvas = exact_.Size() == size && exact_.PixelRatio() == screen.PixelRatio();
+  if (sameCanvas && drawnChanges_ == canvas_.RecordingChanges()) return;
+  drawnChanges_ = canvas_.RecordingChanges();
   const Picture picture = canvas_.PictureSoFar().value_or(Picture{});
+  if (sameCanvas && drawn_ && picture.SameAs(*drawn_)) return;
   exact_ = PixelCanvas(size);
   exact_.SetPixelRatio(screen.PixelRatio());
   picture.PlayOnto(exact_);
-  smooth_ = RenderSmoothPicture(picture, size, 1, screen.PixelRatio()).value_or(exact_);
-  drawnChanges_ = canvas_.RecordingChanges();
+  smooth_ = render_(picture, size, 1, screen.PixelRatio()).value_or(exact_);
+  drawn_ = picture;
 }
 
 const PixelCanvas& SmoothScreen::Shown(const PixelCanvas& screen) {
@@ -33,6 +31,7 @@ const PixelCanvas& SmoothScreen::Shown(const PixelCanvas& screen) {
   } catch (const std::bad_alloc&) {
     // Painting cannot stop to say so: the exact pixels are shown instead.
     drawnChanges_.reset();
+    drawn_.reset();
     return screen;
   }
 }

@@ -106,11 +106,22 @@ TEST(Picture, RecordingThatOnlyReplayedIsThatPicture) {
   const Picture first = Recorded(3);
   Recording recording;
   recording.Append(first);
+  EXPECT_TRUE(recording.SoFar().SameAs(first));
   const Picture again = recording.Close();
+  EXPECT_TRUE(again.SameAs(first));
   EXPECT_EQ(again.Records(), first.Records());
   std::size_t runs = 0;
   again.ForEachRun([&runs](std::span<const PictureRecord>) { ++runs; });
   EXPECT_EQ(runs, 1u);
+
+  // One more record makes another picture, which the recording closes into.
+  recording.Append(first);
+  recording.LineTo(1, 1);
+  const Picture grown = recording.SoFar();
+  EXPECT_FALSE(grown.SameAs(first));
+  EXPECT_TRUE(recording.Close().SameAs(grown));
+  EXPECT_EQ(grown.RecordCount(), first.RecordCount() + 1);
+  EXPECT_TRUE(recording.SoFar().Empty());
 }
 
 }  // namespace

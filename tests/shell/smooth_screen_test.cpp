@@ -69,6 +69,34 @@ TEST_F(SmoothScreenTest, ShowsTheScreenItselfWhereItCannotSmooth) {
   EXPECT_EQ(&view_.Shown(screen_), &screen_);
 }
 
+// A repaint replays the same picture into a new recording: it is not drawn
+// through cairo again, until the picture changes.
+TEST_F(SmoothScreenTest, DrawsEachPictureOnce) {
+  int renders = 0;
+  SmoothScreen view(canvas_, state_,
+                    [&](const Picture& picture, ClientSize size, std::int32_t scale, std::int32_t ratio) {
+                      ++renders;
+                      return RenderSmoothPicture(picture, size, scale, ratio);
+                    });
+  const PixelCanvas first = view.Shown(screen_);
+  (void)view.Shown(screen_);
+  EXPECT_EQ(renders, 1);
+
+  canvas_.EndRecording();
+  PictureState& pictures = canvas_.Pictures();
+  pictures.pictureSlot[pictures.slotToggle] = slot_;
+  canvas_.RefreshPicture(false);
+  EXPECT_EQ(view.Shown(screen_), first);
+  canvas_.RefreshPicture(false);
+  EXPECT_EQ(view.Shown(screen_), first);
+  EXPECT_EQ(renders, 1);
+
+  canvas_.MoveTo(55, 0);
+  canvas_.LineTo(55, 30);
+  EXPECT_NE(view.Shown(screen_).PixelAt(55, 15), kWhite);
+  EXPECT_EQ(renders, 2);
+}
+
 // At two device pixels per pixel the lines are two pixels wide and smooth.
 TEST_F(SmoothScreenTest, DrawsAtTheScreensPixelRatio) {
   screen_.SetPixelRatio(2);
