@@ -44,6 +44,9 @@ bool FirstPicture(WindowSystem& window, Program& program, MainWindow& mainWindow
     program.canvas().ReplayBasePicture();
   } catch (const std::bad_alloc&) {
     window.HideNotice();
+    // The window's size, taken as after a refused figure; memory running
+    // out again here ends the program.
+    mainWindow.ComputeClientMetrics();
     program.DropComputation();
     ShowError(window, error::kOutOfMemory);
   }

@@ -109,14 +109,6 @@ TEST(OutOfMemory, AResizeThatRunsOutSaysSoAndTheNextOneDrawsThePicture) {
   }
 }
 
-// The numbers of the allocations to fail: the first, the last and others
-// spread between them.
-std::vector<std::size_t> Spread(std::size_t total) {
-  std::vector<std::size_t> picks{1, total};
-  for (std::size_t k = 1; k < 16; ++k) picks.push_back(1 + total * k / 16);
-  return picks;
-}
-
 // The program from its start: the first dialog draws x*y on a 2 × 2 square
 // (pressing "Dibujar" again if the first press ran out of memory), then the
 // user gives "Nuevos datos" and draws again.
@@ -146,7 +138,8 @@ struct StartedProgram {
   }
 
   HeadlessBackend backend;
-  Program program{backend};
+  // On one thread, so that the allocations come in the same order every time.
+  Program program{backend, 1};
 };
 
 TEST(OutOfMemory, RunningOutInTheFirstDialogOrComputationSaysSoAndTheProgramGoesOn) {
@@ -161,8 +154,7 @@ TEST(OutOfMemory, RunningOutInTheFirstDialogOrComputationSaysSoAndTheProgramGoes
   ASSERT_EQ(reference.OutOfMemoryMessages(), 0u);
 
   std::size_t failed = 0;
-  const std::vector<std::size_t> picks = Spread(allocations);
-  for (const std::size_t n : picks) {
+  for (std::size_t n = 1; n <= allocations; ++n) {
     SCOPED_TRACE("allocation " + std::to_string(n) + " of " + std::to_string(allocations));
     StartedProgram s;
     FailAllocation(n);
@@ -185,7 +177,7 @@ TEST(OutOfMemory, RunningOutInTheFirstDialogOrComputationSaysSoAndTheProgramGoes
     EXPECT_TRUE(s.backend.screen() == drawnAgain);
     EXPECT_EQ(s.OutOfMemoryMessages(), 1u);
   }
-  EXPECT_GE(failed, picks.size() / 2);
+  EXPECT_EQ(failed, allocations);
 }
 
 }  // namespace
