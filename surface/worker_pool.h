@@ -48,11 +48,11 @@ class WorkerPool {
 
   void Start();
   void Serve(unsigned worker);
+  // keepGoing's answer; an exception from it abandons the job and is thrown by Run.
+  bool KeptGoing(const std::function<bool(std::size_t)>& keepGoing);
   // Runs tasks of the job until none is left to take, or until `keepGoing`
   // (on the calling thread) says no: then no task is left to take for
   // anyone. Returns how many tasks were taken in all when it stopped.
-  // keepGoing's answer; an exception from it abandons the job and is thrown by Run.
-  bool KeptGoing(const std::function<bool(std::size_t)>& keepGoing);
   std::size_t Work(unsigned worker, const Job& job, const std::function<bool(std::size_t)>* keepGoing = nullptr);
 
   unsigned workers_;
