@@ -28,6 +28,15 @@ constexpr std::int16_t kAsymptotic = 22;
 // A program on the headless window, its computations shared among
 // `workers` threads, with its first picture and an asymptotic line drawn on
 // the saddle.
+// How many times the backend showed the out-of-memory message.
+std::size_t OutOfMemoryMessagesShownBy(const HeadlessBackend& backend) {
+  std::size_t count = 0;
+  for (const HeadlessBackend::ShownMessage& message : backend.messages()) {
+    count += message.text == MessageText(error::kOutOfMemory) ? 1 : 0;
+  }
+  return count;
+}
+
 struct Session {
   explicit Session(unsigned workers) : backend(kFirstSize), program(backend, workers) {
     (void)backend.CreateMainWindow();
@@ -55,13 +64,7 @@ struct Session {
     while (const std::optional<WindowMessage> message = backend.PeekMessage()) window.Handle(*message);
   }
 
-  std::size_t OutOfMemoryMessages() const {
-    std::size_t count = 0;
-    for (const HeadlessBackend::ShownMessage& message : backend.messages()) {
-      count += message.text == MessageText(error::kOutOfMemory) ? 1 : 0;
-    }
-    return count;
-  }
+  std::size_t OutOfMemoryMessages() const { return OutOfMemoryMessagesShownBy(backend); }
 
   HeadlessBackend backend;
   Program program;
@@ -129,13 +132,7 @@ struct StartedProgram {
     window.Handle(WindowMessage::Command(menu_id::kNewData));
   }
 
-  std::size_t OutOfMemoryMessages() const {
-    std::size_t count = 0;
-    for (const HeadlessBackend::ShownMessage& message : backend.messages()) {
-      count += message.text == MessageText(error::kOutOfMemory) ? 1 : 0;
-    }
-    return count;
-  }
+  std::size_t OutOfMemoryMessages() const { return OutOfMemoryMessagesShownBy(backend); }
 
   HeadlessBackend backend;
   // On one thread, so that the allocations come in the same order every time.
