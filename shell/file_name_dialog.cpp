@@ -112,11 +112,16 @@ bool FileNameDialog::UpdateListBoxes(DialogControls& dialog) {
 
   std::vector<Entry> entries{{"[-/-]", "/"}, {"[-~-]", "~/"}};
   if (folder.has_relative_path()) entries.push_back({"[..]", "../"});
-  for (const fs::directory_entry& entry : listing) {
-    const std::string name = entry.path().filename().string();
-    if (name.starts_with('.') || !entry.is_directory(error)) continue;
+  // A folder that cannot be read to its end is treated as one that cannot be
+  // opened, not thrown out of the dialog.
+  for (; listing != fs::directory_iterator(); listing.increment(error)) {
+    if (error) return false;
+    const std::string name = listing->path().filename().string();
+    std::error_code kindError;
+    if (name.starts_with('.') || !listing->is_directory(kindError)) continue;
     entries.push_back({Bracketed(name), name + "/"});
   }
+  if (error) return false;
   std::sort(entries.begin(), entries.end(),
             [](const Entry& a, const Entry& b) { return ShownBefore(a.shown, b.shown); });
   entries_ = std::move(entries);
