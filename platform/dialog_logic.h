@@ -39,14 +39,12 @@ class DialogControls {
   // Selects the whole text of an edit field, leaving the focus where it is.
   virtual void SelectText(std::int16_t id) = 0;
   virtual void SetFocus(std::int16_t id) = 0;
-  // The control that has the focus; kNoFocus when none of the dialog's has it.
-  [[nodiscard]] virtual std::int16_t FocusedControl() const = 0;
+  // The control that has the focus; none when none of the dialog's has it.
+  [[nodiscard]] virtual std::optional<std::int16_t> FocusedControl() const = 0;
   // The entries of a list, shown in the order given, none selected.
   virtual void SetListItems(std::int16_t id, std::span<const std::string> items) = 0;
   // The position of the selected entry of a list, if any.
   [[nodiscard]] virtual std::optional<std::size_t> SelectedListItem(std::int16_t id) const = 0;
-
-  static constexpr std::int16_t kNoFocus = -1;
 };
 
 // What a dialog does: the window system shows the controls and calls these

@@ -60,7 +60,7 @@ class HeadlessDialog final : public DialogControls {
   void LimitText(std::int16_t, std::size_t) override {}
   void SelectText(std::int16_t id) override { shown_.selectedText = id; }
   void SetFocus(std::int16_t id) override { shown_.focus = id; }
-  std::int16_t FocusedControl() const override { return shown_.focus; }
+  std::optional<std::int16_t> FocusedControl() const override { return shown_.focus; }
   void SetListItems(std::int16_t id, std::span<const std::string> items) override {
     if (!shown_.lists.contains(id)) return;
     shown_.lists[id].assign(items.begin(), items.end());

@@ -55,8 +55,8 @@ class HeadlessBackend final : public WindowSystem {
     std::map<std::int16_t, std::vector<std::string>> lists;
     std::int16_t checkedRadio = 0;
     DialogOutcome outcome = DialogOutcome::kCancelled;
-    std::int16_t focus = DialogControls::kNoFocus;         // the control with the focus at the end
-    std::int16_t selectedText = DialogControls::kNoFocus;  // the field whose text was last selected
+    std::optional<std::int16_t> focus;         // the control with the focus at the end
+    std::optional<std::int16_t> selectedText;  // the field whose text was last selected
   };
 
   // A job the print system accepted.

@@ -232,12 +232,12 @@ void TemplateDialog::SetFocus(std::int16_t id) {
   if (const auto control = controls_.find(id); control != controls_.end()) control->second->setFocus();
 }
 
-std::int16_t TemplateDialog::FocusedControl() const {
+std::optional<std::int16_t> TemplateDialog::FocusedControl() const {
   const QWidget* focused = focusWidget();
   for (const auto& [id, widget] : controls_) {
     if (widget == focused) return id;
   }
-  return kNoFocus;
+  return std::nullopt;
 }
 
 void TemplateDialog::SetListItems(std::int16_t id, std::span<const std::string> items) {

@@ -27,7 +27,7 @@ class TemplateDialog final : public QDialog, public DialogControls {
   void LimitText(std::int16_t id, std::size_t length) override;
   void SelectText(std::int16_t id) override;
   void SetFocus(std::int16_t id) override;
-  [[nodiscard]] std::int16_t FocusedControl() const override;
+  [[nodiscard]] std::optional<std::int16_t> FocusedControl() const override;
   void SetListItems(std::int16_t id, std::span<const std::string> items) override;
   [[nodiscard]] std::optional<std::size_t> SelectedListItem(std::int16_t id) const override;
 
