@@ -4,18 +4,23 @@
 
 namespace tremolas {
 
+// A guard of the evaluation. The x87 program writes the negative root's
+// code as a number, so the codes are fixed.
+enum class EvalError : std::int16_t {
+  kNone = 0,
+  kOverflow = 1,      // exp, sinh, cosh, quotient, tan and cot poles, range
+  kNegativeRoot = 3,  // square root of a negative number
+  kOutOfDomain = 5,   // ln, arcsin, arccos, arcosh, artanh
+};
+
 // What the guards of one evaluation reported.
 struct EvalFlags {
-  static constexpr std::int16_t kOverflow = 1;      // exp, sinh, cosh, quotient, tan and cot poles, range
-  static constexpr std::int16_t kNegativeRoot = 3;  // square root of a negative number
-  static constexpr std::int16_t kOutOfDomain = 5;   // ln, arcsin, arccos, arcosh, artanh
+  EvalError evalError = EvalError::kNone;  // the last guard that fired
+  bool overflowed = false;                 // an overflow guard fired somewhere in the evaluation
 
-  std::int16_t evalError = 0;  // the last guard that fired, 0 for none
-  bool overflowed = false;     // an overflow guard fired somewhere in the evaluation
-
-  void Raise(std::int16_t kind) {
-    evalError = kind;
-    if (kind == kOverflow) overflowed = true;
+  void Raise(EvalError error) {
+    evalError = error;
+    if (error == EvalError::kOverflow) overflowed = true;
   }
   bool operator==(const EvalFlags&) const = default;
 };

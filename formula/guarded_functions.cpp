@@ -33,7 +33,7 @@ Real TanNearPole() {
 
 Real Exp(Real l, EvalFlags& flags) {
   if (AbsOf(l) >= kExpLimit) {
-    flags.Raise(EvalFlags::kOverflow);
+    flags.Raise(EvalError::kOverflow);
     return ExpOf(CopySign(kExpLimit, l));
   }
   return ExpOf(l);
@@ -41,7 +41,7 @@ Real Exp(Real l, EvalFlags& flags) {
 
 Real Sinh(Real l, EvalFlags& flags) {
   if (AbsOf(l) >= kExpLimit) {
-    flags.Raise(EvalFlags::kOverflow);
+    flags.Raise(EvalError::kOverflow);
     l = CopySign(kExpLimit, l);
   }
   return (ExpOf(l) - ExpOf(-l)) / 2;
@@ -49,7 +49,7 @@ Real Sinh(Real l, EvalFlags& flags) {
 
 Real Cosh(Real l, EvalFlags& flags) {
   if (AbsOf(l) >= kExpLimit) {
-    flags.Raise(EvalFlags::kOverflow);
+    flags.Raise(EvalError::kOverflow);
     l = CopySign(kExpLimit, l);
   }
   return (ExpOf(l) + ExpOf(-l)) / 2;
@@ -66,20 +66,20 @@ Real Tanh(Real l) {
 Real Tan(Real l, EvalFlags& flags) {
   const Real c = -RoundRemainder(l + kHalfPi, kPi);
   if (AbsOf(c) > kPoleDistance) return std::sin(l) / std::cos(l);
-  flags.Raise(EvalFlags::kOverflow);
+  flags.Raise(EvalError::kOverflow);
   return CopySign(TanNearPole(), c);
 }
 
 Real Cot(Real l, EvalFlags& flags) {
   const Real c = RoundRemainder(l, kPi);
   if (AbsOf(c) > kPoleDistance) return 1 / (std::sin(l) / std::cos(l));
-  flags.Raise(EvalFlags::kOverflow);
+  flags.Raise(EvalError::kOverflow);
   return CopySign(kCotAtPole, c);
 }
 
 Real Ln(Real l, EvalFlags& flags) {
   if (l <= 0) {
-    flags.Raise(EvalFlags::kOutOfDomain);
+    flags.Raise(EvalError::kOutOfDomain);
     return kLnOfNonPositive;
   }
   return LnOf(l);
@@ -87,7 +87,7 @@ Real Ln(Real l, EvalFlags& flags) {
 
 Real Sqrt(Real l, EvalFlags& flags) {
   if (l < 0) {
-    flags.Raise(EvalFlags::kNegativeRoot);
+    flags.Raise(EvalError::kNegativeRoot);
     return 0;
   }
   return std::sqrt(l);
@@ -95,7 +95,7 @@ Real Sqrt(Real l, EvalFlags& flags) {
 
 Real Arcsin(Real l, EvalFlags& flags) {
   if (AbsOf(l) >= 1) {
-    flags.Raise(EvalFlags::kOutOfDomain);
+    flags.Raise(EvalError::kOutOfDomain);
     return l > 0 ? kHalfPi : -kHalfPi;
   }
   return std::atan(l / (std::sqrt(1 - l * l) + kZeroNudge));
@@ -103,7 +103,7 @@ Real Arcsin(Real l, EvalFlags& flags) {
 
 Real Arccos(Real l, EvalFlags& flags) {
   if (AbsOf(l) >= 1) {
-    flags.Raise(EvalFlags::kOutOfDomain);
+    flags.Raise(EvalError::kOutOfDomain);
     return l > 0 ? 0 : kPi;
   }
   const Real value = std::atan(std::sqrt(1 - l * l) / (l + kZeroNudge));
@@ -112,7 +112,7 @@ Real Arccos(Real l, EvalFlags& flags) {
 
 Real Arcosh(Real l, EvalFlags& flags) {
   if (l < 1) {
-    flags.Raise(EvalFlags::kOutOfDomain);
+    flags.Raise(EvalError::kOutOfDomain);
     return 0;
   }
   if (l > kHugeArgument) return kLn2 + LnOf(l);
@@ -121,7 +121,7 @@ Real Arcosh(Real l, EvalFlags& flags) {
 
 Real Artanh(Real l, EvalFlags& flags) {
   if (AbsOf(l) >= 1) {
-    flags.Raise(EvalFlags::kOutOfDomain);
+    flags.Raise(EvalError::kOutOfDomain);
     return l > 0 ? kArtanhAboveOne : kArtanhBelowMinusOne;
   }
   return LnOf((l + 1) / (1 - l)) * 0.5L;
@@ -139,7 +139,7 @@ Real Arsinh(Real l) {
 
 Real Quotient(Real l, Real r, EvalFlags& flags) {
   if (AbsOf(r) < kSmallestDivisor) {
-    flags.Raise(EvalFlags::kOverflow);
+    flags.Raise(EvalError::kOverflow);
     if (l == 0) return 0;
     const Real magnitude = Saturate(kQuotientAtZero * AbsOf(l), flags);
     return IsNegative(l) != IsNegative(r) ? -magnitude : magnitude;

@@ -27,7 +27,7 @@ inline Real CopySign(Real m, Real s) { return s >= 0 ? AbsOf(m) : -AbsOf(m); }
 // counts as an overflow: no evaluation ever yields an infinity or a NaN.
 inline Real Saturate(Real v, EvalFlags& flags) {
   if (std::isinf(v)) {
-    flags.Raise(EvalFlags::kOverflow);
+    flags.Raise(EvalError::kOverflow);
     return v > 0 ? std::numeric_limits<Real>::max() : -std::numeric_limits<Real>::max();
   }
   return v;

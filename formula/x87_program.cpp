@@ -27,7 +27,7 @@ constexpr bool kNativeCode = false;
 static_assert(!kNativeCode || (sizeof(Real) == 16 && std::numeric_limits<Real>::digits == 64 &&
                                std::numeric_limits<Real>::max_exponent == 16384));
 static_assert(std::is_standard_layout_v<EvalFlags> && offsetof(EvalFlags, evalError) == 0 &&
-              std::is_same_v<decltype(EvalFlags::evalError), std::int16_t>);
+              std::is_same_v<std::underlying_type_t<decltype(EvalFlags::evalError)>, std::int16_t>);
 
 // Set in the environment, formulas run on the compiled form alone: the
 // suite runs so once to keep that path tested too.
@@ -228,7 +228,7 @@ class Emitter {
     } else {
       Bytes({0x66, 0xC7, 0x06});
     }
-    Bytes({static_cast<std::uint8_t>(EvalFlags::kNegativeRoot), 0x00});
+    Bytes({static_cast<std::uint8_t>(EvalError::kNegativeRoot), 0x00});
     Patch(toDone);
   }
 

@@ -18,7 +18,7 @@ struct GuardCase {
   Real x, y;
   Real expected;
   Real tolerance;  // relative
-  std::int16_t evalError;
+  EvalError evalError;
 };
 
 // Read as the program reads it: its constant powers marked.
@@ -31,48 +31,48 @@ Formula Marked(const char* text) {
 TEST(EvalSurface, GuardsGiveTheirFixedValues) {
   const Real tanNearPole = std::tan(kPi / 2 - 1e-10L);
   const GuardCase cases[] = {
-      {"sqrt(-1)", 0, 0, 0, 0, 3},
-      {"ln(x)", 0, 0, -11690, 0, 5},
-      {"ln(x)", -5, 0, -11690, 0, 5},
-      {"exp(x)", 600, 0, std::exp(500.0L), 1e-18L, 1},
-      {"exp(x)", -600, 0, std::exp(-500.0L), 1e-18L, 1},
-      {"sh(x)", 700, 0, std::sinh(500.0L), 1e-17L, 1},
-      {"ch(x)", -700, 0, std::cosh(500.0L), 1e-17L, 1},
-      {"1/x", 0, 0, 1e20L, 0, 1},
-      {"(-1)/x", 0, 0, -1e20L, 0, 1},
-      {"2/x", -1e-30L, 0, -2e20L, 1e-18L, 1},
-      {"(-2)/x", -1e-30L, 0, 2e20L, 1e-18L, 1},
-      {"0/x", 0, 0, 0, 0, 1},
-      {"tan(x)", kPi / 2 - 1e-11L, 0, tanNearPole, 1e-12L, 1},
-      {"tan(x)", kPi / 2 + 1e-11L, 0, -tanNearPole, 1e-12L, 1},
-      {"cot(x)", 0, 0, 1e10L, 0, 1},
-      {"cot(x)", -1e-11L, 0, -1e10L, 0, 1},
-      {"arcsin(x)", 1, 0, kPi / 2, 0, 5},
-      {"arcsin(x)", -3, 0, -kPi / 2, 0, 5},
-      {"arccos(x)", 1, 0, 0, 0, 5},
-      {"arccos(x)", -1, 0, kPi, 0, 5},
-      {"arccos(x)", 0, 0, kPi / 2, 1e-18L, 0},
-      {"acosh(x)", 1, 0, 0, 0, 0},
-      {"acosh(x)", 0.5L, 0, 0, 0, 5},
-      {"atanh(x)", 1, 0, 1e16L, 0, 5},
-      {"atanh(x)", -1, 0, -1e15L, 0, 5},
-      {"atanh(x)", 0.5L, 0, std::log(3.0L) / 2, 1e-18L, 0},
-      {"x^2", -3, 0, 9, 1e-17L, 0},
-      {"x^3", -2, 0, -8, 1e-17L, 0},
-      {"x^y", -2, 3, 8, 1e-17L, 0},
-      {"(-8)^(1/3)", 0, 0, 2, 1e-17L, 0},
-      {"x^0.5", -4, 0, 2, 1e-17L, 0},
-      {"0^0", 0, 0, 0, 0, 0},
-      {"x^y", 0, -1, 0, 0, 0},
-      {"-x", 2.5L, 0, -2.5L, 0, 0},
-      {"sqr(x)+abs(y)", 3, -4, 13, 0, 0},
+      {"sqrt(-1)", 0, 0, 0, 0, EvalError::kNegativeRoot},
+      {"ln(x)", 0, 0, -11690, 0, EvalError::kOutOfDomain},
+      {"ln(x)", -5, 0, -11690, 0, EvalError::kOutOfDomain},
+      {"exp(x)", 600, 0, std::exp(500.0L), 1e-18L, EvalError::kOverflow},
+      {"exp(x)", -600, 0, std::exp(-500.0L), 1e-18L, EvalError::kOverflow},
+      {"sh(x)", 700, 0, std::sinh(500.0L), 1e-17L, EvalError::kOverflow},
+      {"ch(x)", -700, 0, std::cosh(500.0L), 1e-17L, EvalError::kOverflow},
+      {"1/x", 0, 0, 1e20L, 0, EvalError::kOverflow},
+      {"(-1)/x", 0, 0, -1e20L, 0, EvalError::kOverflow},
+      {"2/x", -1e-30L, 0, -2e20L, 1e-18L, EvalError::kOverflow},
+      {"(-2)/x", -1e-30L, 0, 2e20L, 1e-18L, EvalError::kOverflow},
+      {"0/x", 0, 0, 0, 0, EvalError::kOverflow},
+      {"tan(x)", kPi / 2 - 1e-11L, 0, tanNearPole, 1e-12L, EvalError::kOverflow},
+      {"tan(x)", kPi / 2 + 1e-11L, 0, -tanNearPole, 1e-12L, EvalError::kOverflow},
+      {"cot(x)", 0, 0, 1e10L, 0, EvalError::kOverflow},
+      {"cot(x)", -1e-11L, 0, -1e10L, 0, EvalError::kOverflow},
+      {"arcsin(x)", 1, 0, kPi / 2, 0, EvalError::kOutOfDomain},
+      {"arcsin(x)", -3, 0, -kPi / 2, 0, EvalError::kOutOfDomain},
+      {"arccos(x)", 1, 0, 0, 0, EvalError::kOutOfDomain},
+      {"arccos(x)", -1, 0, kPi, 0, EvalError::kOutOfDomain},
+      {"arccos(x)", 0, 0, kPi / 2, 1e-18L, EvalError::kNone},
+      {"acosh(x)", 1, 0, 0, 0, EvalError::kNone},
+      {"acosh(x)", 0.5L, 0, 0, 0, EvalError::kOutOfDomain},
+      {"atanh(x)", 1, 0, 1e16L, 0, EvalError::kOutOfDomain},
+      {"atanh(x)", -1, 0, -1e15L, 0, EvalError::kOutOfDomain},
+      {"atanh(x)", 0.5L, 0, std::log(3.0L) / 2, 1e-18L, EvalError::kNone},
+      {"x^2", -3, 0, 9, 1e-17L, EvalError::kNone},
+      {"x^3", -2, 0, -8, 1e-17L, EvalError::kNone},
+      {"x^y", -2, 3, 8, 1e-17L, EvalError::kNone},
+      {"(-8)^(1/3)", 0, 0, 2, 1e-17L, EvalError::kNone},
+      {"x^0.5", -4, 0, 2, 1e-17L, EvalError::kNone},
+      {"0^0", 0, 0, 0, 0, EvalError::kNone},
+      {"x^y", 0, -1, 0, 0, EvalError::kNone},
+      {"-x", 2.5L, 0, -2.5L, 0, EvalError::kNone},
+      {"sqr(x)+abs(y)", 3, -4, 13, 0, EvalError::kNone},
   };
   for (const GuardCase& c : cases) {
     Formula formula = Marked(c.formula);
     const Real value = formula.EvalSurface(c.x, c.y);
     EXPECT_REAL_NEAR(value, c.expected, c.tolerance * std::abs(c.expected)) << c.formula << " at " << (double)c.x;
     EXPECT_EQ(formula.lastFlags().evalError, c.evalError) << c.formula << " at " << (double)c.x;
-    EXPECT_EQ(formula.overflowCount(), c.evalError == 1 ? 1 : 0) << c.formula;
+    EXPECT_EQ(formula.overflowCount(), c.evalError == EvalError::kOverflow ? 1 : 0) << c.formula;
   }
 }
 
@@ -118,7 +118,7 @@ TEST(EvalSurface, EmptyFormulaAndUnknownOperationGiveZero) {
   EXPECT_EQ(empty.EvalSurface(1, 2), 0);
   EvalFlags flags;
   EXPECT_EQ(ApplyOperation(OperationOf('?'), 1, 2, flags), 0);
-  EXPECT_EQ(flags.evalError, 0);
+  EXPECT_EQ(flags.evalError, EvalError::kNone);
 }
 
 TEST(GuardedHelpers, FollowTheirDefinitions) {
@@ -135,7 +135,7 @@ TEST(GuardedHelpers, FollowTheirDefinitions) {
   EXPECT_EQ(PowerConstOf(-2, 3, flags), -8);
   EXPECT_REAL_NEAR(PowerConstOf(-2, 2, flags), 4, 1e-17L);
   EXPECT_REAL_NEAR(PowerOf(-2, 3, flags), 8, 1e-17L);
-  EXPECT_EQ(flags.evalError, 0);
+  EXPECT_EQ(flags.evalError, EvalError::kNone);
 }
 
 }  // namespace
