@@ -6,7 +6,23 @@
 #include <cstddef>
 #include <fstream>
 
+#if defined(__SANITIZE_ADDRESS__)
+#define TREMOLAS_ADDRESS_SANITIZER 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define TREMOLAS_ADDRESS_SANITIZER 1
+#endif
+#endif
+
 namespace tremolas::testing {
+
+// AddressSanitizer keeps its own books in the same address space: under a
+// limit it aborts where the program would have been told memory ran out.
+#ifdef TREMOLAS_ADDRESS_SANITIZER
+inline constexpr bool kAddressSpaceCanBeLimited = false;
+#else
+inline constexpr bool kAddressSpaceCanBeLimited = true;
+#endif
 
 // Limits this process's address space to what it takes now and `room`
 // bytes more, as memory or a ulimit running short would; for a death

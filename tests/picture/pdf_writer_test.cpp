@@ -154,6 +154,7 @@ int EncodeWithRoom(std::size_t room) {
 }
 
 TEST(PdfWriter, MemoryRunningOutIsToldAsSuch) {
+  if (!testing::kAddressSpaceCanBeLimited) GTEST_SKIP() << "AddressSanitizer cannot run short of address space";
   for (std::size_t megabytes = 1; megabytes <= 64; megabytes *= 2) {
     EXPECT_EXIT(std::_Exit(EncodeWithRoom(megabytes << 20)), ::testing::ExitedWithCode(0), "") << megabytes << " MB";
   }

@@ -163,6 +163,7 @@ int RenderWithRoomForOneCanvas() {
 }
 
 TEST(SmoothRender, MemoryRunningOutIsToldAsSuch) {
+  if (!testing::kAddressSpaceCanBeLimited) GTEST_SKIP() << "AddressSanitizer cannot run short of address space";
   EXPECT_EXIT(std::_Exit(RenderWithRoomForOneCanvas()), ::testing::ExitedWithCode(0), "");
 }
 

@@ -137,6 +137,7 @@ int ShowWithRoomForOneCanvas() {
 }
 
 TEST(SmoothScreen, ShowsTheScreenItselfWhenMemoryRunsOut) {
+  if (!testing::kAddressSpaceCanBeLimited) GTEST_SKIP() << "AddressSanitizer cannot run short of address space";
   EXPECT_EXIT(std::_Exit(ShowWithRoomForOneCanvas()), ::testing::ExitedWithCode(0), "");
 }
 
