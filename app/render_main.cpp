@@ -74,7 +74,7 @@ WriteOutcome WriteCurrentPicture(Program& program, const RenderOptions& options,
   WriteOutcome outcome = WriteOutcome::Failed(WriteFailure::kOther);
   const PictureFileSettings settings{options.pixelScale, options.smooth, PictureTitle(program.state().formulaText),
                                      options.texWidth};
-  program.canvas().RefreshPicture(false, [&](const Picture& picture) {
+  program.canvas().RefreshPicture(ScreenRefresh::kOverIt, [&](const Picture& picture) {
     outcome = WritePictureFile(picture, options.size, action.path, action.format, settings);
   });
   return outcome;
@@ -91,7 +91,7 @@ bool Written(const std::string& path, const WriteOutcome& outcome) {
 
 std::size_t CurrentPictureRecords(Canvas& canvas) {
   std::size_t records = 0;
-  canvas.RefreshPicture(false, [&](const Picture& picture) { records = picture.RecordCount(); });
+  canvas.RefreshPicture(ScreenRefresh::kOverIt, [&](const Picture& picture) { records = picture.RecordCount(); });
   return records;
 }
 

@@ -103,9 +103,9 @@ void Canvas::ReplayBasePicture() {
   cursors_.ShowCursor(CursorRole::Default);
 }
 
-void Canvas::RefreshPicture(bool clear, const std::function<void(const Picture&)>& extra) {
+void Canvas::RefreshPicture(ScreenRefresh refresh, const std::function<void(const Picture&)>& extra) {
   EndRecording();
-  if (clear) ClearPictureArea(ClientArea());
+  if (refresh == ScreenRefresh::kClearedFirst) ClearPictureArea(ClientArea());
   cursors_.ShowCursor(CursorRole::Wait);
   std::uint8_t& toggle = pictures_.slotToggle;
   const Picture& closed = pictures_.pictureSlot[toggle];

@@ -17,6 +17,12 @@
 
 namespace tremolas {
 
+// What a refresh does to the screen's picture area before it replays.
+enum class ScreenRefresh : std::uint8_t {
+  kOverIt,        // replays over what the screen shows
+  kClearedFirst,  // clears it first
+};
+
 // The two drawing targets of the program, the screen and the open recording,
 // with the pen and the recorded pictures. Everything drawn through the canvas
 // reaches the screen and then the recording, which is what makes the picture
@@ -72,10 +78,10 @@ class Canvas final : public DrawingContext {
 
   // Opens the current picture in its slot with a replay of the opaque base.
   void ReplayBasePicture();
-  // Closes the current picture, optionally clears the screen, replays the
+  // Closes the current picture, clears the screen if `refresh` says so, replays the
   // picture onto the screen into a new recording in the other slot, and runs
   // `extra` (saving, printing) on the closed picture before it is dropped.
-  void RefreshPicture(bool clear, const std::function<void(const Picture&)>& extra = {});
+  void RefreshPicture(ScreenRefresh refresh, const std::function<void(const Picture&)>& extra = {});
 
   // The caption, into the recording only.
   void DrawCaption(const CaptionInputs& inputs);

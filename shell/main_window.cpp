@@ -50,13 +50,13 @@ void MainWindow::Dispatch(const WindowMessage& message) {
     case MessageKind::kCommand: OnCommand(message.command); break;
     case MessageKind::kMove:
       if (state.moveSeen) {
-        program_.canvas().RefreshPicture(true);
+        program_.canvas().RefreshPicture(ScreenRefresh::kClearedFirst);
       } else {
         state.moveSeen = true;
       }
       break;
     case MessageKind::kPaint:
-      if (state.paintEnabled) program_.canvas().RefreshPicture(false);
+      if (state.paintEnabled) program_.canvas().RefreshPicture(ScreenRefresh::kOverIt);
       return;
     case MessageKind::kSize: OnSize(message.size); break;
     case MessageKind::kClose: ConfirmExit(); break;
@@ -164,7 +164,7 @@ void MainWindow::NewData() {
     // Abandoned: the picture and the surface are the last ones, and so are their data.
     if (program_.LastComputationAbandoned()) program_.RestoreState(before);
   } else {
-    canvas.RefreshPicture(false);
+    canvas.RefreshPicture(ScreenRefresh::kOverIt);
   }
 }
 

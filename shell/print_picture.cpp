@@ -12,8 +12,9 @@ bool PrintOn(Program& program, PrintSupport& printing, MessageDisplay& messages,
   Canvas& canvas = program.canvas();
   const ClientSize size = canvas.Screen().Size();
   bool accepted = false;
-  canvas.RefreshPicture(
-      true, [&](const Picture& picture) { accepted = printing.Print(picture, size, destination, kPrintDocumentName); });
+  canvas.RefreshPicture(ScreenRefresh::kClearedFirst, [&](const Picture& picture) {
+    accepted = printing.Print(picture, size, destination, kPrintDocumentName);
+  });
   if (!accepted) {
     ShowError(messages, error::kNoPrinter);
     return false;

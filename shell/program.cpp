@@ -146,7 +146,7 @@ ErrorCode Program::Recompute() {
   canvas_.EndRecording();
   const ErrorCode code = RunPipeline();
   if (abandoned_) {
-    canvas_.RefreshPicture(true);
+    canvas_.RefreshPicture(ScreenRefresh::kClearedFirst);
     EnableMenus();
     return error::kNone;
   }
@@ -174,7 +174,7 @@ ErrorCode Program::ShowFromViewpoint(const TypedViewpoint& viewpoint) {
   const ErrorCode refusal = ComputeSurface();
   if (abandoned_) {
     state_ = before;
-    canvas_.RefreshPicture(true);
+    canvas_.RefreshPicture(ScreenRefresh::kClearedFirst);
     return error::kNone;
   }
   pictures.opaqueBase = Picture();

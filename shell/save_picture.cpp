@@ -16,7 +16,7 @@ bool SavePicture(Program& program, MessageDisplay& messages) {
   const PictureFileSettings settings{.title = PictureTitle(program.state().formulaText),
                                      .pixelRatio = program.state().metrics.pixelRatio};
   WriteOutcome outcome = WriteOutcome::Failed(WriteFailure::kOther);
-  canvas.RefreshPicture(true, [&](const Picture& picture) {
+  canvas.RefreshPicture(ScreenRefresh::kClearedFirst, [&](const Picture& picture) {
     outcome =
         WritePictureFile(picture, size, path, PictureFileFormatOf(path).value_or(PictureFileFormat::Wmf), settings);
   });

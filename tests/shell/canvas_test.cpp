@@ -39,7 +39,7 @@ class CanvasTest : public ::testing::Test {
   // The current picture, closed and reopened as a refresh would leave it.
   Picture CurrentPicture() {
     Picture closed;
-    canvas_.RefreshPicture(false, [&closed](const Picture& p) { closed = p; });
+    canvas_.RefreshPicture(ScreenRefresh::kOverIt, [&closed](const Picture& p) { closed = p; });
     return closed;
   }
 
@@ -71,10 +71,10 @@ TEST_F(CanvasTest, TwoRefreshesKeepScreenAndPictureAndOneCurrentSlot) {
   canvas_.CanvasLineTo(30, 85);
   const std::uint8_t toggleBefore = canvas_.Pictures().slotToggle;
   Picture first;
-  canvas_.RefreshPicture(true, [&first](const Picture& p) { first = p; });
+  canvas_.RefreshPicture(ScreenRefresh::kClearedFirst, [&first](const Picture& p) { first = p; });
   const PixelCanvas screenBefore = screen_;
 
-  canvas_.RefreshPicture(true);
+  canvas_.RefreshPicture(ScreenRefresh::kClearedFirst);
 
   EXPECT_TRUE(screen_ == screenBefore);
   EXPECT_EQ(canvas_.Pictures().slotToggle, toggleBefore);
@@ -118,7 +118,7 @@ TEST_F(CanvasTest, LinesDrawnWhileSuspendedShowOnlyAfterTheNextReplay) {
   canvas_.CanvasLineTo(119, 89);
   EXPECT_TRUE(screen_ == screenBefore);
   canvas_.ResumeScreen();
-  canvas_.RefreshPicture(false);
+  canvas_.RefreshPicture(ScreenRefresh::kOverIt);
   EXPECT_EQ(screenBefore.PixelAt(50, 37), kWhite);
   EXPECT_EQ(screen_.PixelAt(50, 37), kBlack);
 }
@@ -129,7 +129,7 @@ TEST(Canvas, ReplayingAnEmptyBaseDrawsNothing) {
   Canvas canvas(screen, cursors);
   canvas.ReplayBasePicture();
   EXPECT_TRUE(screen == PixelCanvas(kSize));
-  canvas.RefreshPicture(false);
+  canvas.RefreshPicture(ScreenRefresh::kOverIt);
   EXPECT_TRUE(screen == PixelCanvas(kSize));
   canvas.EndRecording();
   EXPECT_TRUE(canvas.Pictures().pictureSlot[0].Empty());

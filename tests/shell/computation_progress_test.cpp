@@ -32,7 +32,7 @@ struct Session {
     program.ComputeClientMetrics({0, 0, kSize.width, kSize.height});
     EXPECT_EQ(program.Recompute(), 0);
     EXPECT_FALSE(program.LastComputationAbandoned());
-    program.canvas().RefreshPicture(true);  // the screen as the window shows it, cleared first
+    program.canvas().RefreshPicture(ScreenRefresh::kClearedFirst);  // the screen as the window shows it, cleared first
   }
 
   bool ProgressShown() const {
@@ -83,7 +83,7 @@ TEST(ComputationProgress, EscapeAbandonsATurnAndLeavesThePreviousPicture) {
     SCOPED_TRACE(workers);
     Session s(workers);
     s.window.Handle(WindowMessage::Command(menu_id::kPaintMesh));
-    s.program.canvas().RefreshPicture(true);
+    s.program.canvas().RefreshPicture(ScreenRefresh::kClearedFirst);
     const Snapshot before(s);
     s.backend.Post(WindowMessage::Of(MessageKind::kCancel));
     s.program.TurnView({40, 0, 1});

@@ -118,7 +118,8 @@ TEST_F(ProgramTest, TheTransparentBaseIsRecordedOncePerComputation) {
   // "Restaurar" in transparent mode shows the transparent surface.
   program_.Restore();
   std::size_t current = 0;
-  program_.canvas().RefreshPicture(false, [&](const Picture& picture) { current = picture.RecordCount(); });
+  program_.canvas().RefreshPicture(ScreenRefresh::kOverIt,
+                                   [&](const Picture& picture) { current = picture.RecordCount(); });
   EXPECT_EQ(current, transparentRecords);
 }
 

@@ -49,7 +49,7 @@ class SaveAndPrintTest : public ::testing::Test {
   // The current picture, as a refresh closes it.
   Picture Current() {
     Picture current;
-    program_.canvas().RefreshPicture(false, [&](const Picture& picture) { current = picture; });
+    program_.canvas().RefreshPicture(ScreenRefresh::kOverIt, [&](const Picture& picture) { current = picture; });
     return current;
   }
   void DrawALine() {

@@ -85,9 +85,9 @@ TEST_F(SmoothScreenTest, DrawsEachPictureOnce) {
   canvas_.EndRecording();
   PictureState& pictures = canvas_.Pictures();
   pictures.pictureSlot[pictures.slotToggle] = slot_;
-  canvas_.RefreshPicture(false);
+  canvas_.RefreshPicture(ScreenRefresh::kOverIt);
   EXPECT_EQ(view.Shown(screen_), first);
-  canvas_.RefreshPicture(false);
+  canvas_.RefreshPicture(ScreenRefresh::kOverIt);
   EXPECT_EQ(view.Shown(screen_), first);
   EXPECT_EQ(renders, 1);
 

@@ -67,7 +67,7 @@ struct Session {
   }
   // What a repaint shows: the recorded picture replayed on a cleared screen.
   PixelCanvas Repainted() {
-    program.canvas().RefreshPicture(true);
+    program.canvas().RefreshPicture(ScreenRefresh::kClearedFirst);
     return backend.screen();
   }
 

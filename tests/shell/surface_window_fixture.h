@@ -39,7 +39,7 @@ class SurfaceWindowTest : public ::testing::Test {
   void Queue(MessageKind kind, PixelPoint at = {}) { backend.Post(WindowMessage::Of(kind, at)); }
   // What a repaint shows: the recorded picture replayed on a cleared screen.
   PixelCanvas Repainted() {
-    program.canvas().RefreshPicture(true);
+    program.canvas().RefreshPicture(ScreenRefresh::kClearedFirst);
     return backend.screen();
   }
 
