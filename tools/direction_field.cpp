@@ -13,7 +13,7 @@ constexpr Real kSmallestDiscriminant = 1e-10L;
 }  // namespace
 
 std::optional<Vector2> DirectionField(Formula& formula, const TracingParameters& tracing, Real x, Real y,
-                                      Vector2 reference, int branch, LineKind kind) {
+                                      Vector2 reference, LineBranch branch, LineKind kind) {
   const DerivativeTable t = LocalGeometry(formula, tracing, x, y);
   // The roots of a·du² + 2b·du·dv + c·dv² = 0.
   Real a = t.fxx;
@@ -29,7 +29,8 @@ std::optional<Vector2> DirectionField(Formula& formula, const TracingParameters&
   }
   const Real discriminant = b * b - a * c;
   if (!(discriminant >= kSmallestDiscriminant)) return std::nullopt;
-  const Real s = (1 - 2 * branch) * std::sqrt(discriminant);
+  const Real root = std::sqrt(discriminant);
+  const Real s = branch == LineBranch::kPlusRoot ? root : -root;
   // Two proportional forms of the root; the longer one is the better conditioned.
   const Real q1 = (s - b) * (s - b) + a * a;
   const Real q2 = (b + s) * (b + s) + c * c;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 
@@ -15,12 +16,16 @@ enum class LineKind : std::uint8_t {
   kCurvature = 1,   // the principal directions
 };
 
+// The two roots of the direction field's quadratic: one line of the family each.
+enum class LineBranch : std::uint8_t { kPlusRoot, kMinusRoot };
+inline constexpr std::array kLineBranches{LineBranch::kPlusRoot, LineBranch::kMinusRoot};
+
 // The unit direction (in the parameter plane) of one of the two lines of
-// `kind` through (x, y): branch 0 or 1 picks the root, and the direction is
+// `kind` through (x, y): `branch` picks the root, and the direction is
 // turned to make a non-negative dot product with `reference`. None where
 // the two roots are not real and distinct: asymptotic lines where the Gauss
 // curvature is not negative, lines of curvature at an umbilic point.
 std::optional<Vector2> DirectionField(Formula& formula, const TracingParameters& tracing, Real x, Real y,
-                                      Vector2 reference, int branch, LineKind kind);
+                                      Vector2 reference, LineBranch branch, LineKind kind);
 
 }  // namespace tremolas

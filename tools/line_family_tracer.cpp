@@ -28,7 +28,7 @@ class LineRule {
       .stopFloor = 1e-4L,
   };
 
-  LineRule(Formula& formula, const TracingParameters& tracing, int branch, LineKind kind)
+  LineRule(Formula& formula, const TracingParameters& tracing, LineBranch branch, LineKind kind)
       : formula_(formula), tracing_(tracing), branch_(branch), kind_(kind) {}
 
   bool Stages(State& state, Real h) const {
@@ -68,14 +68,14 @@ class LineRule {
  private:
   Formula& formula_;
   const TracingParameters& tracing_;
-  int branch_;
+  LineBranch branch_;
   LineKind kind_;
 };
 
 }  // namespace
 
-StepOutcome AdaptiveLineStep(Formula& formula, const TracingParameters& tracing, LineTraceState& state, int branch,
-                             LineKind kind) {
+StepOutcome AdaptiveLineStep(Formula& formula, const TracingParameters& tracing, LineTraceState& state,
+                             LineBranch branch, LineKind kind) {
   return AdaptiveStep(LineRule(formula, tracing, branch, kind), state);
 }
 
@@ -91,11 +91,11 @@ void TraceLineFamily(ToolSurface& surface, CurvePen& pen, ToolHost& host, LineKi
   // Only orients the first direction of each line: which half is drawn first
   // depends on the clock, the finished picture does not.
   const Vector2 reference{kReferenceX, std::sqrt(static_cast<Real>(host.TickCount()))};
-  if (!DirectionField(formula, tracing, p0.x, p0.y, reference, 0, kind)) {
+  if (!DirectionField(formula, tracing, p0.x, p0.y, reference, LineBranch::kPlusRoot, kind)) {
     host.ShowToolNotice(kind == LineKind::kAsymptotic ? ToolNotice::kNoAsymptoticLines : ToolNotice::kUmbilicPoint);
   } else {
     const CurveTool tool = kind == LineKind::kAsymptotic ? CurveTool::kAsymptotic : CurveTool::kCurvature;
-    for (int branch = 0; branch <= 1; ++branch) {
+    for (const LineBranch branch : kLineBranches) {
       for (int direction = 0; direction <= 1; ++direction) {
         const std::optional<Vector2> start = DirectionField(formula, tracing, p0.x, p0.y, reference, branch, kind);
         if (!start) continue;

@@ -19,8 +19,8 @@ struct LineTraceState : TraceProgress {
 
 // One accepted step along the direction field, from state.p with the trial
 // step state.hTrial; kNoSlope where the direction field fails at a stage.
-StepOutcome AdaptiveLineStep(Formula& formula, const TracingParameters& tracing, LineTraceState& state, int branch,
-                             LineKind kind);
+StepOutcome AdaptiveLineStep(Formula& formula, const TracingParameters& tracing, LineTraceState& state,
+                             LineBranch branch, LineKind kind);
 
 // The tool of the asymptotic lines (blue) or the lines of curvature (red):
 // both lines through the picked point, each traced forward and backward

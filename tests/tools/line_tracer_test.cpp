@@ -125,7 +125,8 @@ TEST(AdaptiveLineStep, StraightLinesDoubleTheirStep) {
   state.reference = state.k3 = {1, 0};
   state.hUsed = state.hTrial = 0.04L;
   for (int i = 0; i < 4; ++i) {
-    ASSERT_EQ(AdaptiveLineStep(formula, tracing, state, 1, LineKind::kAsymptotic), StepOutcome::kAccepted);
+    ASSERT_EQ(AdaptiveLineStep(formula, tracing, state, LineBranch::kMinusRoot, LineKind::kAsymptotic),
+              StepOutcome::kAccepted);
     EXPECT_EQ(state.hTrial, 2 * state.hUsed);
   }
   EXPECT_REAL_NEAR(state.p.x, 0.1L + 0.04L * 15, 1e-12L);
@@ -142,7 +143,8 @@ TEST(AdaptiveLineStep, ATinyDomainEndsThePassInsteadOfRetryingForever) {
   state.sumSides = 2e-4L;
   state.reference = state.k3 = {1, 0};
   state.hUsed = state.hTrial = 4e-6L;
-  EXPECT_EQ(AdaptiveLineStep(formula, tracing, state, 0, LineKind::kAsymptotic), StepOutcome::kNoAcceptableStep);
+  EXPECT_EQ(AdaptiveLineStep(formula, tracing, state, LineBranch::kPlusRoot, LineKind::kAsymptotic),
+            StepOutcome::kNoAcceptableStep);
   EXPECT_EQ(state.p.x, 0);
 }
 
@@ -154,7 +156,8 @@ TEST(AdaptiveLineStep, AFailedDirectionLeavesThePointWhereItWas) {
   state.sumSides = 2;
   state.p = {0.3L, 0.2L};
   state.hUsed = state.hTrial = 0.04L;
-  EXPECT_EQ(AdaptiveLineStep(formula, tracing, state, 0, LineKind::kAsymptotic), StepOutcome::kNoSlope);
+  EXPECT_EQ(AdaptiveLineStep(formula, tracing, state, LineBranch::kPlusRoot, LineKind::kAsymptotic),
+            StepOutcome::kNoSlope);
   EXPECT_EQ(state.p.x, 0.3L);
   EXPECT_EQ(state.hUsed, 0.04L);
 }

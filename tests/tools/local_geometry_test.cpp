@@ -106,8 +106,9 @@ TEST(DirectionField, KnownDirections) {
   };
   for (const Case& c : cases) {
     Formula formula = MakeFormula(c.formula);
-    const std::optional<Vector2> d0 = DirectionField(formula, Steps(), c.x, c.y, {1, 1}, 0, c.kind);
-    const std::optional<Vector2> d1 = DirectionField(formula, Steps(), c.x, c.y, {1, 1}, 1, c.kind);
+    const std::optional<Vector2> d0 = DirectionField(formula, Steps(), c.x, c.y, {1, 1}, LineBranch::kPlusRoot, c.kind);
+    const std::optional<Vector2> d1 =
+        DirectionField(formula, Steps(), c.x, c.y, {1, 1}, LineBranch::kMinusRoot, c.kind);
     ASSERT_TRUE(d0 && d1) << c.formula;
     // Each branch one of the two lines, the other branch the other one.
     const bool asListed = std::fabs(Dot(*d0, c.branch0)) > 0.5L;
@@ -130,7 +131,7 @@ TEST(DirectionField, NoLinesWhereTheRootsAreNotRealAndDistinct) {
   };
   for (const Case& c : cases) {
     Formula formula = MakeFormula(c.formula);
-    EXPECT_FALSE(DirectionField(formula, Steps(), c.x, c.y, {1, 0}, 0, c.kind)) << c.formula;
+    EXPECT_FALSE(DirectionField(formula, Steps(), c.x, c.y, {1, 0}, LineBranch::kPlusRoot, c.kind)) << c.formula;
   }
 }
 
@@ -141,13 +142,13 @@ TEST(DirectionField, DirectionsSatisfyTheirDefiningForms) {
   const Real x = 0.5L, y = 0.4L;
   const DerivativeTable t = LocalGeometry(formula, Steps(), x, y);
   ASSERT_LT(CurvaturesOf(t).gauss, 0);
-  for (int branch = 0; branch <= 1; ++branch) {
+  for (const LineBranch branch : kLineBranches) {
     const Vector2 d = *DirectionField(formula, Steps(), x, y, {1, 0}, branch, LineKind::kAsymptotic);
     EXPECT_REAL_NEAR(t.fxx * d.x * d.x + 2 * t.fxy * d.x * d.y + t.fyy * d.y * d.y, 0, 1e-9L);
     EXPECT_REAL_NEAR(std::hypot(d.x, d.y), 1, 1e-15L);
   }
-  const Vector2 u = *DirectionField(formula, Steps(), x, y, {1, 0}, 0, LineKind::kCurvature);
-  const Vector2 v = *DirectionField(formula, Steps(), x, y, {1, 0}, 1, LineKind::kCurvature);
+  const Vector2 u = *DirectionField(formula, Steps(), x, y, {1, 0}, LineBranch::kPlusRoot, LineKind::kCurvature);
+  const Vector2 v = *DirectionField(formula, Steps(), x, y, {1, 0}, LineBranch::kMinusRoot, LineKind::kCurvature);
   const Real e = 1 + t.fx * t.fx, f = t.fx * t.fy, g = 1 + t.fy * t.fy;
   EXPECT_REAL_NEAR(e * u.x * v.x + f * (u.x * v.y + u.y * v.x) + g * u.y * v.y, 0, 1e-9L);
 }
@@ -155,15 +156,18 @@ TEST(DirectionField, DirectionsSatisfyTheirDefiningForms) {
 TEST(DirectionField, TheReferenceOnlyOrientsTheDirection) {
   Formula formula = MakeFormula("x*y");
   // Perpendicular to both lines' candidates at 45°: the direction as computed.
-  const Vector2 computed = *DirectionField(formula, Steps(), 0.2L, 0.1L, {0, 0}, 0, LineKind::kAsymptotic);
+  const Vector2 computed =
+      *DirectionField(formula, Steps(), 0.2L, 0.1L, {0, 0}, LineBranch::kPlusRoot, LineKind::kAsymptotic);
   for (const Vector2 reference : {Vector2{3, 0.5L}, Vector2{-3, 0.5L}, Vector2{0, 2}, Vector2{0, -2}}) {
-    const Vector2 d = *DirectionField(formula, Steps(), 0.2L, 0.1L, reference, 0, LineKind::kAsymptotic);
+    const Vector2 d =
+        *DirectionField(formula, Steps(), 0.2L, 0.1L, reference, LineBranch::kPlusRoot, LineKind::kAsymptotic);
     EXPECT_EQ(std::fabs(d.x), std::fabs(computed.x));
     EXPECT_EQ(std::fabs(d.y), std::fabs(computed.y));
     EXPECT_GE(Dot(d, reference), 0);
   }
   const Vector2 perpendicular{-computed.y, computed.x};
-  const Vector2 d = *DirectionField(formula, Steps(), 0.2L, 0.1L, perpendicular, 0, LineKind::kAsymptotic);
+  const Vector2 d =
+      *DirectionField(formula, Steps(), 0.2L, 0.1L, perpendicular, LineBranch::kPlusRoot, LineKind::kAsymptotic);
   EXPECT_EQ(d.x, computed.x);
   EXPECT_EQ(d.y, computed.y);
 }
