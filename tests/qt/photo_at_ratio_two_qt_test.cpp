@@ -18,6 +18,7 @@
 #include "shell/start_up.h"
 #include "tests/picture/external_tools.h"
 #include "tests/qt/qt_test_backend.h"
+#include "tests/qt/scripted_window.h"
 #include "tests/temporary_folder.h"
 
 namespace tremolas {
@@ -25,31 +26,12 @@ namespace {
 
 namespace fs = std::filesystem;
 
-QMainWindow* MainWindow() {
-  for (QWidget* widget : QApplication::topLevelWidgets()) {
-    if (widget->objectName() == "tremolas-main-window") return qobject_cast<QMainWindow*>(widget);
-  }
-  return nullptr;
-}
-
-QAction* MenuAction(std::int16_t id) {
-  QMainWindow* window = MainWindow();
-  if (window == nullptr) return nullptr;
-  for (QAction* action : window->findChildren<QAction*>()) {
-    if (action->property("id").toInt() == id) return action;
-  }
-  return nullptr;
-}
-
 // "Dibujar" on the first dialog, then "Guardar foto..." accepting the name
 // `photo` it proposes, then the end once the file is there.
 class SavingSteps {
  public:
   SavingSteps(QtBackend& backend, Program& program, fs::path photo)
-      : backend_(backend), program_(program), photo_(std::move(photo)) {
-    QObject::connect(&timer_, &QTimer::timeout, [this] { Step(); });
-    timer_.start(10);
-  }
+      : program_(program), photo_(std::move(photo)), script_(backend, [this] { Step(); }) {}
 
   bool saved = false;
 
@@ -58,11 +40,11 @@ class SavingSteps {
 
   void Step() {
     QWidget* modal = QApplication::activeModalWidget();
-    if (++ticks_ > kMostTicks) return End();
+    if (script_.TimedOut()) return script_.End();
     switch (next_) {
       case Next::kDraw:
         if (!modal) return;
-        Later(modal->findChild<QPushButton*>("1"));
+        PressLater(modal->findChild<QPushButton*>("1"));
         next_ = Next::kSave;
         return;
       case Next::kSave:
@@ -73,32 +55,20 @@ class SavingSteps {
         return;
       case Next::kName:
         if (!modal) return;
-        Later(modal->findChild<QPushButton*>("1"));
+        PressLater(modal->findChild<QPushButton*>("1"));
         next_ = Next::kWait;
         return;
       case Next::kWait:
         if (modal || !fs::exists(photo_)) return;
         saved = true;
-        return End();
+        return script_.End();
     }
   }
 
-  static void Later(QAbstractButton* button) {
-    QMetaObject::invokeMethod(button, &QAbstractButton::click, Qt::QueuedConnection);
-  }
-
-  void End() {
-    timer_.stop();
-    backend_.PostQuit(0);
-  }
-
-  static constexpr int kMostTicks = 3000;
-  QtBackend& backend_;
   Program& program_;
   fs::path photo_;
-  QTimer timer_;
   Next next_ = Next::kDraw;
-  int ticks_ = 0;
+  ScriptTimer script_;
 };
 
 std::optional<testing::RgbImage> Pixels(const fs::path& png) {
@@ -118,7 +88,7 @@ TEST(PhotoAtRatioTwo, IsTwiceTheClientAreaAt192DpiWithTheScreensPixels) {
   ASSERT_TRUE(steps.saved);
   ASSERT_EQ(program.state().metrics.pixelRatio, 2) << "run with QT_SCALE_FACTOR=2";
 
-  const QSize client = MainWindow()->centralWidget()->size();
+  const QSize client = TremolasMainWindow()->centralWidget()->size();
   const std::optional<std::string> check = testing::CommandOutput("pngcheck -v '" + photo.string() + "'");
   ASSERT_TRUE(check.has_value()) << "pngcheck refuses the file";
   EXPECT_NE(check->find("7559x7559 pixels/meter (192 dpi)"), std::string::npos) << *check;

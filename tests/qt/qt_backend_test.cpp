@@ -25,6 +25,7 @@
 #include <set>
 
 #include "tests/qt/qt_test_backend.h"
+#include "tests/qt/scripted_window.h"
 
 namespace tremolas {
 namespace {
@@ -40,23 +41,9 @@ QtBackend& Backend() {
   return QtTestBackend();
 }
 
-QMainWindow* MainWindow() {
-  for (QWidget* widget : QApplication::topLevelWidgets()) {
-    if (widget->objectName() == "tremolas-main-window") return static_cast<QMainWindow*>(widget);
-  }
-  return nullptr;
-}
-
-QAction* Action(std::int16_t id) {
-  for (QAction* action : MainWindow()->findChildren<QAction*>()) {
-    if (action->property("id").toInt() == id) return action;
-  }
-  return nullptr;
-}
-
 TEST(QtBackend, MenuHasTheLabelsIdsAndMarksOfTheResource) {
   Backend();
-  ASSERT_NE(MainWindow(), nullptr);
+  ASSERT_NE(TremolasMainWindow(), nullptr);
   const std::vector<std::pair<std::int16_t, const char*>> labels{{14, "Nuevos datos"},
                                                                  {11, "Sobre tremolas..."},
                                                                  {16, "Salir"},
@@ -67,15 +54,15 @@ TEST(QtBackend, MenuHasTheLabelsIdsAndMarksOfTheResource) {
                                                                  {35, "Pintar &Malla"},
                                                                  {52, "50"}};
   for (const auto& [id, label] : labels) {
-    ASSERT_NE(Action(id), nullptr) << id;
-    EXPECT_EQ(Action(id)->text().toStdString(), label);
+    ASSERT_NE(MenuAction(id), nullptr) << id;
+    EXPECT_EQ(MenuAction(id)->text().toStdString(), label);
   }
-  EXPECT_TRUE(Action(50)->isChecked());  // 20 mesh lines, the default
-  EXPECT_FALSE(Action(47)->isChecked());
-  EXPECT_FALSE(Action(14)->isCheckable());  // no empty box beside an unchecked item
-  EXPECT_FALSE(Action(12)->isEnabled());
+  EXPECT_TRUE(MenuAction(50)->isChecked());  // 20 mesh lines, the default
+  EXPECT_FALSE(MenuAction(47)->isChecked());
+  EXPECT_FALSE(MenuAction(14)->isCheckable());  // no empty box beside an unchecked item
+  EXPECT_FALSE(MenuAction(12)->isEnabled());
   std::vector<std::string> popups;
-  for (QAction* action : MainWindow()->menuBar()->actions()) popups.push_back(action->text().toStdString());
+  for (QAction* action : TremolasMainWindow()->menuBar()->actions()) popups.push_back(action->text().toStdString());
   EXPECT_EQ(popups, (std::vector<std::string>{"&General", "&Superficie", "&Líneas", "&Opciones", "&Malla"}));
 }
 
@@ -89,7 +76,7 @@ std::int16_t NextCommand(QtBackend& backend) {
 
 TEST(QtBackend, TheMenusOpenFromTheKeyboardAndTheShortcutsPostTheirCommands) {
   QtBackend& backend = Backend();
-  QMainWindow* window = MainWindow();
+  QMainWindow* window = TremolasMainWindow();
   window->activateWindow();
   QApplication::setActiveWindow(window);
   while (backend.PeekMessage()) {
@@ -99,7 +86,7 @@ TEST(QtBackend, TheMenusOpenFromTheKeyboardAndTheShortcutsPostTheirCommands) {
   backend.EnableMenuItem(12, true);
   for (const auto& [id, keys] : shortcuts) {
     SCOPED_TRACE(keys);
-    EXPECT_EQ(Action(id)->shortcut().toString(QKeySequence::PortableText).toStdString(), keys);
+    EXPECT_EQ(MenuAction(id)->shortcut().toString(QKeySequence::PortableText).toStdString(), keys);
     QTest::keySequence(window, QKeySequence(QString::fromLatin1(keys)));
     EXPECT_EQ(NextCommand(backend), id);
   }
@@ -129,7 +116,7 @@ TEST(QtBackend, TheMenusOpenFromTheKeyboardAndTheShortcutsPostTheirCommands) {
 
 TEST(QtBackend, TheStatusLineShowsItsFieldsAndANoticeForItsTime) {
   QtBackend& backend = Backend();
-  QMainWindow* window = MainWindow();
+  QMainWindow* window = TremolasMainWindow();
   const auto field = [&](const char* name) {
     const QLabel* label = window->findChild<QLabel*>(QString("tremolas-status-") + name);
     return label ? label->text().toStdString() : std::string("(no field)");
@@ -153,8 +140,8 @@ TEST(QtBackend, ClosingTheWindowAsksTheProgramInsteadOfClosing) {
   QtBackend& backend = Backend();
   while (backend.PeekMessage()) {
   }
-  MainWindow()->close();
-  EXPECT_TRUE(MainWindow()->isVisible());
+  TremolasMainWindow()->close();
+  EXPECT_TRUE(TremolasMainWindow()->isVisible());
   bool asked = false;
   while (const std::optional<WindowMessage> message = backend.PeekMessage()) {
     asked = asked || message->kind == MessageKind::kClose;
@@ -164,24 +151,24 @@ TEST(QtBackend, ClosingTheWindowAsksTheProgramInsteadOfClosing) {
 
 TEST(QtBackend, TheWindowFillsTheScreensAvailableArea) {
   Backend();
-  const QRect available = MainWindow()->screen()->availableGeometry();
-  EXPECT_TRUE(available.contains(MainWindow()->frameGeometry())) << "the title bar can be reached";
-  EXPECT_EQ(MainWindow()->frameGeometry().size(), available.size());
+  const QRect available = TremolasMainWindow()->screen()->availableGeometry();
+  EXPECT_TRUE(available.contains(TremolasMainWindow()->frameGeometry())) << "the title bar can be reached";
+  EXPECT_EQ(TremolasMainWindow()->frameGeometry().size(), available.size());
 }
 
 TEST(QtBackend, CheckMarksFollowTheProgramAndChoosingPostsTheCommand) {
   QtBackend& backend = Backend();
   backend.CheckMenuItem(26, true);
   backend.EnableMenuItem(99, false);  // no such item: ignored
-  Action(26)->trigger();
-  EXPECT_TRUE(Action(26)->isChecked());  // choosing does not toggle it
+  MenuAction(26)->trigger();
+  EXPECT_TRUE(MenuAction(26)->isChecked());  // choosing does not toggle it
   std::optional<WindowMessage> message;
   while ((message = backend.PeekMessage()) && message->kind != MessageKind::kCommand) {
   }
   ASSERT_TRUE(message.has_value());
   EXPECT_EQ(message->command, 26);
   backend.CheckMenuItem(26, false);
-  EXPECT_FALSE(Action(26)->isChecked());
+  EXPECT_FALSE(MenuAction(26)->isChecked());
 }
 
 // Every text of a dialog shows whole: a one-line text fits across its
@@ -366,7 +353,7 @@ TEST(QtBackend, WindowShowsTheScreenCanvas) {
   screen.SelectPen(Rgb(200, 30, 10));
   screen.MoveTo(0, 14);
   screen.LineTo(20, 14);
-  QWidget* canvas = MainWindow()->findChild<QWidget*>("tremolas-canvas");
+  QWidget* canvas = TremolasMainWindow()->findChild<QWidget*>("tremolas-canvas");
   ASSERT_NE(canvas, nullptr);
   const QImage shown = canvas->grab().toImage();
   // One canvas pixel to one device pixel, whatever the screen's pixel ratio.
@@ -380,7 +367,7 @@ TEST(QtBackend, WindowShowsTheScreenCanvas) {
 
 TEST(QtBackend, CursorsOfTheirOwnPointFromTheTopLeftAndTheWindowHasItsIcon) {
   QtBackend& backend = Backend();
-  QWidget* canvas = MainWindow()->findChild<QWidget*>("tremolas-canvas");
+  QWidget* canvas = TremolasMainWindow()->findChild<QWidget*>("tremolas-canvas");
   std::vector<QImage> images;
   for (const CursorRole role : {CursorRole::Default, CursorRole::Tool, CursorRole::Wait}) {
     backend.ShowCursor(role);
@@ -393,19 +380,19 @@ TEST(QtBackend, CursorsOfTheirOwnPointFromTheTopLeftAndTheWindowHasItsIcon) {
   EXPECT_NE(images[0], images[1]);
   EXPECT_NE(images[1], images[2]);
   backend.ShowCursor(CursorRole::Default);
-  EXPECT_FALSE(MainWindow()->windowIcon().isNull());
-  EXPECT_EQ(MainWindow()->windowTitle().toStdString(), "Tremolas");
+  EXPECT_FALSE(TremolasMainWindow()->windowIcon().isNull());
+  EXPECT_EQ(TremolasMainWindow()->windowTitle().toStdString(), "Tremolas");
 }
 
 TEST(QtBackend, ReadoutPopupShowsItsTextsInsideTheWindowWithoutTakingTheFocus) {
   QtBackend& backend = Backend();
   ReadoutWindow& readout = backend.Readout();
   readout.Open({3, 3}, {150, 187});
-  auto* popup = MainWindow()->findChild<QFrame*>("CURVAT");
+  auto* popup = TremolasMainWindow()->findChild<QFrame*>("CURVAT");
   ASSERT_NE(popup, nullptr);
   EXPECT_TRUE(popup->isVisible());
   EXPECT_EQ(popup->size(), QSize(150, 187));
-  EXPECT_TRUE(MainWindow()->geometry().contains(popup->geometry()));
+  EXPECT_TRUE(TremolasMainWindow()->geometry().contains(popup->geometry()));
   EXPECT_TRUE(popup->testAttribute(Qt::WA_ShowWithoutActivating));
   EXPECT_TRUE(popup->testAttribute(Qt::WA_TransparentForMouseEvents));
   const auto label = [&](std::int16_t id) { return popup->findChild<QLabel*>(QString::number(id)); };
@@ -417,13 +404,13 @@ TEST(QtBackend, ReadoutPopupShowsItsTextsInsideTheWindowWithoutTakingTheFocus) {
   EXPECT_EQ(label(100)->text().toStdString(), "-0.765");
   readout.SetItemText(999, "nada");  // an id the template lacks is ignored
   readout.Close();
-  EXPECT_EQ(MainWindow()->findChild<QFrame*>("CURVAT"), nullptr);
+  EXPECT_EQ(TremolasMainWindow()->findChild<QFrame*>("CURVAT"), nullptr);
   readout.SetItemText(100, "0.000");  // a closed readout takes no text
 }
 
 TEST(QtBackend, ModalLoopTakesTheMouseInClientPixels) {
   QtBackend& backend = Backend();
-  QWidget* canvas = MainWindow()->findChild<QWidget*>("tremolas-canvas");
+  QWidget* canvas = TremolasMainWindow()->findChild<QWidget*>("tremolas-canvas");
   const qreal ratio = canvas->devicePixelRatioF();
   QTest::mousePress(canvas, Qt::LeftButton, {}, QPoint(30, 40));
   QTest::mouseRelease(canvas, Qt::LeftButton, {}, QPoint(30, 40));
@@ -444,7 +431,7 @@ TEST(QtBackend, ModalLoopTakesTheMouseInClientPixels) {
 
 TEST(QtBackend, TheRightButtonTheWheelAndTheViewKeysBecomeTheirMessages) {
   QtBackend& backend = Backend();
-  QWidget* canvas = MainWindow()->findChild<QWidget*>("tremolas-canvas");
+  QWidget* canvas = TremolasMainWindow()->findChild<QWidget*>("tremolas-canvas");
   canvas->setFocus();
   while (backend.PeekMessage()) {
   }

@@ -21,19 +21,10 @@
 #include "shell/program.h"
 #include "shell/start_up.h"
 #include "tests/qt/qt_test_backend.h"
+#include "tests/qt/scripted_window.h"
 
 namespace tremolas {
 namespace {
-
-QAction* MenuAction(std::int16_t id) {
-  for (QWidget* widget : QApplication::topLevelWidgets()) {
-    if (widget->objectName() != "tremolas-main-window") continue;
-    for (QAction* action : widget->findChildren<QAction*>()) {
-      if (action->property("id").toInt() == id) return action;
-    }
-  }
-  return nullptr;
-}
 
 std::string CaptionLine(const Picture& picture, std::string_view start) {
   for (const PictureRecord& record : picture.Records()) {
@@ -48,10 +39,7 @@ std::string CaptionLine(const Picture& picture, std::string_view start) {
 // closed, and the dialog it came from is cancelled.
 class UserSteps {
  public:
-  UserSteps(QtBackend& backend, Program& program) : backend_(backend), program_(program) {
-    QObject::connect(&timer_, &QTimer::timeout, [this] { Step(); });
-    timer_.start(10);
-  }
+  UserSteps(QtBackend& backend, Program& program) : program_(program), script_(backend, [this] { Step(); }) {}
 
   std::string viewpointFields[3];
   std::vector<std::string> messages;
@@ -65,20 +53,20 @@ class UserSteps {
     QWidget* modal = QApplication::activeModalWidget();
     if (auto* box = qobject_cast<QMessageBox*>(modal)) {
       messages.push_back(box->text().toStdString());
-      Later(box->buttons().front());
+      PressLater(box->buttons().front());
       cancelDialog_ = true;
       return;
     }
     if (modal && cancelDialog_) {
-      Later(modal->findChild<QPushButton*>("2"));
+      PressLater(modal->findChild<QPushButton*>("2"));
       cancelDialog_ = false;
       return;
     }
-    if (++ticks_ > kMostTicks) return End();
+    if (script_.TimedOut()) return script_.End();
     switch (next_) {
       case Next::kFirstDraw:
         if (!modal) return;
-        Later(modal->findChild<QPushButton*>("1"));
+        PressLater(modal->findChild<QPushButton*>("1"));
         next_ = Next::kNewData;
         return;
       case Next::kNewData:
@@ -92,7 +80,7 @@ class UserSteps {
         for (int i = 0; i < 3; ++i) {
           viewpointFields[i] = modal->findChild<QLineEdit*>(QString::number(20 + i))->text().toStdString();
         }
-        Later(modal->findChild<QPushButton*>("1"));
+        PressLater(modal->findChild<QPushButton*>("1"));
         next_ = Next::kLook;
         return;
       case Next::kLook:
@@ -102,28 +90,14 @@ class UserSteps {
         caption = CaptionLine(program_.canvas().Pictures().opaqueBase, "vista");
         if (caption.empty() && messages.empty()) return;
         finished = true;
-        return End();
+        return script_.End();
     }
   }
 
-  // A press runs the program's answer, which may open a modal box of its
-  // own: pressed from the event loop, not from inside this timer's step.
-  static void Later(QAbstractButton* button) {
-    QMetaObject::invokeMethod(button, &QAbstractButton::click, Qt::QueuedConnection);
-  }
-
-  void End() {
-    timer_.stop();
-    backend_.PostQuit(0);
-  }
-
-  static constexpr int kMostTicks = 3000;
-  QtBackend& backend_;
   Program& program_;
-  QTimer timer_;
   Next next_ = Next::kFirstDraw;
   bool cancelDialog_ = false;
-  int ticks_ = 0;
+  ScriptTimer script_;
 };
 
 TEST(WindowStartUp, LoFijoYoAndDibujarDrawUnderASpanishLocaleWithThePrintSupportLoaded) {
