@@ -59,9 +59,9 @@ for f in "${!formulas[@]}"; do
 done
 
 run_one() {
-  local render=$1 out=$2 spec=$3
+  local render=$1 out=$2 run=$3
   local -a a
-  mapfile -d '' -t a <"$spec"
+  mapfile -d '' -t a <"$run"
   local name=${a[0]}
   "$render" --formula "${a[1]}" --centre "${a[2]}" --sides "${a[3]}" --size 640x452 "${a[@]:4}" \
     --curves "$out/$name.json" -o "$out/$name.png" >"$out/$name.txt" 2>&1 && echo 0 >>"$out/$name.txt" ||
