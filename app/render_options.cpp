@@ -155,9 +155,7 @@ std::string SpokenList(std::span<const std::int16_t> numbers) {
 Refusal AddDepth(RenderOptions& options, std::string_view /*name*/, const std::string& value) {
   const std::optional<std::int16_t> n = ParseInt16(value);
   if (!n || *n < 1 || *n > menu_id::kDeepest) {
-    std::vector<std::int16_t> depths;
-    for (std::int16_t depth = 1; depth <= menu_id::kDeepest; ++depth) depths.push_back(depth);
-    return "--depth espera " + SpokenList(depths) + " y no «" + value + "»";
+    return "--depth espera " + SpokenList(menu_id::kDepths) + " y no «" + value + "»";
   }
   options.actions.push_back(Commands({DepthItem(*n)}));
   return std::nullopt;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 
 namespace tremolas::menu_id {
@@ -30,6 +31,11 @@ constexpr std::int16_t kPaintMesh = 35;    // "Pintar &Malla"
 // "Profundidad ->": the items of depths 1, 2, ... follow each other.
 constexpr std::int16_t kFirstDepth = 31;
 constexpr std::int16_t kDeepest = 4;
+constexpr std::array<std::int16_t, kDeepest> kDepths = [] {
+  std::array<std::int16_t, kDeepest> depths{};
+  for (std::size_t i = 0; i < depths.size(); ++i) depths[i] = static_cast<std::int16_t>(i + 1);
+  return depths;
+}();
 // The depth every computation starts with.
 constexpr std::int16_t kDefaultDepth = 1;
 

@@ -84,12 +84,7 @@ struct NumberItems {
   }
 };
 
-constexpr std::array<std::int16_t, menu_id::kDeepest> kDepths = [] {
-  std::array<std::int16_t, menu_id::kDeepest> depths{};
-  for (std::size_t i = 0; i < depths.size(); ++i) depths[i] = static_cast<std::int16_t>(i + 1);
-  return depths;
-}();
-constexpr NumberItems kDepth(kDepths, menu_id::kFirstDepth, menu_id::kDefaultDepth);
+constexpr NumberItems kDepth(menu_id::kDepths, menu_id::kFirstDepth, menu_id::kDefaultDepth);
 
 constexpr std::array kOptions{
     Item("Líneas &Asintóticas", menu_id::kAsymptoticLines),
