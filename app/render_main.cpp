@@ -155,8 +155,7 @@ void RunTool(Program& program, HeadlessBackend& backend, MainWindow& window, Too
     return;
   }
   const ToolMode tool = program.state().toolMode;
-  const PixelPoint end{static_cast<std::int16_t>(at->x + action.drag.x),
-                       static_cast<std::int16_t>(at->y + action.drag.y)};
+  const PixelPoint end = *at + action.drag;
   if (tool == ToolMode::kGeodesic) backend.Post(WindowMessage::Of(MessageKind::kMouseMove, end));
   backend.Post(WindowMessage::Of(MessageKind::kButtonUp, end));
   backend.MoveCursor(*at);
@@ -254,9 +253,9 @@ int Run(const RenderOptions& options) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  // Printing loads Qt, which takes the C library's locale from the
-  // environment; taken here at once, every run meets the same locale whether
-  // it prints or not, and no number may depend on it.
+  // The C library's locale is taken from the environment at once, as a
+  // library a module brings may take it; so every run meets the same locale
+  // whether it prints or not, and no number may depend on it.
   std::setlocale(LC_ALL, "");
   const ParsedCommandLine parsed = ParseRenderCommandLine(std::vector<std::string>(argv + 1, argv + argc));
   if (!parsed.options) {
