@@ -14,7 +14,8 @@ std::variant<void*, std::string> LoadModuleEntry(const char* file, const char* e
   for (const std::filesystem::path& folder : {programFolder, programFolder / TREMOLAS_MODULE_DIR}) {
     const std::filesystem::path module = folder / file;
     if (!std::filesystem::exists(module, error)) continue;
-    // Never unloaded: Qt, which the print module may bring, is not made to be.
+    // Never unloaded: the libraries a module brings (cairo, fontconfig, CUPS)
+    // are not made to be.
     void* handle = dlopen(module.c_str(), RTLD_NOW | RTLD_LOCAL);
     if (handle == nullptr) {
       reason = dlerror();
