@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cmath>
+
 #include "formula/real.h"
 
 namespace tremolas {
@@ -46,5 +48,9 @@ inline Real Dot(const Vector2& a, const Vector2& b) { return a.x * b.x + a.y * b
 
 // The parameter-plane part (x, y) of a point or vector of space.
 inline Vector2 Horizontal(const Point3& a) { return {a.x, a.y}; }
+
+// The sums of the components' sizes, the length the tracers and the pick measure with.
+inline Real L1Length(const Vector2& v) { return std::fabs(v.x) + std::fabs(v.y); }
+inline Real L1Length(const Point3& a) { return std::fabs(a.x) + std::fabs(a.y) + std::fabs(a.z); }
 
 }  // namespace tremolas

@@ -60,8 +60,6 @@ inline constexpr int kMostSteps = 100000;
 // than this; the shorter step is drawn, and the pass goes on from where it was.
 inline constexpr Real kRetryFloor = 0.001L;
 
-inline Real L1Length(Vector2 v) { return std::fabs(v.x) + std::fabs(v.y); }
-
 // The step change: 0.8·(tolerance/err)^(1/3), clamped to [0.5, 2].
 Real StepFactor(Real tolerance, Real err);
 

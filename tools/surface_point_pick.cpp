@@ -108,7 +108,7 @@ Point3 SightDirection(const ViewSetup& view, std::int16_t col, std::int16_t row)
   const Real u = (col + view.offU) / view.k0;
   const Real w = (row + view.offV) / view.k0;
   const Point3 d = -(u * e1 + w * e2) - t * n;
-  const Real length = std::fabs(d.x) + std::fabs(d.y) + std::fabs(d.z);
+  const Real length = L1Length(d);
   return d / length;
 }
 
