@@ -149,8 +149,6 @@ void MainWindow::OnCommand(std::int16_t id) {
 void MainWindow::NewData() {
   ProgramState& state = program_.state();
   const ProgramState before = state;
-  const std::string formulaBefore = state.formulaText;
-  const std::array<Real, 4> rectangleBefore{state.centreX, state.centreY, state.sideX, state.sideY};
   state.dataEntry = {};
   RunDataEntryDialog();
   Canvas& canvas = program_.canvas();
@@ -158,8 +156,9 @@ void MainWindow::NewData() {
   canvas.ClearPictureArea(state.metrics.clientRect);
   if (state.formulaChanged || state.dataAccepted) {
     // Another surface starts afresh; another viewpoint keeps what was drawn on it.
-    const std::array<Real, 4> rectangle{state.centreX, state.centreY, state.sideX, state.sideY};
-    if (state.formulaText != formulaBefore || rectangle != rectangleBefore) program_.DropMarks();
+    const bool sameRectangle = std::array{state.centreX, state.centreY, state.sideX, state.sideY} ==
+                               std::array{before.centreX, before.centreY, before.sideX, before.sideY};
+    if (state.formulaText != before.formulaText || !sameRectangle) program_.DropMarks();
     program_.Recompute();
     // Abandoned: the picture and the surface are the last ones, and so are their data.
     if (program_.LastComputationAbandoned()) program_.RestoreState(before);
