@@ -86,7 +86,7 @@ ErrorCode Program::ComputeSurface() {
   } else {
     std::optional<ComputationProgress> progress;
     if (window_ != nullptr) progress.emplace(*window_);
-    abandoned_ = !ComputeOutline(formula, state_.metrics, next, workers_, keptHeights_.Outline(formula, Inputs()),
+    abandoned_ = !ComputeOutline(formula, state_.metrics, next, workers_, keptHeights_.Outline(formula, inputs),
                                  progress ? &*progress : nullptr);
     if (abandoned_) {
       next.contour.Clear();
@@ -141,6 +141,12 @@ void Program::DrawSurfaceInto(Picture& base, SurfaceMode mode) {
   canvas_.ResumeScreen();
 }
 
+void Program::DiscardOverlayPictures() {
+  PictureState& pictures = canvas_.Pictures();
+  pictures.transparentBase = Picture();
+  pictures.pictureSlot[pictures.slotToggle] = Picture();
+}
+
 ErrorCode Program::Recompute() {
   DisableMenus();
   canvas_.EndRecording();
@@ -152,8 +158,7 @@ ErrorCode Program::Recompute() {
   }
   PictureState& pictures = canvas_.Pictures();
   if (code != error::kNone) pictures.opaqueBase = Picture();
-  pictures.transparentBase = Picture();
-  pictures.pictureSlot[pictures.slotToggle] = Picture();
+  DiscardOverlayPictures();
   canvas_.ReplayBasePicture();
   if (code == error::kNone) DrawMarks();
   ResetOptions();
@@ -178,8 +183,7 @@ ErrorCode Program::ShowFromViewpoint(const TypedViewpoint& viewpoint) {
     return error::kNone;
   }
   pictures.opaqueBase = Picture();
-  pictures.transparentBase = Picture();
-  pictures.pictureSlot[pictures.slotToggle] = Picture();
+  DiscardOverlayPictures();
   state_.transparentRecorded = false;
   state_.opaqueRecordPending = false;
   canvas_.ClearPictureArea(state_.metrics.clientRect);

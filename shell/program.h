@@ -110,6 +110,9 @@ class Program {
   void ShowWhatTheMarksAllow();
   // Enables the menu items as they were before a computation.
   void EnableMenus();
+  // Forgets the transparent base and the current picture, which another
+  // computation or viewpoint makes anew.
+  void DiscardOverlayPictures();
   // Draws the marks over the current picture for the view in force.
   void DrawMarks();
   // Starts the current picture again from the base of the surface mode
