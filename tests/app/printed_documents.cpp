@@ -82,8 +82,8 @@ ShellOutcome RunShell(const std::string& command) {
 }
 
 bool PrintServerWithDefaultPrinter() {
-  return RunShell("lpstat -r").output.find("is running") != std::string::npos &&
-         RunShell("lpstat -d").output.find("destination:") != std::string::npos;
+  // CUPS speaks the user's language: its answers are read in the C locale.
+  return RunShell("LC_ALL=C lpstat -r").output.find("is running") != std::string::npos && !DefaultPrinterName().empty();
 }
 
 std::string DefaultPrinterName() {
