@@ -12,6 +12,7 @@
 #include "shell/main_window.h"
 #include "shell/message_catalogue.h"
 #include "shell/start_up.h"
+#include "tests/picture/external_tools.h"
 #include "tests/temporary_folder.h"
 
 namespace tremolas {
@@ -82,7 +83,7 @@ TEST_F(SaveAndPrintTest, SavesTheMetafileOfWhatTheScreenShowsTwiceAlike) {
 }
 
 TEST_F(SaveAndPrintTest, ASavedMetafileIsReadByWmf2svg) {
-  if (std::system("command -v wmf2svg >/dev/null 2>&1") != 0) GTEST_SKIP() << "wmf2svg (libwmf-bin) is not installed";
+  if (!testing::HaveProgram("wmf2svg")) GTEST_SKIP() << "wmf2svg (libwmf-bin) is not installed";
   DrawALine();
   const fs::path metafile = folder_ / "silla.wmf";
   SaveAs(metafile.string());
@@ -131,13 +132,11 @@ TEST_F(SaveAndPrintTest, TheSvgAndPdfCarryTheFormulaAsTheirTitle) {
   SaveAs((folder_ / "a.svg").string());
   SaveAs((folder_ / "a.pdf").string());
   const std::string title = "z= " + program_.state().formulaText;
-  const std::vector<std::uint8_t> svg = FileBytes(folder_ / "a.svg");
-  EXPECT_NE(std::string(svg.begin(), svg.end()).find("<title>" + title + "</title>"), std::string::npos);
-  if (std::system("command -v pdfinfo >/dev/null 2>&1") != 0) GTEST_SKIP() << "poppler-utils is not installed";
-  const fs::path info = folder_ / "info.txt";
-  ASSERT_EQ(std::system(("pdfinfo '" + (folder_ / "a.pdf").string() + "' > '" + info.string() + "'").c_str()), 0);
-  const std::vector<std::uint8_t> text = FileBytes(info);
-  EXPECT_NE(std::string(text.begin(), text.end()).find("Title:           " + title), std::string::npos);
+  EXPECT_NE(testing::FileText(folder_ / "a.svg").find("<title>" + title + "</title>"), std::string::npos);
+  if (!testing::HaveProgram("pdfinfo")) GTEST_SKIP() << "poppler-utils is not installed";
+  const std::optional<std::string> info = testing::CommandOutput("pdfinfo '" + (folder_ / "a.pdf").string() + "'");
+  ASSERT_TRUE(info.has_value());
+  EXPECT_NE(info->find("Title:           " + title), std::string::npos);
 }
 
 TEST_F(SaveAndPrintTest, AFileThatCannotBeWrittenIsReportedWithItsPath) {

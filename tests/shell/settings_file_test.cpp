@@ -10,15 +10,11 @@
 #include "platform/headless/headless_backend.h"
 #include "resources/menu_ids.h"
 #include "shell/main_window.h"
+#include "tests/picture/external_tools.h"
 #include "tests/temporary_folder.h"
 
 namespace tremolas {
 namespace {
-
-std::string Contents(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 void Put(const std::filesystem::path& file, std::string_view text) { std::ofstream(file, std::ios::binary) << text; }
 
@@ -82,7 +78,7 @@ TEST(SettingsFile, TheSmoothLinesItemIsReadAtStartAndRememberedWhenToggled) {
   window.Handle(WindowMessage::Command(menu_id::kSmoothLines));
   EXPECT_TRUE(backend.MenuItemChecked(menu_id::kSmoothLines));
   EXPECT_EQ(ReadSettings(file), Settings{LineDrawing::kSmooth});
-  EXPECT_EQ(Contents(file), "smooth-lines=on\n");
+  EXPECT_EQ(testing::FileText(file), "smooth-lines=on\n");
 }
 
 }  // namespace
