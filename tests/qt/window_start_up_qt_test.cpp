@@ -20,19 +20,12 @@
 #include "resources/menu_ids.h"
 #include "shell/program.h"
 #include "shell/start_up.h"
+#include "tests/picture/caption_line.h"
 #include "tests/qt/qt_test_backend.h"
 #include "tests/qt/scripted_window.h"
 
 namespace tremolas {
 namespace {
-
-std::string CaptionLine(const Picture& picture, std::string_view start) {
-  for (const PictureRecord& record : picture.Records()) {
-    const auto* text = std::get_if<TextRecord>(&record);
-    if (text && text->text.starts_with(start)) return text->text;
-  }
-  return {};
-}
 
 // The user's steps: "Dibujar" on the first dialog, then "Nuevos datos",
 // "Lo fijo yo" and "Dibujar", then the end. A message box is noted and
@@ -87,7 +80,7 @@ class UserSteps {
         if (modal) return;
         // The wait cursor lets events in before the picture is drawn, the
         // caption last of all.
-        caption = CaptionLine(program_.canvas().Pictures().opaqueBase, "vista");
+        caption = testing::CaptionLine(program_.canvas().Pictures().opaqueBase, "vista");
         if (caption.empty() && messages.empty()) return;
         finished = true;
         return script_.End();

@@ -9,6 +9,7 @@
 #include "resources/menu_ids.h"
 #include "shell/main_window.h"
 #include "shell/message_catalogue.h"
+#include "tests/picture/caption_line.h"
 
 namespace tremolas {
 namespace {
@@ -197,15 +198,6 @@ class MainWindowTest : public ::testing::Test {
   MainWindow window_{program_, backend_};
 };
 
-// The caption's line that starts with `start`, as the picture draws it.
-std::string CaptionLine(const Picture& picture, std::string_view start) {
-  for (const PictureRecord& record : picture.Records()) {
-    const auto* text = std::get_if<TextRecord>(&record);
-    if (text && text->text.starts_with(start)) return text->text;
-  }
-  return {};
-}
-
 TEST_F(MainWindowTest, LoFijoYoWritesTheViewpointThatDibujarTakesBackAndTheCaptionShows) {
   backend_.AnswerDialog({Action::Press(113), Action::Press(1)});
   Command(menu_id::kNewData);
@@ -219,8 +211,9 @@ TEST_F(MainWindowTest, LoFijoYoWritesTheViewpointThatDibujarTakesBackAndTheCapti
   EXPECT_EQ(state().viewpoint.x, 5.8L);
   EXPECT_EQ(state().viewpoint.y, 2.5L);
   EXPECT_EQ(state().viewpoint.z, 2.1L);
-  EXPECT_EQ(CaptionLine(pictures().opaqueBase, "vista"), "vista desde el punto ( 5.8 ,  2.5 , 2.1) ");
-  EXPECT_EQ(CaptionLine(pictures().opaqueBase, "en el"), "en el rectángulo  -0.75 < x <  0.75,  -0.75 < y <  0.75 ,");
+  EXPECT_EQ(testing::CaptionLine(pictures().opaqueBase, "vista"), "vista desde el punto ( 5.8 ,  2.5 , 2.1) ");
+  EXPECT_EQ(testing::CaptionLine(pictures().opaqueBase, "en el"),
+            "en el rectángulo  -0.75 < x <  0.75,  -0.75 < y <  0.75 ,");
 }
 
 TEST_F(MainWindowTest, OptionCommandsSetTheOptionAndMoveItsCheckMark) {
