@@ -8,6 +8,7 @@
 
 #include "picture/atomic_file.h"
 #include "picture/bitmap_font.h"
+#include "picture/text_encoding.h"
 #include "picture/vector_device.h"
 #include "picture/vector_replay.h"
 
@@ -64,7 +65,7 @@ class TikzDevice final : public VectorDevice {
   TikzDevice(std::string_view width, std::string_view title) : width_(width), title_(title) {}
 
   void Begin(ClientSize size) override {
-    if (!title_.empty()) out_ += "% " + std::string(title_) + "\n";
+    if (!title_.empty()) out_ += "% " + ControlsAsQuestionMarks(title_) + "\n";
     const std::string w = Integer(size.width);
     const std::string h = Integer(size.height);
     captionFont_ = "\\fontsize{\\dimexpr" + width_ + "*" + Integer(kGlyphHeight) + "/" + w + "\\relax}{\\dimexpr" +

@@ -69,6 +69,12 @@ TEST(TikzWriter, LinesAreDrawPathsInTheirColoursOnWhiteAndTheCaptionIsEscapedTex
   EXPECT_TRUE(tex.ends_with("\\end{tikzpicture}\n"));
 }
 
+TEST(TikzWriter, ATitleWithALineBreakStaysInItsComment) {
+  const std::string tex = EncodeTikz(Sample(), kSize, "8cm", "z= x\n\\end{document}");
+  EXPECT_EQ(tex.find("\n\\end{document}"), std::string::npos);
+  EXPECT_NE(tex.find("% z= x?\\end{document}\n"), std::string::npos);
+}
+
 TEST(TikzWriter, ADocumentThatInputsThePictureCompilesWithPdflatex) {
   if (!testing::HaveProgram("pdflatex") || !testing::HaveProgram("pdftotext") || !testing::HaveProgram("pdftoppm")) {
     GTEST_SKIP() << "pdflatex or poppler-utils is not installed";
