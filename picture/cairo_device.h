@@ -2,9 +2,17 @@
 
 #include <cairo.h>
 
+#include <new>
+
 #include "picture/vector_device.h"
 
 namespace tremolas {
+
+// Whether cairo has done its part; throws std::bad_alloc when it ran out of memory.
+inline bool Succeeded(cairo_status_t status) {
+  if (status == CAIRO_STATUS_NO_MEMORY) throw std::bad_alloc();
+  return status == CAIRO_STATUS_SUCCESS;
+}
 
 // Where the client area lands on a cairo surface: client pixel (x, y) goes to
 // (left + x * scale, top + y * scale) in the surface's units, and lines are

@@ -37,12 +37,6 @@ cairo_status_t AppendBytes(void* closure, const unsigned char* data, unsigned in
   return CAIRO_STATUS_SUCCESS;
 }
 
-// Whether cairo has done its part; throws std::bad_alloc when it ran out of memory.
-bool Succeeded(cairo_status_t status) {
-  if (status == CAIRO_STATUS_NO_MEMORY) throw std::bad_alloc();
-  return status == CAIRO_STATUS_SUCCESS;
-}
-
 // Blanks, in place, the transparency group that cairo gives every page:
 // the picture is opaque, and Ghostscript, which turns PDF into PostScript
 // on the way to many printers, draws a page with such a group as one image

@@ -85,11 +85,7 @@ std::optional<PixelCanvas> RenderSmoothPicture(const Picture& picture, ClientSiz
     ReplayOnto(picture, client, copied);
   }
   cairo_surface_flush(surface.get());
-  switch (cairo_surface_status(surface.get())) {
-    case CAIRO_STATUS_SUCCESS: break;
-    case CAIRO_STATUS_NO_MEMORY: throw std::bad_alloc();
-    default: return std::nullopt;
-  }
+  if (!Succeeded(cairo_surface_status(surface.get()))) return std::nullopt;
 
   // Cairo's pixels are 32-bit words 0x00RRGGBB.
   const unsigned char* data = cairo_image_surface_get_data(surface.get());
