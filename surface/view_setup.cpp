@@ -42,13 +42,12 @@ RawFigure PlaceRawFigure(Formula& formula, const DomainSample& sample, const Poi
   view.viewpoint = viewpoint;
   view.target = sample.target;
   const Point3& v = view.viewpoint;
-  const Point3 fromTarget = v - sample.target;
-  view.viewDistance = std::sqrt(Dot(fromTarget, fromTarget));
+  const Point3 toViewer = v - sample.target;
+  view.viewDistance = std::sqrt(Dot(toViewer, toViewer));
   view.heightScale = (sample.zmax - sample.zmin) * view.viewDistance;
   const Real distance = view.viewDistance;
   if (!(distance > 0) || !std::isfinite(distance) || !AllFinite(v) || !AllFinite(sample.target)) return figure;
 
-  const Point3 toViewer = v - sample.target;
   view.n = toViewer / distance;
   const Point3& n = view.n;
   view.e1 = {-n.y, n.x, 0};
