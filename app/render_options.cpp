@@ -290,6 +290,7 @@ constexpr OptionRow kOptions[] = {
     {"--undo", "", "quita lo último trazado", AddCommand<menu_id::kUndo>},
     {"--above", "", "las líneas se trazan por encima", AddCommand<menu_id::kLinesAbove>},
     {"--below", "", "las líneas se trazan por debajo", AddCommand<menu_id::kLinesBelow>},
+    {"--both-sides", "", "las líneas se trazan por las dos caras", AddCommand<menu_id::kLinesBothSides>},
     {"--depth", "N", "la hoja que se pica, de la más cercana (1) a la cuarta (4)", AddDepth},
     {"--mesh", "N", "pinta una malla de N líneas", AddMesh},
     {"--scaffold", "", "pone el andamio", AddCommand<menu_id::kScaffold>},

@@ -47,6 +47,7 @@ constexpr std::array kSurface{
 constexpr std::array kLines{
     Item("Encima", menu_id::kLinesAbove, kChecked),
     Item("Debajo", menu_id::kLinesBelow),
+    Item("Las dos caras", menu_id::kLinesBothSides),
 };
 
 // The label of a number of at most two digits.

@@ -20,6 +20,7 @@ constexpr std::array kToolItems{
 constexpr std::array kSideItems{
     std::pair{LinesSide::kAbove, menu_id::kLinesAbove},
     std::pair{LinesSide::kBelow, menu_id::kLinesBelow},
+    std::pair{LinesSide::kBothSides, menu_id::kLinesBothSides},
 };
 
 template <typename Value, std::size_t N>

@@ -14,6 +14,20 @@ constexpr int kShortestHalvedPiece = 3;
 constexpr int kMaxHalvings = 18;
 
 std::int16_t ToPixel(Real v) { return static_cast<std::int16_t>(RoundToInteger(v)); }
+
+// Whether a point is seen on `side`, given its tests against the upper and
+// the lower edges. A point behind a nearer sheet of the surface lies below
+// that sheet's upper edge and above its lower edge, so it fails both; a point
+// that passes either is seen, from whichever side faces the viewer.
+template <typename AgainstUpper, typename AgainstLower>
+bool VisibleOnSide(LinesSide side, AgainstUpper againstUpper, AgainstLower againstLower) {
+  switch (side) {
+    case LinesSide::kAbove: return againstUpper();
+    case LinesSide::kBelow: return againstLower();
+    case LinesSide::kBothSides: return againstUpper() || againstLower();
+  }
+  return false;
+}
 }  // namespace
 
 VisibleSegmentDrawer::SurfaceJoint VisibleSegmentDrawer::Joint(const Point3& p, LinesSide side,
@@ -89,12 +103,14 @@ void VisibleSegmentDrawer::DrawScreenPiece(const RealScreenPoint& a, bool va, co
 }
 
 bool VisibleSegmentDrawer::Visible(const RealScreenPoint& p, LinesSide side) const {
-  return side == LinesSide::kAbove ? map_.VisibleAgainstUpper(p.x, p.y, p.depth)
-                                   : map_.VisibleAgainstLower(p.x, p.y, p.depth);
+  return VisibleOnSide(
+      side, [&] { return map_.VisibleAgainstUpper(p.x, p.y, p.depth); },
+      [&] { return map_.VisibleAgainstLower(p.x, p.y, p.depth); });
 }
 
 bool VisibleSegmentDrawer::Visible(const ScreenPoint& p, LinesSide side) const {
-  return side == LinesSide::kAbove ? map_.VisibleAgainstUpper(p) : map_.VisibleAgainstLower(p);
+  return VisibleOnSide(
+      side, [&] { return map_.VisibleAgainstUpper(p); }, [&] { return map_.VisibleAgainstLower(p); });
 }
 
 void VisibleSegmentDrawer::DrawLine(const ScreenPoint& a, const ScreenPoint& b) { DrawPixelLine(a.x, a.y, b.x, b.y); }

@@ -80,6 +80,27 @@ TEST_F(ScreenSegmentTest, EachSideTestsOnlyItsOwnEdges) {
   EXPECT_EQ(canvas.lines, (std::vector<RecordedLine>{{10, 350, 20, 350}}));
 }
 
+// Both faces: hidden only between a nearer upper edge above and a nearer
+// lower edge below, that is behind a nearer sheet.
+TEST_F(ScreenSegmentTest, BothSidesHideOnlyWhatBothEdgesHide) {
+  struct Case {
+    std::int16_t row;
+    bool seen;
+  };
+  for (const Case c : {Case{50, true}, Case{150, false}, Case{299, false}, Case{350, true}}) {
+    SCOPED_TRACE(c.row);
+    canvas.lines.clear();
+    drawer.DrawVisibleScreenSegment({10, c.row, 60}, {20, c.row, 60}, LinesSide::kBothSides, SurfaceMode::kOpaque);
+    EXPECT_EQ(!canvas.lines.empty(), c.seen);
+  }
+  // Partly behind the sheet: the stretch below its lower edge is kept.
+  canvas.lines.clear();
+  drawer.DrawVisibleScreenSegment({10, 250, 60}, {10, 370, 60}, LinesSide::kBothSides, SurfaceMode::kOpaque);
+  ASSERT_FALSE(canvas.lines.empty());
+  for (const RecordedLine& line : canvas.lines) EXPECT_GE(std::min(line.y1, line.y2), 299);
+  EXPECT_EQ(canvas.lines.back().y2, 370);
+}
+
 // Surface segments need a real view of a real surface.
 class SurfaceSegmentTest : public ::testing::Test {
  protected:
