@@ -38,6 +38,9 @@ constexpr int kExitNotWritten = static_cast<int>(RenderExit::kNotWritten);
 
 constexpr const char* kMissText = "Ese punto no está sobre la superficie.";
 
+// Says `text` on stderr as the program's own message, after its name.
+void Tell(const std::string& text) { std::fprintf(stderr, "tremolas-render: %s\n", text.c_str()); }
+
 void PrintTokens(const Formula& formula) {
   std::printf("%s\n", formula.normalised().c_str());
   for (std::size_t i = 0; i < formula.constantCount(); ++i) {
@@ -82,10 +85,7 @@ WriteOutcome WriteCurrentPicture(Program& program, const RenderOptions& options,
 
 // Says which file was not written, and why; true when it was.
 bool Written(const std::string& path, const WriteOutcome& outcome) {
-  if (!outcome) {
-    std::fprintf(stderr, "No se ha podido escribir el archivo «%s»%s\n", path.c_str(),
-                 WriteFailureDetail(outcome).c_str());
-  }
+  if (!outcome) Tell("No se ha podido escribir el archivo «" + path + "»" + WriteFailureDetail(outcome));
   return static_cast<bool>(outcome);
 }
 
@@ -150,8 +150,7 @@ void RunTool(Program& program, HeadlessBackend& backend, MainWindow& window, Too
   for (const std::int16_t id : action.commands) window.Handle(WindowMessage::Command(id));
   const std::optional<PixelPoint> at = PixelOf(program, action.point);
   if (!at) {
-    std::fprintf(stderr, "El punto %s,%s no se ve en la pantalla.\n", RealText(action.point.x).c_str(),
-                 RealText(action.point.y).c_str());
+    Tell("El punto " + RealText(action.point.x) + "," + RealText(action.point.y) + " no se ve en la pantalla.");
     return;
   }
   const ToolMode tool = program.state().toolMode;
@@ -164,10 +163,10 @@ void RunTool(Program& program, HeadlessBackend& backend, MainWindow& window, Too
   // A press that ran no loop leaves its release behind.
   while (backend.PeekMessage()) {
   }
-  if (picked == PickResult::kMiss && tool != ToolMode::kCurvatureReadout) std::fprintf(stderr, "%s\n", kMissText);
+  if (picked == PickResult::kMiss && tool != ToolMode::kCurvatureReadout) Tell(kMissText);
   for (std::size_t i = notices; i < backend.statusNotices().size(); ++i) {
     const std::string& notice = backend.statusNotices()[i].text;
-    if (notice != kNoSurfaceNotice) std::fprintf(stderr, "%s\n", notice.c_str());
+    if (notice != kNoSurfaceNotice) Tell(notice);
   }
   if (tool == ToolMode::kCurvatureReadout) PrintReadout(program, backend.readout(), *at);
 }
@@ -175,8 +174,7 @@ void RunTool(Program& program, HeadlessBackend& backend, MainWindow& window, Too
 int Render(const RenderOptions& options) {
   // Files are written from the recording: the screen needs no pixels.
   HeadlessBackend backend(options.size, CanvasStorage::kSizeOnly);
-  backend.OnMessage(
-      [](const HeadlessBackend::ShownMessage& message) { std::fprintf(stderr, "%s\n", message.text.c_str()); });
+  backend.OnMessage([](const HeadlessBackend::ShownMessage& message) { Tell(message.text); });
   Program program(backend.screen(), backend, backend);
   ProgramState& state = program.state();
 
@@ -219,7 +217,7 @@ int Render(const RenderOptions& options) {
         if (!printing) printing = LoadSystemPrintSupport();
         if (!PrintPicture(program, *printing, backend, backend, PrinterQuestion::kDoNotAsk)) return kExitRefused;
         // The notice that the window shows in its status line.
-        std::fprintf(stderr, "%s\n", backend.statusNotices().back().text.c_str());
+        Tell(backend.statusNotices().back().text);
         break;
     }
   }
@@ -239,13 +237,13 @@ int Render(const RenderOptions& options) {
 int Run(const RenderOptions& options) {
   switch (options.request) {
     case RenderRequest::kHelp: std::fputs(RenderUsage().c_str(), stdout); return kExitDone;
-    case RenderRequest::kVersion: std::puts("tremolas-render " TREMOLAS_VERSION); return kExitDone;
+    case RenderRequest::kVersion: std::fputs(RenderVersion().c_str(), stdout); return kExitDone;
     case RenderRequest::kRender: break;
   }
   try {
     return Render(options);
   } catch (const std::bad_alloc&) {
-    std::fprintf(stderr, "%s\n", MessageText(error::kOutOfMemory).c_str());
+    Tell(MessageText(error::kOutOfMemory));
     return kExitRefused;
   }
 }
@@ -259,8 +257,7 @@ int main(int argc, char** argv) {
   std::setlocale(LC_ALL, "");
   const ParsedCommandLine parsed = ParseRenderCommandLine(std::vector<std::string>(argv + 1, argv + argc));
   if (!parsed.options) {
-    std::fprintf(stderr, "tremolas-render: %s\nPruebe «tremolas-render --help» para ver las opciones.\n",
-                 parsed.usageError.c_str());
+    Tell(parsed.usageError + "\nPruebe «tremolas-render --help» para ver las opciones.");
     return kExitUsage;
   }
   return Run(*parsed.options);

@@ -108,10 +108,11 @@ using Refusal = std::optional<std::string>;
 using OptionEffect = Refusal (*)(RenderOptions& options, std::string_view name, const std::string& value);
 
 struct OptionRow {
-  std::string_view name;
+  std::string_view name;     // the long name, "--formula"
   std::string_view value;    // the shape of its value, as the usage shows it; empty for none
   std::string_view summary;  // what it does, in a line of the usage
   OptionEffect effect;
+  char letter = '\0';  // the short name's letter ('o' for -o), if it has one
 };
 
 template <bool RenderOptions::*flag>
@@ -242,9 +243,9 @@ Refusal SetTexWidth(RenderOptions& options, std::string_view /*name*/, const std
   return std::nullopt;
 }
 
-Refusal AddWrite(RenderOptions& options, std::string_view /*name*/, const std::string& value) {
+Refusal AddWrite(RenderOptions& options, std::string_view name, const std::string& value) {
   const std::optional<PictureFileFormat> format = PictureFileFormatOf(value);
-  if (!format) return "-o: el nombre ha de acabar en .wmf, .svg, .png, .pdf o .tex: «" + value + "»";
+  if (!format) return std::string(name) + ": el nombre ha de acabar en .wmf, .svg, .png, .pdf o .tex: «" + value + "»";
   options.actions.push_back({.kind = RenderAction::Kind::kWrite, .path = value, .format = *format});
   return std::nullopt;
 }
@@ -284,7 +285,8 @@ constexpr OptionRow kOptions[] = {
     {"--transparent", "", "dibuja la superficie transparente", AddAction<RenderAction::Kind::kTransparent>},
     {"--opaque", "", "dibuja la superficie opaca", AddAction<RenderAction::Kind::kOpaque>},
     {"--restore", "", "vuelve a la superficie sola, sin las curvas trazadas", AddAction<RenderAction::Kind::kRestore>},
-    {"-o", "ARCHIVO", "escribe la foto actual en WMF, SVG, PNG, PDF o TikZ (.tex) según la extensión", AddWrite},
+    {"--output", "ARCHIVO", "escribe la foto actual en WMF, SVG, PNG, PDF o TikZ (.tex) según la extensión", AddWrite,
+     'o'},
     {"--print", "", "imprime la foto actual en la impresora predeterminada", AddAction<RenderAction::Kind::kPrint>},
     {"--turn", "AZ,EL[,ZOOM]", "gira AZ° alrededor y EL° hacia arriba; ZOOM multiplica la distancia", AddTurn},
     {"--undo", "", "quita lo último trazado", AddCommand<menu_id::kUndo>},
@@ -299,12 +301,12 @@ constexpr OptionRow kOptions[] = {
     {"--coordinate-lines", "P", "traza las líneas coordenadas por P", AddTool<ToolMode::kCoordinateLines>},
     {"--geodesic", "P,DX,DY", "traza la geodésica por P en la dirección del arrastre", AddTool<ToolMode::kGeodesic>},
     {"--readout", "P", "escribe las curvaturas en P", AddTool<ToolMode::kCurvatureReadout>},
-    {"--help", "", "muestra esta ayuda y termina", SetRequest<RenderRequest::kHelp>},
-    {"--version", "", "dice la versión del programa y termina", SetRequest<RenderRequest::kVersion>},
+    {"--help", "", "muestra esta ayuda y termina", SetRequest<RenderRequest::kHelp>, 'h'},
+    {"--version", "", "dice la versión del programa y termina", SetRequest<RenderRequest::kVersion>, 'V'},
 };
 
 // The width of an option and its value in the usage, before the summary.
-constexpr std::size_t kUsageColumn = 24;
+constexpr std::size_t kUsageColumn = 28;
 
 std::string ExitText(RenderExit exit) { return std::to_string(static_cast<int>(exit)); }
 
@@ -314,48 +316,143 @@ const OptionRow* OptionNamed(std::string_view name) {
   return row == std::end(kOptions) ? nullptr : row;
 }
 
+const OptionRow* OptionLettered(char letter) {
+  const auto* row = std::find_if(std::begin(kOptions), std::end(kOptions),
+                                 [letter](const OptionRow& option) { return option.letter == letter; });
+  return row == std::end(kOptions) ? nullptr : row;
+}
+
+// The short option at `at` of `argument` as a message names it: the dash
+// and its letter, or the whole character when it is not ASCII.
+std::string ShortName(std::string_view argument, std::size_t at) {
+  std::size_t end = at + 1;
+  while (end < argument.size() && (static_cast<unsigned char>(argument[end]) & 0xC0U) == 0x80U) ++end;
+  return "-" + std::string(argument.substr(at, end - at));
+}
+
+// Reads a command line in order, as GNU programs read theirs.
+class CommandLineReader {
+ public:
+  explicit CommandLineReader(const std::vector<std::string>& arguments) : arguments_(arguments) {}
+
+  ParsedCommandLine Read() {
+    for (next_ = 0; next_ < arguments_.size() && options_.request == RenderRequest::kRender;) {
+      const std::string& argument = arguments_[next_++];
+      Refusal refusal;
+      if (operandsOnly_ || argument.size() < 2 || argument[0] != '-') {
+        refusal = Operand(argument);
+      } else if (argument == "--") {
+        operandsOnly_ = true;
+      } else if (argument.starts_with("--")) {
+        refusal = LongOption(argument);
+      } else {
+        refusal = ShortOptions(argument);
+      }
+      if (refusal) return {std::nullopt, std::move(*refusal)};
+    }
+    return {std::move(options_), {}};
+  }
+
+ private:
+  // The one operand is the formula, as --formula gives it; after "--" it
+  // may begin with a minus sign.
+  Refusal Operand(const std::string& argument) {
+    if (formulaOperand_) return "sobra «" + argument + "»: solo se da una función";
+    formulaOperand_ = true;
+    options_.formula = argument;
+    return std::nullopt;
+  }
+
+  // "--name", "--name VALUE" or "--name=VALUE".
+  Refusal LongOption(const std::string& argument) {
+    const std::size_t equals = argument.find('=');
+    const std::string name = argument.substr(0, equals);
+    const OptionRow* row = OptionNamed(name);
+    if (!row) return "opción desconocida: " + name;
+    if (equals == std::string::npos) return Apply(*row, name);
+    if (row->value.empty()) return name + " no lleva valor";
+    return row->effect(options_, name, argument.substr(equals + 1));
+  }
+
+  // Letters of options after one dash: those without a value may run
+  // together ("-hV"); one with a value takes the rest ("-oa.svg") or the
+  // next argument.
+  Refusal ShortOptions(const std::string& argument) {
+    for (std::size_t at = 1; at < argument.size(); ++at) {
+      const std::string name = ShortName(argument, at);
+      const OptionRow* row = OptionLettered(argument[at]);
+      if (!row) return "opción desconocida: " + name;
+      if (!row->value.empty() && at + 1 < argument.size()) {
+        return row->effect(options_, name, argument.substr(at + 1));
+      }
+      if (Refusal refusal = Apply(*row, name)) return refusal;
+      if (options_.request != RenderRequest::kRender) break;
+    }
+    return std::nullopt;
+  }
+
+  // The option `row`, typed as `name`, with the next argument as its value
+  // if it takes one, even one that begins with a dash.
+  Refusal Apply(const OptionRow& row, const std::string& name) {
+    if (row.value.empty()) return row.effect(options_, name, {});
+    if (next_ >= arguments_.size()) return name + " necesita un valor";
+    return row.effect(options_, name, arguments_[next_++]);
+  }
+
+  const std::vector<std::string>& arguments_;
+  std::size_t next_ = 0;
+  bool operandsOnly_ = false;
+  bool formulaOperand_ = false;
+  RenderOptions options_;
+};
+
 }  // namespace
 
 ParsedCommandLine ParseRenderCommandLine(const std::vector<std::string>& arguments) {
-  RenderOptions options;
-  for (std::size_t i = 0; i < arguments.size(); ++i) {
-    const std::string& name = arguments[i];
-    const OptionRow* row = OptionNamed(name);
-    if (!row) return {std::nullopt, "opción desconocida: " + name};
-    const bool takesValue = !row->value.empty();
-    if (takesValue && i + 1 >= arguments.size()) return {std::nullopt, name + " necesita un valor"};
-    const std::string noValue;
-    const std::string& value = takesValue ? arguments[++i] : noValue;
-    if (Refusal refusal = row->effect(options, name, value)) return {std::nullopt, std::move(*refusal)};
-  }
+  ParsedCommandLine parsed = CommandLineReader(arguments).Read();
+  if (!parsed.options) return parsed;
+  const RenderOptions& options = *parsed.options;
   const std::int64_t side = std::int64_t{std::max(options.size.width, options.size.height)} * options.pixelScale;
-  if (options.smooth && side > kLargestSmoothSide) {
+  if (options.request == RenderRequest::kRender && options.smooth && side > kLargestSmoothSide) {
     return {std::nullopt, "--smooth dibuja como mucho " + std::to_string(kLargestSmoothSide) +
                               " píxeles de lado (el tamaño por --scale)"};
   }
-  return {options, {}};
+  return parsed;
 }
 
 std::string RenderUsage() {
   std::string usage =
-      "uso: tremolas-render [OPCIÓN]...\n"
+      "uso: tremolas-render [OPCIÓN]... [--] [FUNCIÓN]\n"
       "Dibuja sin ventana la superficie z = f(x,y), como la dibuja la ventana, y\n"
-      "escribe lo que se le pide.\n\n";
+      "escribe lo que se le pide. La FUNCIÓN, si se da, es la de --formula.\n\n";
   for (const OptionRow& option : kOptions) {
-    std::string line = "  " + std::string(option.name);
-    if (!option.value.empty()) line += " " + std::string(option.value);
+    std::string line = option.letter != '\0' ? std::string("  -") + option.letter + ", " : std::string(6, ' ');
+    line += option.name;
+    if (!option.value.empty()) line += "=" + std::string(option.value);
     line.resize(std::max(line.size() + 1, kUsageColumn), ' ');
     usage += line + std::string(option.summary) + "\n";
   }
   return usage +
          "\nLas acciones (de --transparent a --readout) se hacen en el orden dado tras el\n"
          "primer dibujo. P es X,Y (un punto del plano de parámetros) o px:COL,FILA (un\n"
-         "píxel); DX,DY es el arrastre en píxeles.\n"
+         "píxel); DX,DY es el arrastre en píxeles. El valor de una opción larga va tras\n"
+         "«=» o en el argumento siguiente; el de -o, pegado o en el siguiente. Tras «--»\n"
+         "no hay más opciones: así se da una FUNCIÓN que empieza por «-».\n"
          "Termina con " +
          ExitText(RenderExit::kDone) + " si ha hecho todo, " + ExitText(RenderExit::kUsage) +
          " si la orden está mal escrita, " + ExitText(RenderExit::kRefused) +
          " si rechaza\nlos datos, no puede imprimir o no tiene memoria, y " + ExitText(RenderExit::kNotWritten) +
-         " si no ha podido escribir\nun archivo.\n";
+         " si no ha podido escribir\nun archivo.\n\n"
+         "Informe de los fallos a <" TREMOLAS_BUGS_ADDRESS ">.\n";
+}
+
+std::string RenderVersion() {
+  return "tremolas-render " TREMOLAS_VERSION
+         "\n"
+         "Copyright (C) 2026-2027 los autores de Tremolas.\n"
+         "Licencia GPLv3+: GNU GPL versión 3 o posterior <https://gnu.org/licenses/gpl.html>.\n"
+         "Esto es software libre: puede cambiarlo y redistribuirlo.\n"
+         "No hay NINGUNA GARANTÍA, en la medida en que lo permita la ley.\n";
 }
 
 }  // namespace tremolas

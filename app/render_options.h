@@ -86,7 +86,11 @@ struct ParsedCommandLine {
 
 [[nodiscard]] ParsedCommandLine ParseRenderCommandLine(const std::vector<std::string>& arguments);
 
-// What --help prints: the usage with every option.
+// What --help prints: the usage with every option, and where to report
+// faults.
 [[nodiscard]] std::string RenderUsage();
+
+// What --version prints: the version, the copyright and the licence.
+[[nodiscard]] std::string RenderVersion();
 
 }  // namespace tremolas

@@ -19,7 +19,16 @@ struct Refusal {
 TEST(ParseRenderCommandLine, RefusesWithTheReason) {
   const Refusal cases[] = {
       {{"--bogus"}, "opción desconocida: --bogus"},
-      {{"--stats", "formula"}, "opción desconocida: formula"},
+      {{"x", "y"}, "sobra «y»: solo se da una función"},
+      {{"--stats=on"}, "--stats no lleva valor"},
+      {{"--formul=x"}, "opción desconocida: --formul"},
+      {{"--formula=x", "-x"}, "opción desconocida: -x"},
+      {{"-xh"}, "opción desconocida: -x"},
+      {{"-ñ"}, "opción desconocida: -ñ"},
+      {{"--output"}, "--output necesita un valor"},
+      {{"--eval=1"}, "--eval espera X,Y y no «1»"},
+      {{"-oa.bmp"}, "-o: el nombre ha de acabar en .wmf, .svg, .png, .pdf o .tex: «a.bmp»"},
+      {{"--output=a"}, "--output: el nombre ha de acabar en .wmf, .svg, .png, .pdf o .tex: «a»"},
       {{"--formula"}, "--formula necesita un valor"},
       {{"-o"}, "-o necesita un valor"},
       {{"--curves"}, "--curves necesita un valor"},
@@ -68,6 +77,53 @@ TEST(ParseRenderCommandLine, RefusesWithTheReason) {
     EXPECT_FALSE(parsed.options) << c.reason;
     EXPECT_EQ(parsed.usageError, c.reason);
   }
+}
+
+// What a command line came to, in short: the request, the formula and the
+// actions in order (a write by its path), or the refusal.
+std::string Outcome(const std::vector<std::string>& arguments) {
+  const ParsedCommandLine parsed = ParseRenderCommandLine(arguments);
+  if (!parsed.options) return "refused: " + parsed.usageError;
+  const RenderOptions& options = *parsed.options;
+  switch (options.request) {
+    case RenderRequest::kHelp: return "help";
+    case RenderRequest::kVersion: return "version";
+    case RenderRequest::kRender: break;
+  }
+  std::string outcome = "formula «" + options.formula + "»";
+  for (const RenderAction& action : options.actions) {
+    outcome += action.kind == RenderAction::Kind::kWrite ? " write " + action.path : " action";
+  }
+  return outcome;
+}
+
+TEST(ParseRenderCommandLine, TakesTheGnuForms) {
+  const std::pair<std::vector<std::string>, std::string> cases[] = {
+      {{"--formula=x*y"}, "formula «x*y»"},
+      {{"--formula", "x*y"}, "formula «x*y»"},
+      {{"--formula=a=b"}, "formula «a=b»"},  // the value runs from the first '='
+      {{"--formula="}, "formula «»"},
+      {{"--formula", "-x"}, "formula «-x»"},  // a value may begin with a dash
+      {{"x-y"}, "formula «x-y»"},
+      {{"--", "-x^2"}, "formula «-x^2»"},
+      {{"--formula=x", "--", "--help"}, "formula «--help»"},
+      {{"-", "--formula", "y"}, "formula «y»"},  // the last one counts
+      {{"--"}, "formula «x*y*(x*y+0.7)»"},
+      {{"-o", "a.svg", "--mesh", "10", "-ob.png", "--output=c.tex", "--output", "d.wmf"},
+       "formula «x*y*(x*y+0.7)» write a.svg action write b.png write c.tex write d.wmf"},
+      {{"-o", "-x.svg"}, "formula «x*y*(x*y+0.7)» write -x.svg"},
+      {{"-o--.pdf"}, "formula «x*y*(x*y+0.7)» write --.pdf"},
+      {{"-h"}, "help"},
+      {{"-V"}, "version"},
+      {{"--version"}, "version"},
+      {{"-hV"}, "help"},
+      {{"-Vh"}, "version"},
+      // The first request answers at once: what follows is not read.
+      {{"--help", "--bogus"}, "help"},
+      {{"-V", "--size=0x0"}, "version"},
+      {{"--bogus", "--help"}, "refused: opción desconocida: --bogus"},
+  };
+  for (const auto& [arguments, outcome] : cases) EXPECT_EQ(Outcome(arguments), outcome) << outcome;
 }
 
 TEST(ParseRenderCommandLine, NoArgumentsKeepTheDefaults) {

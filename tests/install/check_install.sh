@@ -65,7 +65,7 @@ for program in tremolas tremolas-render; do
     grep -q "^$section" <<<"$text" || fail "$program(1) no tiene la sección $section"
   done
   # Every option the program lists in its help, in the page.
-  options=$("$stage/bin/$program" --help | grep -oE '^ +-[-a-z]+' | tr -d ' ')
+  options=$("$stage/bin/$program" --help | grep -oE '^ +-[-a-zA-Z]+(, --[-a-z]+)?' | tr -d ' ' | tr ',' '\n')
   [ -n "$options" ] || fail "$program --help no da opciones"
   for option in $options; do
     grep -qE -- "(^|[^-a-z])$option([^-a-z]|$)" <<<"$text" || fail "$program(1) no explica $option"
@@ -76,7 +76,7 @@ for program in tremolas tremolas-render; do
     grep -qE "^ +$code( |$)" <<<"$exits" || fail "$program(1) no explica el código de salida $code"
   done
 done
-"$stage/bin/tremolas-render" --version | grep -qx "tremolas-render $version" || fail "tremolas-render --version"
+"$stage/bin/tremolas-render" --version | head -1 | grep -qx "tremolas-render $version" || fail "tremolas-render --version"
 "$stage/bin/tremolas-render" -o "$stage/x.pdf" --smooth -o "$stage/x.png" || fail "tremolas-render instalado no escribe PDF"
 
 [ "$failures" -eq 0 ] || { echo "$failures fallos" >&2; exit 1; }

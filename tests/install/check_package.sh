@@ -44,7 +44,7 @@ fi
 
 root=$work/root
 dpkg-deb -x "$deb" "$root"
-"$root/usr/bin/tremolas-render" --version | grep -qx "tremolas-render $version" || fail "tremolas-render --version del paquete"
+"$root/usr/bin/tremolas-render" --version | head -1 | grep -qx "tremolas-render $version" || fail "tremolas-render --version del paquete"
 "$root/usr/bin/tremolas-render" --formula 'x^2-y^2' -o "$work/silla.png" || fail "tremolas-render del paquete no dibuja"
 pngcheck -q "$work/silla.png" >/dev/null || fail "tremolas-render del paquete no escribe un PNG válido"
 # The PDF writer is a module the program finds where the package puts it.
