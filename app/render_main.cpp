@@ -182,13 +182,14 @@ int Render(const RenderOptions& options) {
     ShowError(backend, code);
     return kExitRefused;
   }
+  // The data are checked whole before anything is answered.
+  if (AcceptDomain(program, backend, options) != error::kNone) return kExitRefused;
   if (options.tokens) PrintTokens(state.formula);
   for (const EvalPoint& point : options.evalPoints) {
     std::printf("%s\n", RealText(state.formula.EvalSurface(point.x, point.y)).c_str());
   }
   if (!options.needsPicture()) return kExitDone;
 
-  if (AcceptDomain(program, backend, options) != error::kNone) return kExitRefused;
   program.ComputeClientMetrics(
       {0, 0, static_cast<std::int16_t>(options.size.width), static_cast<std::int16_t>(options.size.height)});
   const ErrorCode refusal = program.RunPipeline();
