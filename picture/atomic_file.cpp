@@ -97,11 +97,15 @@ void RemoveStaleTemporaries(const fs::path& folder, const std::string& prefix) {
 
 // Gives the new file the old one's permissions, owner and group; the owner
 // only where the user may (root, or the owner himself), else the group.
+// Where not even the group can be kept, the new file is in the user's own
+// group, which is not given what the old group might do.
 void KeepAttributes(int fd, const struct stat& old) {
-  ::fchmod(fd, old.st_mode & 07777);
-  if (::fchown(fd, old.st_uid, old.st_gid) != 0) (void)::fchown(fd, static_cast<uid_t>(-1), old.st_gid);
-  // chown may drop the set-id bits: put them back where allowed.
-  ::fchmod(fd, old.st_mode & 07777);
+  mode_t mode = old.st_mode & 07777;
+  if (::fchown(fd, old.st_uid, old.st_gid) != 0 && ::fchown(fd, static_cast<uid_t>(-1), old.st_gid) != 0) {
+    mode &= ~static_cast<mode_t>(S_IRWXG | S_ISGID);
+  }
+  // After chown, which may drop the set-id bits.
+  ::fchmod(fd, mode);
 }
 
 WriteOutcome Failure() { return WriteOutcome::FromErrno(errno); }
@@ -116,9 +120,11 @@ WriteOutcome RewriteInPlace(const fs::path& place, std::span<const std::uint8_t>
   const auto size = static_cast<off_t>(bytes.size());
   if (const int error = regular ? ::posix_fallocate(fd, 0, size) : 0;
       error != 0 && error != EOPNOTSUPP && error != EINVAL) {
-    (void)::ftruncate(fd, old.st_size);
+    // What was reserved before the failure may have lengthened the file:
+    // it gets its old size back, or the run says why it could not.
+    const int told = ::ftruncate(fd, old.st_size) == 0 ? error : errno;
     ::close(fd);
-    return WriteOutcome::FromErrno(error);
+    return WriteOutcome::FromErrno(told);
   }
   const bool done = WriteAll(fd, bytes) && (!regular || (::ftruncate(fd, size) == 0 && ::fsync(fd) == 0));
   WriteOutcome outcome = done ? WriteOutcome::Written() : Failure();
