@@ -108,8 +108,8 @@ class ContourTracer {
     if (found < 2) return;
     const Real z1 = formula_.EvalSurface(ends[0].x, ends[0].y);
     const Real z2 = formula_.EvalSurface(ends[1].x, ends[1].y);
-    const std::optional<ScreenPoint> s1 = view_.ProjectPoint({ends[0].x, ends[0].y, z1});
-    const std::optional<ScreenPoint> s2 = view_.ProjectPoint({ends[1].x, ends[1].y, z2});
+    const std::optional<RealScreenPoint> s1 = view_.ProjectRealPoint({ends[0].x, ends[0].y, z1});
+    const std::optional<RealScreenPoint> s2 = view_.ProjectRealPoint({ends[1].x, ends[1].y, z2});
     if (s1 && s2) nodes_.push_back({*s1, *s2, upperEdge, false});
   }
 
@@ -250,8 +250,8 @@ void AddBorderSegments(Formula& formula, const DomainSample& sample, const ViewS
       // Lower edge where the viewer sees the upper face from outside this
       // side's line, or the lower face from inside it.
       const bool upperEdge = !(gMid * (mid[o] - viewerFoot[o]) * inward > 0);
-      const std::optional<ScreenPoint> pa = view.ProjectPoint({a[0], a[1], za});
-      const std::optional<ScreenPoint> pb = view.ProjectPoint({b[0], b[1], zb});
+      const std::optional<RealScreenPoint> pa = view.ProjectRealPoint({a[0], a[1], za});
+      const std::optional<RealScreenPoint> pb = view.ProjectRealPoint({b[0], b[1], zb});
       if (pa && pb) runs[index].push_back({*pa, *pb, upperEdge, true});
     }
   });

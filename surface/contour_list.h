@@ -7,10 +7,11 @@
 
 namespace tremolas {
 
-// One projected segment of the outline.
+// One projected segment of the outline, its ends as the projection gives
+// them, before rounding.
 struct ContourNode {
-  ScreenPoint p1;
-  ScreenPoint p2;
+  RealScreenPoint p1;
+  RealScreenPoint p2;
   // True: the surface lies below it on the screen, so it hides deeper things
   // below it (the upper-edge block of the visibility map); false: above it.
   bool upperEdge = false;

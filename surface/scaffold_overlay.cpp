@@ -26,7 +26,8 @@ void DrawScaffoldEdge(const ScreenPoint& a, const ScreenPoint& b, VisibleSegment
   for (std::int32_t i = 1; i <= pieces; ++i) {
     const ScreenPoint previous = current;
     current = {Offset(a.x, i * dx), Offset(a.y, i * dy), Offset(a.depth, i * dDepth)};
-    drawer.DrawVisibleScreenSegment(previous, current, LinesSide::kBelow, mode);
+    drawer.DrawVisibleScreenSegment(RealScreenPoint::From(previous), RealScreenPoint::From(current), LinesSide::kBelow,
+                                    mode);
   }
 }
 

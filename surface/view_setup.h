@@ -1,9 +1,6 @@
 #pragma once
 
-#include <algorithm>
 #include <cmath>
-#include <cstdint>
-#include <limits>
 #include <optional>
 
 #include "formula/formula.h"
@@ -53,9 +50,11 @@ struct ViewSetup {
   bool behindViewer = false;
 
   RawProjection ProjectRaw(const Point3& p) const;
-  // The pixel and depth of p, each clamped to the 16-bit range; none when p
-  // has no image (it lies on or behind the viewer's plane, or its height is
-  // not a number).
+  // The screen point and depth of p before rounding, each held to the 16-bit
+  // range; none when p has no image (it lies on or behind the viewer's plane,
+  // or its height is not a number).
+  std::optional<RealScreenPoint> ProjectRealPoint(const Point3& p) const;
+  // The same point rounded to its pixel and whole depth.
   std::optional<ScreenPoint> ProjectPoint(const Point3& p) const;
 };
 
@@ -66,25 +65,20 @@ inline RawProjection ViewSetup::ProjectRaw(const Point3& p) const {
           Dot(Horizontal(viewpoint) - Horizontal(p), Horizontal(n)), t};
 }
 
-namespace view_setup_detail {
-// A real pixel coordinate or depth as a 16-bit value, saturating rather than
-// wrapping around to the other side of the screen.
-inline std::int16_t ToScreenCoordinate(Real value) {
-  constexpr Real kLowest = std::numeric_limits<std::int16_t>::min();
-  constexpr Real kHighest = std::numeric_limits<std::int16_t>::max();
-  return static_cast<std::int16_t>(RoundToInteger(std::clamp(value, kLowest, kHighest)));
-}
-}  // namespace view_setup_detail
-
-inline std::optional<ScreenPoint> ViewSetup::ProjectPoint(const Point3& p) const {
-  using view_setup_detail::ToScreenCoordinate;
+inline std::optional<RealScreenPoint> ViewSetup::ProjectRealPoint(const Point3& p) const {
   const RawProjection raw = ProjectRaw(p);
   if (!raw.InFront()) return std::nullopt;
   const Real x = raw.u - offU;
   const Real y = raw.v - offV;
   const Real depth = raw.w * depthScale + depthOffset;
   if (std::isnan(x) || std::isnan(y) || std::isnan(depth)) return std::nullopt;
-  return ScreenPoint{ToScreenCoordinate(x), ToScreenCoordinate(y), ToScreenCoordinate(depth)};
+  return RealScreenPoint{ClampToScreenRange(x), ClampToScreenRange(y), ClampToScreenRange(depth)};
+}
+
+inline std::optional<ScreenPoint> ViewSetup::ProjectPoint(const Point3& p) const {
+  const std::optional<RealScreenPoint> real = ProjectRealPoint(p);
+  if (!real) return std::nullopt;
+  return RoundToScreenPoint(*real);
 }
 
 ViewSetup ComputeViewSetup(Formula& formula, const DomainSample& sample, const Point3& viewpoint,

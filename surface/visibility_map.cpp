@@ -104,8 +104,8 @@ bool VisibilityMap::VisibleAgainstLower(const ScreenPoint& p) const {
 
 void BuildVisibilityMap(const ContourList& list, VisibilityMap& map) {
   for (const ContourNode& node : list.nodes()) {
-    const ScreenPoint& a = node.p1;
-    const ScreenPoint& b = node.p2;
+    const ScreenPoint a = RoundToScreenPoint(node.p1);
+    const ScreenPoint b = RoundToScreenPoint(node.p2);
     if (a.x == b.x) continue;  // a vertical segment adds nothing
     const int dir = a.x < b.x ? 1 : -1;
     const ScreenOffset ab = b - a;

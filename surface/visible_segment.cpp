@@ -78,13 +78,13 @@ void VisibleSegmentDrawer::DrawSurfacePiece(const SurfaceJoint& a, const Surface
   DrawSurfacePiece(m, b, side, halvings + 1);
 }
 
-void VisibleSegmentDrawer::DrawVisibleScreenSegment(const ScreenPoint& a, const ScreenPoint& b, LinesSide side,
+void VisibleSegmentDrawer::DrawVisibleScreenSegment(const RealScreenPoint& a, const RealScreenPoint& b, LinesSide side,
                                                     SurfaceMode mode) {
   if (mode == SurfaceMode::kTransparent) {
     DrawLine(a, b);
     return;
   }
-  DrawScreenPiece(RealScreenPoint::From(a), Visible(a, side), RealScreenPoint::From(b), Visible(b, side), side);
+  DrawScreenPiece(a, Visible(a, side), b, Visible(b, side), side);
 }
 
 void VisibleSegmentDrawer::DrawScreenPiece(const RealScreenPoint& a, bool va, const RealScreenPoint& b, bool vb,

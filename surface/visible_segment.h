@@ -46,27 +46,13 @@ class VisibleSegmentDrawer {
   void DrawVisiblePath(const std::vector<Point3>& points, LinesSide side, SurfaceMode mode);
 
   // A straight screen segment; midpoints are interpolated on the screen, depth included.
-  void DrawVisibleScreenSegment(const ScreenPoint& a, const ScreenPoint& b, LinesSide side, SurfaceMode mode);
+  void DrawVisibleScreenSegment(const RealScreenPoint& a, const RealScreenPoint& b, LinesSide side, SurfaceMode mode);
 
   // The lines of at least a pixel drawn on the canvas so far: none when every
   // piece was hidden.
   [[nodiscard]] std::size_t LinesDrawn() const { return linesDrawn_; }
 
  private:
-  struct RealScreenPoint {
-    Real x;
-    Real y;
-    Real depth;
-
-    static RealScreenPoint From(const ScreenPoint& p) {
-      return {static_cast<Real>(p.x), static_cast<Real>(p.y), static_cast<Real>(p.depth)};
-    }
-    friend RealScreenPoint operator+(const RealScreenPoint& a, const RealScreenPoint& b) {
-      return {a.x + b.x, a.y + b.y, a.depth + b.depth};
-    }
-    friend RealScreenPoint operator/(const RealScreenPoint& a, Real s) { return {a.x / s, a.y / s, a.depth / s}; }
-  };
-
   void DrawSurfacePiece(const SurfaceJoint& a, const SurfaceJoint& b, LinesSide side, int halvings);
   // va and vb: whether a and b are seen, tested once for the pieces that share them.
   void DrawScreenPiece(const RealScreenPoint& a, bool va, const RealScreenPoint& b, bool vb, LinesSide side);

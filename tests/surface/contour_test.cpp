@@ -107,11 +107,11 @@ TEST(ContourExtractionTest, BorderPiecesChainRoundTheDomain) {
       {d.xmin, d.ymin}, {d.xmin + 1.5L, d.ymin}, {d.xmin + 1.5L, d.ymin + 1.5L}, {d.xmin, d.ymin + 1.5L}};
   for (int k = 0; k < 4; ++k) {
     const Point3 corner{corners[k][0], corners[k][1], t.formula.EvalSurface(corners[k][0], corners[k][1])};
-    EXPECT_EQ(nodes[first + k * m].p1, *t.picture.view.ProjectPoint(corner)) << "side " << k;
+    EXPECT_EQ(nodes[first + k * m].p1, *t.picture.view.ProjectRealPoint(corner)) << "side " << k;
   }
   for (std::size_t i = first + 1; i < nodes.size(); ++i) {
-    const ScreenPoint& end = nodes[i - 1].p2;
-    const ScreenPoint& start = nodes[i].p1;
+    const RealScreenPoint& end = nodes[i - 1].p2;
+    const RealScreenPoint& start = nodes[i].p1;
     EXPECT_EQ(end, start) << i;
   }
 }
@@ -149,10 +149,12 @@ TEST(ContourExtractionTest, ContourLiesOnTheAnalyticApparentContour) {
   for (const ContourNode& node : list.nodes()) {
     if (node.border) continue;
     EXPECT_FALSE(node.upperEdge);
-    EXPECT_LE(distanceToCurve(node.p1), 2);
-    EXPECT_LE(distanceToCurve(node.p2), 2);
-    lowestRow = std::min({lowestRow, int{node.p1.y}, int{node.p2.y}});
-    highestRow = std::max({highestRow, int{node.p1.y}, int{node.p2.y}});
+    const ScreenPoint p1 = RoundToScreenPoint(node.p1);
+    const ScreenPoint p2 = RoundToScreenPoint(node.p2);
+    EXPECT_LE(distanceToCurve(p1), 2);
+    EXPECT_LE(distanceToCurve(p2), 2);
+    lowestRow = std::min({lowestRow, int{p1.y}, int{p2.y}});
+    highestRow = std::max({highestRow, int{p1.y}, int{p2.y}});
   }
   EXPECT_LE(lowestRow, curve.front().y + 2) << "the contour runs the whole domain";
   EXPECT_GE(highestRow, curve.back().y - 2);

@@ -38,5 +38,27 @@ TEST(ScreenOffset, IsTheDifferenceWithoutWrappingAround) {
   }
 }
 
+// A real point takes its nearest pixel, halves to even, and a point beyond the
+// 16-bit range stays at its end rather than wrapping round to the other side.
+TEST(RealScreenPoint, RoundsToTheNearestPixelHeldToTheRange) {
+  struct Case {
+    const char* name;
+    RealScreenPoint real;
+    ScreenPoint pixel;
+  };
+  const Case cases[] = {
+      {"nearest", {10.4L, 10.6L, -3.7L}, {10, 11, -4}},
+      {"halves to even", {2.5L, 3.5L, -0.5L}, {2, 4, 0}},
+      {"beyond the range", {1e9L, -1e9L, 40000.2L}, {kHighest, kLowest, kHighest}},
+      {"infinite",
+       {std::numeric_limits<Real>::infinity(), -std::numeric_limits<Real>::infinity(), 0},
+       {kHighest, kLowest, 0}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(RoundToScreenPoint(c.real), c.pixel);
+  }
+}
+
 }  // namespace
 }  // namespace tremolas

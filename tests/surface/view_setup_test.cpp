@@ -257,11 +257,32 @@ TEST(ViewSetupTest, APointOnOrBehindTheViewersPlaneHasNoImage) {
   const Point3 eye = v.view.viewpoint;
   const auto along = [&](Real s) { return Point3{eye.x + s * n.x, eye.y + s * n.y, eye.z + s * n.z}; };
   EXPECT_TRUE(v.view.ProjectPoint(along(-1)));
-  EXPECT_FALSE(v.view.ProjectPoint(along(0)));
-  EXPECT_FALSE(v.view.ProjectPoint(along(1e-12L)));
-  EXPECT_FALSE(v.view.ProjectPoint(along(1)));
-  // Beside the viewer, in its plane.
-  EXPECT_FALSE(v.view.ProjectPoint({eye.x - n.y, eye.y + n.x, eye.z}));
+  EXPECT_TRUE(v.view.ProjectRealPoint(along(-1)));
+  // On the viewer, just in front of it, behind it, and beside it in its plane.
+  for (const Point3& p : {along(0), along(1e-12L), along(1), Point3{eye.x - n.y, eye.y + n.x, eye.z}}) {
+    EXPECT_FALSE(v.view.ProjectPoint(p));
+    EXPECT_FALSE(v.view.ProjectRealPoint(p));
+  }
+}
+
+// The pixel of a point is its real projection rounded; the real one keeps the
+// fraction of a pixel that the rounding drops.
+TEST(ViewSetupTest, ThePixelIsTheRealProjectionRounded) {
+  View v = MakeView("x*y", AutoInputs(0, 0, 1.5, 1.5));
+  ASSERT_TRUE(v.view.proportionOk);
+  bool someFraction = false;
+  for (int i = 0; i <= 20; ++i) {
+    for (int j = 0; j <= 20; ++j) {
+      const Real x = -0.75L + 1.5L * i / 20;
+      const Real y = -0.75L + 1.5L * j / 20;
+      const Point3 p{x, y, x * y};
+      const std::optional<RealScreenPoint> real = v.view.ProjectRealPoint(p);
+      ASSERT_TRUE(real);
+      EXPECT_EQ(*v.view.ProjectPoint(p), RoundToScreenPoint(*real));
+      someFraction = someFraction || !IsWhole(real->x) || !IsWhole(real->y);
+    }
+  }
+  EXPECT_TRUE(someFraction);
 }
 
 TEST(ViewSetupTest, AcceptsOrdinaryFigures) {

@@ -84,7 +84,7 @@ TEST_F(ScreenSegmentTest, EachSideTestsOnlyItsOwnEdges) {
 // lower edge below, that is behind a nearer sheet.
 TEST_F(ScreenSegmentTest, BothSidesHideOnlyWhatBothEdgesHide) {
   struct Case {
-    std::int16_t row;
+    Real row;
     bool seen;
   };
   for (const Case c : {Case{50, true}, Case{150, false}, Case{299, false}, Case{350, true}}) {
