@@ -83,6 +83,16 @@ void DataEntryDialog::OnInit(DialogControls& dialog) {
     dialog.SetText(kViewpointY, state_.viewpointYText);
     dialog.SetText(kViewpointZ, state_.viewpointZText);
   }
+  // Typing replaces the text in force rather than running on from it.
+  const std::int16_t field = refusal_ ? FieldOfRefusal(*refusal_) : kFormula;
+  dialog.SetFocus(field);
+  dialog.SelectText(field);
+}
+
+std::int16_t DataEntryDialog::FieldOfRefusal(ErrorCode refusal) const {
+  if (refusal == error::kTooManyOverflows) return kFormula;
+  if (refusal == error::kFigureBehindViewer && !state_.autoViewpoint) return kViewpointX;
+  return kSideX;
 }
 
 void DataEntryDialog::OnCommand(DialogControls& dialog, std::int16_t id) {

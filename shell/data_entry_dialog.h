@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "formula/error_code.h"
 #include "platform/dialog_logic.h"
 #include "platform/message_display.h"
 #include "resources/dialog_ids.h"
@@ -23,9 +24,11 @@ constexpr std::size_t kKeptFieldLength = 9;
 // formulaChanged and dataAccepted tell what changed.
 class DataEntryDialog final : public DialogLogic {
  public:
-  // The inputs are taken aside here, before the dialog shows anything.
-  DataEntryDialog(ProgramState& state, MessageDisplay& messages)
-      : state_(state), messages_(messages), before_(Inputs::Of(state)) {}
+  // The inputs are taken aside here, before the dialog shows anything. After
+  // the computation refused the inputs in force with `refusal`, the dialog
+  // opens with the focus on the field its message is about.
+  DataEntryDialog(ProgramState& state, MessageDisplay& messages, std::optional<ErrorCode> refusal = {})
+      : state_(state), messages_(messages), refusal_(refusal), before_(Inputs::Of(state)) {}
 
   void OnInit(DialogControls& dialog) override;
   void OnCommand(DialogControls& dialog, std::int16_t id) override;
@@ -35,6 +38,10 @@ class DataEntryDialog final : public DialogLogic {
   void ChooseViewpoint(DialogControls& dialog, bool automatic);
   void Confirm(DialogControls& dialog);
   void ShowRefusal(DialogControls& dialog);
+  // The field the computation's refusal is about: the formula for too many
+  // overflows, the first viewpoint coordinate for a typed viewpoint the
+  // figure passes behind, else the first side.
+  [[nodiscard]] std::int16_t FieldOfRefusal(ErrorCode refusal) const;
   void Cancel(DialogControls& dialog);
 
   // The inputs of the program as the dialog found them, but the formula.
@@ -59,6 +66,7 @@ class DataEntryDialog final : public DialogLogic {
 
   ProgramState& state_;
   MessageDisplay& messages_;
+  std::optional<ErrorCode> refusal_;
   Inputs before_;
   std::optional<Formula> formulaBefore_;  // taken out by the first "Dibujar"
 };

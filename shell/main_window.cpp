@@ -79,8 +79,8 @@ void MainWindow::ComputeClientMetrics() {
   program_.ComputeClientMetrics({0, 0, ToInt16(size.width), ToInt16(size.height)}, window_.PixelRatio());
 }
 
-void MainWindow::RunDataEntryDialog() {
-  DataEntryDialog dialog(program_.state(), window_);
+void MainWindow::RunDataEntryDialog(std::optional<ErrorCode> refusal) {
+  DataEntryDialog dialog(program_.state(), window_, refusal);
   RunMemoryGuardedDialog(window_, DialogKind::kDataEntry, dialog);
 }
 
@@ -146,24 +146,34 @@ void MainWindow::OnCommand(std::int16_t id) {
   }
 }
 
+// Data the computation refuses keep the last picture and everything about it,
+// and the dialog opens again with them for correction; leaving it puts back
+// the data of the picture shown.
 void MainWindow::NewData() {
   ProgramState& state = program_.state();
   const ProgramState before = state;
   state.dataEntry = {};
-  RunDataEntryDialog();
-  Canvas& canvas = program_.canvas();
-  canvas.EndRecording();
-  canvas.ClearPictureArea(state.metrics.clientRect);
-  if (state.formulaChanged || state.dataAccepted) {
+  std::optional<ErrorCode> refusal;
+  for (;;) {
+    RunDataEntryDialog(refusal);
+    if (!state.formulaChanged && !state.dataAccepted) {
+      if (refusal) program_.RestoreState(before);
+      program_.canvas().RefreshPicture(ScreenRefresh::kClearedFirst);
+      return;
+    }
     // Another surface starts afresh; another viewpoint keeps what was drawn on it.
     const bool sameRectangle = std::array{state.centreX, state.centreY, state.sideX, state.sideY} ==
                                std::array{before.centreX, before.centreY, before.sideX, before.sideY};
-    if (state.formulaText != before.formulaText || !sameRectangle) program_.DropMarks();
-    program_.Recompute();
+    const bool sameSurface = state.formulaText == before.formulaText && sameRectangle;
+    const ErrorCode code =
+        program_.ComputeNewData(sameSurface ? MarksAfterNewData::kKept : MarksAfterNewData::kDropped);
     // Abandoned: the picture and the surface are the last ones, and so are their data.
-    if (program_.LastComputationAbandoned()) program_.RestoreState(before);
-  } else {
-    canvas.RefreshPicture(ScreenRefresh::kOverIt);
+    if (program_.LastComputationAbandoned()) {
+      program_.RestoreState(before);
+      return;
+    }
+    if (code == error::kNone) return;
+    refusal = code;
   }
 }
 

@@ -4,6 +4,7 @@
 #include <optional>
 #include <utility>
 
+#include "formula/error_code.h"
 #include "platform/window_message.h"
 #include "platform/window_system.h"
 #include "shell/program.h"
@@ -33,8 +34,9 @@ class MainWindow {
   void Handle(const WindowMessage& message);
   // Takes the window's client rectangle into the program's metrics.
   void ComputeClientMetrics();
-  // Runs the data-entry dialog modally.
-  void RunDataEntryDialog();
+  // Runs the data-entry dialog modally; after a refused computation, with
+  // the focus on the field its message is about.
+  void RunDataEntryDialog(std::optional<ErrorCode> refusal = {});
   // Takes the settings file's options into the program and the menu.
   void LoadSettings();
 

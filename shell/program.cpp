@@ -93,24 +93,26 @@ ErrorCode Program::ComputeSurface() {
       return error::kNone;
     }
   }
+  // A refused figure leaves the last one in place, as an abandoned one does.
+  if (refusal != error::kNone) return refusal;
   if (state_.autoViewpoint) state_.viewpoint = next.view.viewpoint;
   state_.proportionOk = next.view.proportionOk;
   std::swap(surface_, next);
-  return refusal;
+  return error::kNone;
 }
 
 ErrorCode Program::RunPipeline() {
   state_.formulaChanged = false;
   state_.dataAccepted = false;
-  state_.transparentRecorded = false;
   cursors_.ShowCursor(CursorRole::Wait);
   const ErrorCode refusal = ComputeSurface();
   if (abandoned_) return error::kNone;
-  state_.opaqueRecordPending = false;
   if (refusal != error::kNone) {
     ShowError(messages_, refusal);
     return refusal;
   }
+  state_.transparentRecorded = false;
+  state_.opaqueRecordPending = false;
   DrawSurfaceInto(canvas_.Pictures().opaqueBase, SurfaceMode::kOpaque);
   return error::kNone;
 }
@@ -157,14 +159,48 @@ ErrorCode Program::Recompute() {
     return error::kNone;
   }
   PictureState& pictures = canvas_.Pictures();
-  if (code != error::kNone) pictures.opaqueBase = Picture();
   DiscardOverlayPictures();
-  canvas_.ReplayBasePicture();
-  if (code == error::kNone) DrawMarks();
-  ResetOptions();
-  state_.formulaChanged = false;
-  state_.dataAccepted = false;
+  if (code != error::kNone) {
+    // The last surface was for another window: nothing is left to show.
+    FreeContourList(surface_.contour);
+    state_.proportionOk = false;
+    pictures.opaqueBase = Picture();
+    canvas_.ReplayBasePicture();
+  } else {
+    ShowBaseWithMarks();
+  }
+  EnableMenus();
   return code;
+}
+
+ErrorCode Program::ComputeNewData(MarksAfterNewData marks) {
+  DisableMenus();
+  canvas_.EndRecording();
+  const ErrorCode code = RunPipeline();
+  if (abandoned_ || code != error::kNone) {
+    canvas_.RefreshPicture(ScreenRefresh::kClearedFirst);
+    EnableMenus();
+    return code;
+  }
+  if (marks == MarksAfterNewData::kDropped) DropMarks();
+  DiscardOverlayPictures();
+  canvas_.ClearPictureArea(state_.metrics.clientRect);
+  canvas_.ReplayBasePicture();
+  DrawMarks();
+  ResetOptions();
+  return code;
+}
+
+void Program::ShowBaseWithMarks() {
+  PictureState& pictures = canvas_.Pictures();
+  if (state_.surfaceMode == SurfaceMode::kTransparent) {
+    DrawSurfaceInto(pictures.transparentBase, SurfaceMode::kTransparent);
+    state_.transparentRecorded = true;
+  }
+  canvas_.BeginRecording(pictures.pictureSlot[pictures.slotToggle]);
+  canvas_.PlayPicture(pictures.Base(state_.surfaceMode));
+  DrawMarks();
+  cursors_.ShowCursor(CursorRole::Default);
 }
 
 ErrorCode Program::ShowFromViewpoint(const TypedViewpoint& viewpoint) {
@@ -177,21 +213,18 @@ ErrorCode Program::ShowFromViewpoint(const TypedViewpoint& viewpoint) {
   state_.viewpointYText = viewpoint.texts[1];
   state_.viewpointZText = viewpoint.texts[2];
   const ErrorCode refusal = ComputeSurface();
-  if (abandoned_) {
+  // Abandoned or refused: the last picture stays, from the last viewpoint.
+  if (abandoned_ || refusal != error::kNone) {
     state_ = before;
     canvas_.RefreshPicture(ScreenRefresh::kClearedFirst);
-    return error::kNone;
+    if (refusal != error::kNone) ShowError(messages_, refusal);
+    return refusal;
   }
   pictures.opaqueBase = Picture();
   DiscardOverlayPictures();
   state_.transparentRecorded = false;
   state_.opaqueRecordPending = false;
   canvas_.ClearPictureArea(state_.metrics.clientRect);
-  if (refusal != error::kNone) {
-    ShowError(messages_, refusal);
-    canvas_.BeginRecording(pictures.pictureSlot[pictures.slotToggle]);
-    return refusal;
-  }
   // Only the picture shown is recorded: a drag while transparent does not
   // hide the outline for each of its positions.
   if (state_.surfaceMode == SurfaceMode::kTransparent) {

@@ -19,6 +19,10 @@
 
 namespace tremolas {
 
+// What "Nuevos datos" does with the marks drawn on the last surface: kept
+// for another viewpoint of the same surface, dropped for another surface.
+enum class MarksAfterNewData : std::uint8_t { kKept, kDropped };
+
 // The running program: its state, the results of the last computation and
 // the canvas, over the screen, cursors and message boxes of a window system
 // (a real one or the headless backend). The window's procedure, the
@@ -47,10 +51,17 @@ class Program {
   // overflows (129) stop it with the message shown; the code is returned as
   // well.
   ErrorCode RunPipeline();
-  // Frees the last computation and computes again ("Nuevos datos", resize),
-  // with the marks on the surface drawn again for the new picture. The caller
-  // has ended the recording and discarded the pictures.
+  // Computes again for a new window size, with the options, the surface mode
+  // and the marks on the surface kept for the new picture; a refusal leaves
+  // no picture, since the last one was for another window. The caller has
+  // ended the recording and cleared the screen.
   ErrorCode Recompute();
+  // Computes the data the dialog accepted ("Nuevos datos"), drawing the kept
+  // marks on the new picture or dropping them, and setting every option back
+  // to its default. A refusal, shown, keeps the last picture, its surface,
+  // marks and options, as an abandoned computation does; the state keeps
+  // the refused inputs, for the caller to put back or correct.
+  ErrorCode ComputeNewData(MarksAfterNewData marks);
   // Whether the user abandoned the last computation (Escape): the picture,
   // the surface and the state stayed as they were before it, bar the inputs
   // that the caller gave it.
@@ -62,7 +73,8 @@ class Program {
   // The picture from a typed viewpoint: the outline computed for it, the
   // base picture of the surface mode and the marks drawn on it; the options
   // stay. The state holds the viewpoint as typed. A refusal of the
-  // computation is shown and leaves an empty picture; its code is returned.
+  // computation is shown and leaves the last picture and viewpoint; its code
+  // is returned.
   ErrorCode ShowFromViewpoint(const TypedViewpoint& viewpoint);
   // Whether a typed viewpoint gives a picture: its foot outside the enlarged
   // rectangle and a view set-up the computation accepts (every point of the
@@ -110,6 +122,9 @@ class Program {
   void ShowWhatTheMarksAllow();
   // Enables the menu items as they were before a computation.
   void EnableMenus();
+  // Opens the current picture with the base of the surface mode, recorded
+  // for the transparent mode when it is in force, and the marks over it.
+  void ShowBaseWithMarks();
   // Forgets the transparent base and the current picture, which another
   // computation or viewpoint makes anew.
   void DiscardOverlayPictures();

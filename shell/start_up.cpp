@@ -36,12 +36,19 @@ bool FirstPicture(WindowSystem& window, Program& program, MainWindow& mainWindow
     state.dataAccepted = false;
     mainWindow.RunDataEntryDialog();
     if (!state.formulaChanged || !state.dataAccepted) return false;
-    program.DisableMenus();
-    window.ShowNotice(NoticeKind::kWait);
-    (void)program.RunPipeline();
-    program.ResetOptions();
-    window.HideNotice();
-    program.canvas().ReplayBasePicture();
+    // Refused data open the dialog again for correction; leaving it then
+    // goes on without a picture.
+    for (;;) {
+      program.DisableMenus();
+      window.ShowNotice(NoticeKind::kWait);
+      const ErrorCode refusal = program.RunPipeline();
+      program.ResetOptions();
+      window.HideNotice();
+      program.canvas().ReplayBasePicture();
+      if (refusal == error::kNone) break;
+      mainWindow.RunDataEntryDialog(refusal);
+      if (!state.dataAccepted) break;
+    }
   } catch (const std::bad_alloc&) {
     window.HideNotice();
     // The window's size, taken as after a refused figure; memory running

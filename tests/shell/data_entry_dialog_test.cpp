@@ -38,6 +38,33 @@ TEST_F(DataEntryDialogTest, OpensWithTheTextsInForceAndTheViewpointFieldsDisable
   EXPECT_FALSE(state_.dataAccepted);
 }
 
+// Typing into the field the dialog focuses replaces its text: at opening the
+// formula, after a refused computation the field the message is about.
+TEST_F(DataEntryDialogTest, TheFocusedFieldHasItsWholeTextSelected) {
+  struct Case {
+    std::optional<ErrorCode> refusal;
+    bool autoViewpoint;
+    std::int16_t field;
+  };
+  const Case cases[] = {
+      {std::nullopt, true, 102},
+      {error::kFigureTooTall, true, 18},
+      {error::kTooManyOverflows, true, 102},
+      {error::kFigureBehindViewer, true, 18},
+      {error::kFigureBehindViewer, false, 20},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.field);
+    ProgramState state;
+    state.autoViewpoint = c.autoViewpoint;
+    HeadlessBackend backend({10, 10});
+    DataEntryDialog dialog(state, backend, c.refusal);
+    backend.RunDialog(DialogKind::kDataEntry, dialog);
+    EXPECT_EQ(backend.dialogs().back().focus, c.field);
+    EXPECT_EQ(backend.dialogs().back().selectedText, c.field);
+  }
+}
+
 TEST_F(DataEntryDialogTest, ViewpointChoiceWritesTheViewpointWithOneDecimalAndEmptiesItAgain) {
   state_.viewpoint = {5, -2.24L, 10};
   const auto& manual = RunDialog(backend_, state_, {Action::Press(113)});

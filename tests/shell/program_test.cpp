@@ -76,13 +76,16 @@ TEST(ProgramWorkersTest, ThePictureIsTheSameWhateverTheNumberOfWorkers) {
   }
 }
 
-TEST_F(ProgramTest, ATooTallFigureLeavesAnEmptyPictureAndTheDefaults) {
+// Computed again for another window size, the figure refused leaves no
+// picture and keeps the options.
+TEST_F(ProgramTest, ATooTallFigureLeavesAnEmptyPictureAndTheOptions) {
   program_.state().depth = 3;
   EXPECT_EQ(Compute("100x"), 128);
   ASSERT_EQ(backend_.messages().size(), 1u);
   EXPECT_EQ(backend_.messages()[0].title, "¡¡¡ ERROR !!!");
   EXPECT_TRUE(program_.canvas().Pictures().opaqueBase.Empty());
-  EXPECT_EQ(program_.state().depth, 1);
+  EXPECT_TRUE(program_.surface().contour.empty());
+  EXPECT_EQ(program_.state().depth, 3);
 }
 
 // Data that no dialog checked, as a resize computes them again.

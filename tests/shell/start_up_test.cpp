@@ -305,7 +305,32 @@ TEST_F(MainWindowTest, ResizeAndRestoreComputeAgainButMinimiseDoesNot) {
   EXPECT_FALSE(pictures().opaqueBase.Empty());
   EXPECT_EQ(state().metrics.clientW, 139);
   EXPECT_EQ(backend_.screen().Size(), (ClientSize{140, 100}));
-  ExpectDefaultOptions(state(), backend_);
+  EXPECT_EQ(state().depth, 3);
+}
+
+// A resize computes the picture for the new size and keeps every option: the
+// surface shown transparent, the tool, the lines side, the depth, the marks.
+TEST_F(MainWindowTest, AResizeKeepsTheOptionsTheSurfaceModeAndTheMarks) {
+  Command(menu_id::kTransparent);
+  for (const std::int16_t id : {menu_id::kGeodesic, menu_id::kLinesBothSides, std::int16_t{33}}) Command(id);
+  Command(menu_id::kPaintMesh);
+  const std::vector<std::int16_t> checked{menu_id::kGeodesic, menu_id::kTransparent, menu_id::kLinesBothSides, 33, 50};
+  ExpectCheckMarks(backend_, checked);
+  backend_.ResizeClient({200, 150});
+  DeliverAll();
+  EXPECT_EQ(state().surfaceMode, SurfaceMode::kTransparent);
+  EXPECT_EQ(state().toolMode, ToolMode::kGeodesic);
+  EXPECT_EQ(state().linesSide, LinesSide::kBothSides);
+  EXPECT_EQ(state().depth, 3);
+  EXPECT_EQ(state().marks.size(), 1u);
+  ExpectCheckMarks(backend_, checked);
+  EXPECT_TRUE(backend_.MenuItemEnabled(menu_id::kUndo));
+  // The transparent surface of the new size, with the mesh over it.
+  ASSERT_FALSE(pictures().transparentBase.Empty());
+  const PixelCanvas bare = ClearedAndReplayed(pictures().transparentBase, {200, 150});
+  EXPECT_NE(backend_.screen(), bare);
+  Command(menu_id::kUndo);
+  EXPECT_EQ(backend_.screen(), bare);
 }
 
 TEST_F(MainWindowTest, BorderDragEndsAsIfEverySizeWasComputed) {
@@ -348,15 +373,81 @@ TEST_F(MainWindowTest, MenusAreDisabledWhileAComputationRunsSaveForPrintingAndLe
   });
   // A figure too tall stops the computation with its message.
   backend_.AnswerDialog({Action::Type(102, "100x"), Action::Press(1)});
-  Command(33);
   Command(14);
   ASSERT_EQ(backend_.messages().size(), 1u);
   EXPECT_EQ(backend_.messages()[0].text, MessageText(error::kFigureTooTall));
   ASSERT_FALSE(enabledWhileComputing.empty());
   for (const auto& [id, enabled] : enabledWhileComputing) EXPECT_EQ(enabled, id == 15 || id == 16) << "item " << id;
-  EXPECT_TRUE(pictures().opaqueBase.Empty());
-  EXPECT_EQ(backend_.screen(), ClearedAndReplayed(Picture()));
-  ExpectDefaultOptions(state(), backend_);
+  EXPECT_TRUE(backend_.MenuItemEnabled(menu_id::kNewData));
+}
+
+// Data the computation refuses keep the picture, its marks, its viewpoint
+// and the options; the dialog opens again with the refused entries and the
+// focus on the field the message is about. Leaving it keeps all that;
+// correcting the entries draws them.
+TEST_F(MainWindowTest, RefusedNewDataKeepThePictureAndOpenTheDialogAgain) {
+  struct Case {
+    const char* name;
+    Script refused;
+    ErrorCode message;
+    std::int16_t field;
+    Script corrected;
+  };
+  const std::vector<Case> cases{
+      {"too tall",
+       {Action::Type(18, "20"), Action::Type(19, "20"), Action::Press(1)},
+       error::kFigureTooTall,
+       18,
+       {Action::Type(18, "2"), Action::Type(19, "2"), Action::Press(1)}},
+      {"too tall a formula",
+       {Action::Type(102, "1/(x^2+y^2)"), Action::Press(1)},
+       error::kFigureTooTall,
+       18,
+       {Action::Type(102, "x^2+y^2"), Action::Press(1)}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    HeadlessBackend backend(kWindowSize);
+    backend.AnswerDialog(kDrawTheDefault);
+    Program program(backend);
+    ASSERT_EQ(StartUp(backend, program), 0);
+    MainWindow window(program, backend);
+    window.Handle(WindowMessage::Command(33));
+    window.Handle(WindowMessage::Command(menu_id::kPaintMesh));
+    program.canvas().RefreshPicture(ScreenRefresh::kClearedFirst);
+    const PixelCanvas shown = backend.screen();
+    const Picture base = program.canvas().Pictures().opaqueBase;
+    const Point3 viewpoint = program.state().viewpoint;
+    for (const bool correct : {false, true}) {
+      backend.AnswerDialog(c.refused);
+      if (correct) backend.AnswerDialog(c.corrected);
+      const std::size_t messages = backend.messages().size();
+      const std::size_t dialogs = backend.dialogs().size();
+      window.Handle(WindowMessage::Command(menu_id::kNewData));
+      ASSERT_EQ(backend.messages().size(), messages + 1);
+      EXPECT_EQ(backend.messages().back().text, MessageText(c.message));
+      ASSERT_EQ(backend.dialogs().size(), dialogs + 2);
+      const auto& again = backend.dialogs().back();
+      if (!correct) {
+        EXPECT_EQ(again.focus, c.field);
+        EXPECT_EQ(again.selectedText, c.field);
+        EXPECT_EQ(again.texts.at(18), backend.dialogs()[dialogs].texts.at(18)) << "the refused entries";
+        EXPECT_EQ(again.texts.at(102), backend.dialogs()[dialogs].texts.at(102));
+        EXPECT_EQ(backend.screen(), shown);
+        EXPECT_EQ(program.canvas().Pictures().opaqueBase.Records(), base.Records());
+        EXPECT_EQ(program.state().viewpoint, viewpoint);
+        EXPECT_EQ(program.state().formulaText, kDefaultFormula);
+        EXPECT_EQ(program.state().sideXText, "1.5");
+        EXPECT_EQ(program.state().depth, 3);
+        EXPECT_EQ(program.state().marks.size(), 1u);
+        EXPECT_TRUE(backend.MenuItemEnabled(menu_id::kUndo));
+      } else {
+        EXPECT_NE(backend.screen(), shown);
+        EXPECT_TRUE(program.state().marks.empty());
+        EXPECT_EQ(program.state().depth, 1);
+      }
+    }
+  }
 }
 
 }  // namespace
