@@ -1,7 +1,10 @@
 #include "app/render_curves.h"
 
+#include <algorithm>
 #include <cfloat>
 #include <cmath>
+#include <utility>
+#include <variant>
 
 #include "formula/real_text.h"
 
@@ -14,6 +17,28 @@ const char* ToolName(CurveTool tool) {
     case CurveTool::kCurvature: return "curvature";
     case CurveTool::kGeodesic: return "geodesic";
     case CurveTool::kCoordinate: return "coordinate";
+  }
+  return "";
+}
+
+const char* FamilyText(CurveFamily family) {
+  switch (family) {
+    case CurveFamily::kNone: return "null";
+    case CurveFamily::kFirst: return "1";
+    case CurveFamily::kSecond: return "2";
+  }
+  return "null";
+}
+
+const char* DirectionName(PassDirection direction) {
+  return direction == PassDirection::kForward ? "forward" : "backward";
+}
+
+const char* SideName(LinesSide side) {
+  switch (side) {
+    case LinesSide::kAbove: return "above";
+    case LinesSide::kBelow: return "below";
+    case LinesSide::kBothSides: return "both";
   }
   return "";
 }
@@ -48,13 +73,38 @@ class NumberWriter {
 
 }  // namespace
 
+void ShownCurves::Follow(const SurfaceMarks& marks, CurveLog& logged) {
+  byMark_.resize(std::min(byMark_.size(), marks.size()));
+  while (byMark_.size() < marks.size()) {
+    CurveLog passes;
+    if (std::holds_alternative<CurveMark>(marks[byMark_.size()])) {
+      passes = std::exchange(logged, {});
+      std::erase_if(passes, [](const LoggedCurve& pass) { return pass.points.empty(); });
+    }
+    byMark_.push_back(std::move(passes));
+  }
+  logged.clear();
+}
+
+CurveLog ShownCurves::Passes() const {
+  CurveLog passes;
+  for (const CurveLog& mark : byMark_) passes.insert(passes.end(), mark.begin(), mark.end());
+  return passes;
+}
+
 std::string CurvesJson(const CurveLog& log) {
   std::string out = "{\"curves\": [";
   for (std::size_t i = 0; i < log.size(); ++i) {
     const LoggedCurve& curve = log[i];
     out += i == 0 ? "\n" : ",\n";
     out += "{\"tool\": \"";
-    out += ToolName(curve.tool);
+    out += ToolName(curve.kind.tool);
+    out += "\", \"family\": ";
+    out += FamilyText(curve.kind.family);
+    out += ", \"direction\": \"";
+    out += DirectionName(curve.kind.direction);
+    out += "\", \"side\": \"";
+    out += SideName(curve.side);
     out += "\", \"start\": ";
     NumberWriter numbers(out);
     numbers.Numbers({curve.start.x, curve.start.y});

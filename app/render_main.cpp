@@ -199,8 +199,9 @@ int Render(const RenderOptions& options) {
 
   std::unique_ptr<PrintSupport> printing;
   MainWindow window(program, backend);
-  CurveLog curves;
-  ToolClicks clicks(program, backend, &curves);
+  CurveLog logged;
+  ShownCurves curves;
+  ToolClicks clicks(program, backend, &logged);
   for (const RenderAction& action : options.actions) {
     switch (action.kind) {
       case RenderAction::Kind::kCommands:
@@ -221,9 +222,10 @@ int Render(const RenderOptions& options) {
         Tell(backend.statusNotices().back().text);
         break;
     }
+    curves.Follow(state.marks, logged);
   }
   if (options.curvesPath) {
-    const std::string json = CurvesJson(curves);
+    const std::string json = CurvesJson(curves.Passes());
     const auto* bytes = reinterpret_cast<const std::uint8_t*>(json.data());
     if (!Written(*options.curvesPath, WriteFileReplacing(*options.curvesPath, {bytes, json.size()}))) {
       return kExitNotWritten;

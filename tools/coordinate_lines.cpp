@@ -19,9 +19,10 @@ void CoordinateLinesTool(ToolSurface& surface, CurvePen& pen, ToolHost& host, st
   const Vector2 p0 = *picked;
   pen.SetColour(kCoordinateColour);
 
-  // A line from `from` in 50 steps of `step`, the ends summed up step by step.
-  const auto drawLine = [&](Vector2 from, Vector2 step) {
-    pen.BeginPass(CurveTool::kCoordinate, p0);
+  // A line of `family` from `from` in 50 steps of `step`, the ends summed up
+  // step by step.
+  const auto drawLine = [&](CurveFamily family, Vector2 from, Vector2 step) {
+    pen.BeginPass({CurveTool::kCoordinate, family}, p0);
     Point3 q{from.x, from.y, formula.EvalSurface(from.x, from.y)};
     pen.MoveTo(q);
     for (int i = 1; i <= kPiecesPerLine; ++i) {
@@ -31,8 +32,8 @@ void CoordinateLinesTool(ToolSurface& surface, CurvePen& pen, ToolHost& host, st
       q = r;
     }
   };
-  drawLine({sample.xmin, p0.y}, {sample.sideX / kPiecesPerLine, 0});
-  drawLine({p0.x, sample.ymin}, {0, sample.sideY / kPiecesPerLine});
+  drawLine(CurveFamily::kFirst, {sample.xmin, p0.y}, {sample.sideX / kPiecesPerLine, 0});
+  drawLine(CurveFamily::kSecond, {p0.x, sample.ymin}, {0, sample.sideY / kPiecesPerLine});
 
   pen.SetColour(kBlack);
   host.ShowCursor(ToolCursor::kIdle);

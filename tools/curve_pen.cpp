@@ -2,8 +2,8 @@
 
 namespace tremolas {
 
-void CurvePen::BeginPass(CurveTool tool, Vector2 start) {
-  if (log_ != nullptr) log_->push_back({tool, start, {}});
+void CurvePen::BeginPass(PassKind kind, Vector2 start) {
+  if (log_ != nullptr) log_->push_back({kind, side_, start, {}});
 }
 
 void CurvePen::MoveTo(const Point3& p) {

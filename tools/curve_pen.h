@@ -31,8 +31,8 @@ class CurvePen {
     colour_ = colour;
     canvas_.SelectPen(colour);
   }
-  // A new pass of `tool` from the picked point `start`.
-  void BeginPass(CurveTool tool, Vector2 start);
+  // A new pass of `kind` from the picked point `start`.
+  void BeginPass(PassKind kind, Vector2 start);
   // Where the curve's next piece starts.
   void MoveTo(const Point3& p);
   // The piece from where the last one ended (or from the MoveTo point) to p.

@@ -144,7 +144,7 @@ void TraceGeodesic(ToolSurface& surface, CurvePen& pen, ToolHost& host, std::int
   state.sumSides = sample.sumSides;
   state.p = *picked;
   state.w = start.w0;
-  pen.BeginPass(CurveTool::kGeodesic, *picked);
+  pen.BeginPass({CurveTool::kGeodesic}, *picked);
   TracePass(GeodesicRule(formula, surface.picture.tracing), formula, sample, pen, state);
   pen.SetColour(kBlack);
   host.ShowCursor(ToolCursor::kIdle);

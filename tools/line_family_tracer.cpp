@@ -96,10 +96,11 @@ void TraceLineFamily(ToolSurface& surface, CurvePen& pen, ToolHost& host, LineKi
   } else {
     const CurveTool tool = kind == LineKind::kAsymptotic ? CurveTool::kAsymptotic : CurveTool::kCurvature;
     for (const LineBranch branch : kLineBranches) {
+      const CurveFamily family = branch == LineBranch::kPlusRoot ? CurveFamily::kFirst : CurveFamily::kSecond;
       for (int direction = 0; direction <= 1; ++direction) {
         const std::optional<Vector2> start = DirectionField(formula, tracing, p0.x, p0.y, reference, branch, kind);
         if (!start) continue;
-        pen.BeginPass(tool, p0);
+        pen.BeginPass({tool, family, direction == 0 ? PassDirection::kForward : PassDirection::kBackward}, p0);
         // Forward (direction 0) or backward (1), the first step S/50 long.
         LineTraceState state;
         state.p = p0;

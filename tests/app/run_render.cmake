@@ -2,7 +2,8 @@
 # printed (stdout and stderr together) against a regular expression.
 # With CURVES (the file of --curves) it checks the tools of the passes
 # written (CURVES_TOOLS, in order) and, with CURVES_EDGE, that each pass
-# ends on an edge x = ±1 or y = ±1. With FILE it checks that file written
+# ends on an edge x = ±1 or y = ±1; with CURVES_KINDS, each pass's
+# TOOL:FAMILY:DIRECTION:SIDE, in order. With FILE it checks that file written
 # against the regular expression FILE_EXPECT.
 # With STDOUT_ONLY the expression is matched against stdout alone and stderr
 # must be empty; with ABSENT, that file must not exist after the run.
@@ -27,11 +28,20 @@ if(CURVES)
   file(READ ${WORK}/${CURVES} json)
   string(JSON count LENGTH "${json}" curves)
   set(tools "")
+  set(kinds "")
   if(count GREATER 0)
     math(EXPR last "${count} - 1")
     foreach(i RANGE ${last})
       string(JSON tool GET "${json}" curves ${i} tool)
       list(APPEND tools ${tool})
+      string(JSON family GET "${json}" curves ${i} family)
+      string(JSON family_type TYPE "${json}" curves ${i} family)
+      if(family_type STREQUAL "NULL")
+        set(family null)
+      endif()
+      string(JSON direction GET "${json}" curves ${i} direction)
+      string(JSON side GET "${json}" curves ${i} side)
+      list(APPEND kinds "${tool}:${family}:${direction}:${side}")
       if(CURVES_EDGE)
         string(JSON n LENGTH "${json}" curves ${i} points)
         math(EXPR end "${n} - 1")
@@ -46,6 +56,9 @@ if(CURVES)
   endif()
   if(NOT "${tools}" STREQUAL "${CURVES_TOOLS}")
     message(FATAL_ERROR "passes ${tools}, expected ${CURVES_TOOLS}")
+  endif()
+  if(DEFINED CURVES_KINDS AND NOT CURVES_KINDS STREQUAL "" AND NOT "${kinds}" STREQUAL "${CURVES_KINDS}")
+    message(FATAL_ERROR "passes ${kinds}, expected ${CURVES_KINDS}")
   endif()
 endif()
 if(FILE)

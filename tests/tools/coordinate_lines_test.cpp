@@ -29,6 +29,8 @@ TEST(CoordinateLinesTool, TwoLinesOfFiftyPiecesAcrossTheRectangleXFirst) {
   const DomainSample& s = surface.picture.sample;
   const LoggedCurve& alongX = pen.log[0];
   const LoggedCurve& alongY = pen.log[1];
+  EXPECT_EQ(alongX.kind.family, CurveFamily::kFirst);
+  EXPECT_EQ(alongY.kind.family, CurveFamily::kSecond);
   ASSERT_EQ(alongX.points.size(), 51u);
   ASSERT_EQ(alongY.points.size(), 51u);
   for (const Point3& p : alongX.points) EXPECT_EQ(p.y, pick.point.y);

@@ -46,7 +46,7 @@ TEST(TraceLineFamily, SaddleAsymptoticLinesAreStraightAndEndOnTheEdge) {
   for (std::size_t pass = 0; pass < 4; ++pass) {
     const LoggedCurve& curve = t.log[pass];
     ASSERT_GE(curve.points.size(), 2u);
-    EXPECT_EQ(curve.tool, CurveTool::kAsymptotic);
+    EXPECT_EQ(curve.kind.tool, CurveTool::kAsymptotic);
     // Both halves of a line start at the picked point.
     EXPECT_EQ(curve.points.front().x, p0.x);
     EXPECT_EQ(curve.points.front().y, p0.y);
@@ -59,6 +59,19 @@ TEST(TraceLineFamily, SaddleAsymptoticLinesAreStraightAndEndOnTheEdge) {
     const Point3& end = curve.points.back();
     EXPECT_REAL_NEAR(std::fabs(alongX ? end.x : end.y), 1, 1e-12L) << "ends exactly on the edge, pass " << pass;
   }
+  // Each family is one line, drawn forward and then backward.
+  const PassKind kinds[] = {{CurveTool::kAsymptotic, CurveFamily::kFirst, PassDirection::kForward},
+                            {CurveTool::kAsymptotic, CurveFamily::kFirst, PassDirection::kBackward},
+                            {CurveTool::kAsymptotic, CurveFamily::kSecond, PassDirection::kForward},
+                            {CurveTool::kAsymptotic, CurveFamily::kSecond, PassDirection::kBackward}};
+  for (std::size_t pass = 0; pass < 4; ++pass) {
+    EXPECT_EQ(t.log[pass].kind.family, kinds[pass].family) << pass;
+    EXPECT_EQ(t.log[pass].kind.direction, kinds[pass].direction) << pass;
+  }
+  const auto fixedX = [&](std::size_t pass) { return std::fabs(t.log[pass].points.back().x - p0.x) < 1e-9L; };
+  EXPECT_EQ(fixedX(0), fixedX(1));
+  EXPECT_NE(fixedX(0), fixedX(2));
+  EXPECT_EQ(fixedX(2), fixedX(3));
   // The two passes of a branch run to opposite edges.
   EXPECT_LT(t.log[0].points.back().x * t.log[1].points.back().x + t.log[0].points.back().y * t.log[1].points.back().y,
             0);

@@ -30,7 +30,7 @@ TEST(TracePass, APassThatMakesNoProgressEndsAfterTheMostSteps) {
   state.p = {0.1L, 0.2L};
   state.sumSides = surface.picture.sample.sumSides;
   state.hTrial = 0.01L;
-  pen.pen.BeginPass(CurveTool::kGeodesic, state.p);
+  pen.pen.BeginPass({CurveTool::kGeodesic}, state.p);
   TracePass(StandingStill{}, surface.formula, surface.picture.sample, pen.pen, state);
   ASSERT_EQ(pen.log.size(), 1u);
   // The start, then one piece per step.
