@@ -76,6 +76,10 @@ for program in tremolas tremolas-render; do
     grep -qE "^ +$code( |$)" <<<"$exits" || fail "$program(1) no explica el código de salida $code"
   done
 done
+# The mesh counts the page lists are those the program takes.
+counts=$("$stage/bin/tremolas-render" --mesh 7 2>&1 | sed -n 's/^tremolas-render: --mesh espera \(.*\) y no «7»$/\1/p' || true)
+page=$(LC_ALL=C.UTF-8 MANWIDTH=200 man -E UTF-8 -l "$share/man/man1/tremolas-render.1.gz" 2>/dev/null | col -b | tr -s ' \n' ' ')
+[ -n "$counts" ] && grep -qF -- "$counts" <<<"$page" || fail "tremolas-render(1) no da las mallas «$counts» de --mesh"
 "$stage/bin/tremolas-render" --version | head -1 | grep -qx "tremolas-render $version" || fail "tremolas-render --version"
 "$stage/bin/tremolas-render" -o "$stage/x.pdf" --smooth -o "$stage/x.png" || fail "tremolas-render instalado no escribe PDF"
 
