@@ -27,24 +27,49 @@ TEST(SettingsFile, WhatIsWrittenIsReadBackInAFolderMadeForIt) {
   }
 }
 
-TEST(SettingsFile, AMissingOrCorruptFileGivesTheDefaults) {
+TEST(SettingsFile, IsReadLineByLineAsKeyEqualsValue) {
+  constexpr LineDrawing kSmooth = LineDrawing::kSmooth;
+  constexpr LineDrawing kExact = LineDrawing::kExact;
+  const std::pair<std::string, LineDrawing> cases[] = {
+      {"smooth-lines=on\n", kSmooth},
+      {"smooth-lines=on\r\n", kSmooth},  // written on another system
+      {"# Tremolas\r\n\r\n\nlater-key=42\r\nsmooth-lines=on\r\n[section]\r\n", kSmooth},
+      {"smooth-lines = on \t\n", kSmooth},
+      {"smooth-lines=on", kSmooth},                     // the last line without its line feed
+      {"smooth-lines=on\nsmooth-lines=off\n", kExact},  // the last one counts
+      {"smooth-lines=off\nsmooth-lines=on\n", kSmooth},
+      {"smooth-lines=yes\n", kExact},
+      {"#smooth-lines=on\n", kExact},
+      {"smooth-lines-2=on\n", kExact},
+      {"smooth-lines\n", kExact},
+      {"", kExact},
+      {std::string("\0\xff\x12", 3), kExact},
+      // Too long for a settings file: not read.
+      {"smooth-lines=on\n" + std::string(70000, ' '), kExact},
+  };
   const testing::TemporaryFolder folder;
   const std::filesystem::path file = folder.path() / "settings";
-  EXPECT_EQ(ReadSettings(file), Settings{});
-  const std::string longFile = "smooth-lines=on\n" + std::string(5000, ' ');
-  const std::vector<std::string> corrupt{"",
-                                         "smooth-lines=on",
-                                         "smooth-lines=yes\n",
-                                         "smooth-lines=on\nsmooth-lines=on\n",
-                                         std::string("\0\xff\x12", 3),
-                                         longFile};
-  for (const std::string& text : corrupt) {
+  for (const auto& [text, drawing] : cases) {
     SCOPED_TRACE(::testing::PrintToString(text));
     Put(file, text);
-    EXPECT_EQ(ReadSettings(file), Settings{});
+    EXPECT_EQ(ReadSettings(file), Settings{drawing});
   }
+}
+
+TEST(SettingsFile, AMissingFileOrAFolderGivesTheDefaults) {
+  const testing::TemporaryFolder folder;
+  EXPECT_EQ(ReadSettings(folder.path() / "settings"), Settings{});
   std::filesystem::create_directory(folder.path() / "folder");
   EXPECT_EQ(ReadSettings(folder.path() / "folder"), Settings{});
+}
+
+TEST(SettingsFile, WritingKeepsTheOtherLines) {
+  const testing::TemporaryFolder folder;
+  const std::filesystem::path file = folder.path() / "settings";
+  Put(file, "# mine\r\nlater-key=42\nsmooth-lines=off\r\nsmooth-lines=off\nlast=1");
+  ASSERT_TRUE(WriteSettings(file, Settings{LineDrawing::kSmooth}));
+  EXPECT_EQ(testing::FileText(file), "# mine\r\nlater-key=42\nsmooth-lines=on\nlast=1\n");
+  EXPECT_EQ(ReadSettings(file), Settings{LineDrawing::kSmooth});
 }
 
 TEST(SettingsFile, AFileThatCannotBeWrittenIsReported) {
