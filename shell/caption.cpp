@@ -1,5 +1,6 @@
 #include "shell/caption.h"
 
+#include "formula/fixed_point_text.h"
 #include "formula/real_text.h"
 #include "picture/text_encoding.h"
 
@@ -18,6 +19,20 @@ constexpr std::size_t kLongestNumber = 10;
 std::string Domain(Real value) { return FieldText(value, 5, 2, kLongestNumber); }
 std::string Coordinate(Real value) { return FieldText(value, 4, 1, kLongestNumber); }
 
+// "1.5", "2.44", "64": two decimals at most, without the zeros that end them.
+std::string Factor(Real value) {
+  std::string text = FixedPointText(value, 0, 2);
+  while (text.ends_with('0')) text.pop_back();
+  if (text.ends_with('.')) text.pop_back();
+  return text;
+}
+
+// Nothing for a picture that is not magnified, nor for one that is by less than the text shows.
+std::string Magnification(Real factor) {
+  const std::string text = Factor(factor);
+  return text == "1" ? "" : "y ampliada " + text + " veces";
+}
+
 }  // namespace
 
 std::string PictureTitle(std::string_view formulaText) { return "z= " + std::string(formulaText); }
@@ -28,7 +43,7 @@ std::array<std::string, 3> CaptionLines(const CaptionInputs& in) {
       Cut("en el rectángulo  " + Domain(in.xmin) + " < x < " + Domain(in.xmin + in.sideX) + ",  " + Domain(in.ymin) +
           " < y < " + Domain(in.ymin + in.sideY) + " ,"),
       Cut("vista desde el punto (" + Coordinate(in.viewpointX) + " , " + Coordinate(in.viewpointY) + " ," +
-          Coordinate(in.viewpointZ) + ") "),
+          Coordinate(in.viewpointZ) + ") " + Magnification(in.magnification)),
   };
 }
 

@@ -11,7 +11,7 @@
 namespace tremolas {
 
 // What the caption under the surface tells: the formula, the domain from its
-// lower corner and sides, and the viewpoint.
+// lower corner and sides, the viewpoint and, when not 1, the magnification.
 struct CaptionInputs {
   std::string_view formulaText;
   Real xmin = 0;
@@ -23,6 +23,7 @@ struct CaptionInputs {
   Real viewpointZ = 0;
   std::int32_t clientH = 0;
   std::int32_t pixelRatio = 1;  // of the screen, which the distances below are multiplied by
+  Real magnification = 1;       // times the picture fitted to the window
 };
 
 // Longest caption line, in characters.

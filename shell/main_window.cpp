@@ -64,7 +64,10 @@ void MainWindow::Dispatch(const WindowMessage& message) {
     case MessageKind::kButtonDown: tools_.OnButtonDown(message.point); break;
     case MessageKind::kRightButtonDown: turns_.OnRightButtonDown(message.point); break;
     case MessageKind::kRightButtonUp: turns_.OnRightButtonUp(message.point); break;
-    case MessageKind::kWheel: turns_.OnWheel(message.wheelNotches); break;
+    case MessageKind::kMiddleButtonDown: turns_.OnMiddleButtonDown(message.point); break;
+    case MessageKind::kMiddleButtonUp: turns_.OnMiddleButtonUp(message.point); break;
+    case MessageKind::kWheel: turns_.OnWheel(message.wheelNotches, message.point); break;
+    case MessageKind::kControlWheel: turns_.OnControlWheel(message.wheelNotches); break;
     case MessageKind::kKey: turns_.OnKey(message.key); break;
     case MessageKind::kButtonUp:
     case MessageKind::kCancel:  // with no computation in hand, nothing to abandon

@@ -1,6 +1,8 @@
 #include "shell/program.h"
 
 #include <algorithm>
+#include <cmath>
+#include <numbers>
 #include <optional>
 #include <utility>
 #include <variant>
@@ -61,9 +63,9 @@ SurfaceInputs Program::Inputs() const {
 }
 
 CaptionInputs Program::Caption() const {
-  return {state_.formulaText,     surface_.sample.xmin,     surface_.sample.ymin, state_.sideX,
-          state_.sideY,           state_.viewpoint.x,       state_.viewpoint.y,   state_.viewpoint.z,
-          state_.metrics.clientH, state_.metrics.pixelRatio};
+  return {state_.formulaText,     surface_.sample.xmin,      surface_.sample.ymin,       state_.sideX,
+          state_.sideY,           state_.viewpoint.x,        state_.viewpoint.y,         state_.viewpoint.z,
+          state_.metrics.clientH, state_.metrics.pixelRatio, state_.magnification.factor};
 }
 
 ErrorCode Program::ComputeSurface() {
@@ -75,7 +77,8 @@ ErrorCode Program::ComputeSurface() {
   next.contour.Clear();
   const SurfaceInputs inputs = Inputs();
   next.sample = keptHeights_.Sample(formula, inputs);
-  next.view = ComputeViewSetup(formula, next.sample, ViewpointOf(next.sample, inputs), state_.metrics);
+  next.view =
+      ComputeViewSetup(formula, next.sample, ViewpointOf(next.sample, inputs), state_.metrics, state_.magnification);
   ErrorCode refusal = error::kNone;
   if (next.view.behindViewer) {
     refusal = error::kFigureBehindViewer;
@@ -102,6 +105,12 @@ ErrorCode Program::ComputeSurface() {
 }
 
 ErrorCode Program::RunPipeline() {
+  if (state_.formulaChanged || state_.dataAccepted) {
+    // New data: their view becomes the home view, fitted to the window.
+    home_ = {state_.autoViewpoint, state_.viewpoint, state_.viewpointXText, state_.viewpointYText,
+             state_.viewpointZText};
+    state_.magnification = {};
+  }
   state_.formulaChanged = false;
   state_.dataAccepted = false;
   cursors_.ShowCursor(CursorRole::Wait);
@@ -204,18 +213,24 @@ void Program::ShowBaseWithMarks() {
 }
 
 ErrorCode Program::ShowFromViewpoint(const TypedViewpoint& viewpoint) {
-  PictureState& pictures = canvas_.Pictures();
-  canvas_.EndRecording();
   const ProgramState before = state_;
   state_.autoViewpoint = false;
   state_.viewpoint = viewpoint.point;
   state_.viewpointXText = viewpoint.texts[0];
   state_.viewpointYText = viewpoint.texts[1];
   state_.viewpointZText = viewpoint.texts[2];
-  const ErrorCode refusal = ComputeSurface();
+  const ErrorCode code = ShowCurrentView();
   // Abandoned or refused: the last picture stays, from the last viewpoint.
+  if (abandoned_ || code != error::kNone) state_ = before;
+  return code;
+}
+
+ErrorCode Program::ShowCurrentView() {
+  PictureState& pictures = canvas_.Pictures();
+  canvas_.EndRecording();
+  const ErrorCode refusal = ComputeSurface();
+  // Abandoned or refused: the last picture stays; the caller puts back its state.
   if (abandoned_ || refusal != error::kNone) {
-    state_ = before;
     canvas_.RefreshPicture(ScreenRefresh::kClearedFirst);
     if (refusal != error::kNone) ShowError(messages_, refusal);
     return refusal;
@@ -254,8 +269,8 @@ bool Program::ViewpointAllowed(const Point3& viewpoint) {
   return view.proportionOk && formula.overflowCount() <= kMostOverflows;
 }
 
-bool Program::TurnView(const ViewTurn& turn) {
-  if (surface_.contour.empty()) return false;
+ViewMove Program::TurnView(const ViewTurn& turn) {
+  if (surface_.contour.empty()) return {};
   // The point itself as well as its typed form: rounding to the texts must
   // not let a stopped move creep along the limit.
   const auto allowed = [this](const Point3& p) {
@@ -265,12 +280,63 @@ bool Program::TurnView(const ViewTurn& turn) {
   // Turns go on from where the last one ended, not from its rounding.
   const bool turnedLast = !state_.autoViewpoint && lastTurn_ && lastTurn_->shown == state_.viewpoint;
   const Point3 from = turnedLast ? lastTurn_->reached : state_.viewpoint;
-  const Point3 to = TurnViewpointWithin(from, surface_.sample.target, turn, allowed);
+  const LimitedTurn turned = TurnViewpointWithin(from, surface_.sample.target, turn, allowed);
+  const Point3& to = turned.viewpoint;
   const std::optional<TypedViewpoint> typed = TypeViewpoint(to);
-  if (!typed || (!state_.autoViewpoint && typed->point == state_.viewpoint)) return false;
+  if (!typed || (!state_.autoViewpoint && typed->point == state_.viewpoint)) return {false, turned.stoppedAtLimit};
   ShowFromViewpoint(*typed);
   lastTurn_ = TurnEnd{to, typed->point};
-  return true;
+  return {true, turned.stoppedAtLimit};
+}
+
+ViewMove Program::MagnifyView(Real by, Real x, Real y) {
+  if (surface_.contour.empty()) return {};
+  const LimitedMagnification to = MagnifiedAbout(state_.magnification, by, x, y, state_.metrics);
+  return ShowMagnified(to);
+}
+
+ViewMove Program::PanView(Real dx, Real dy) {
+  if (surface_.contour.empty()) return {};
+  return ShowMagnified(Panned(state_.magnification, dx, dy, state_.metrics));
+}
+
+ViewMove Program::ShowMagnified(const LimitedMagnification& to) {
+  if (to.magnification == state_.magnification) return {false, to.stoppedAtLimit};
+  const Magnification before = state_.magnification;
+  state_.magnification = to.magnification;
+  if (ShowCurrentView() != error::kNone || abandoned_) {
+    state_.magnification = before;
+    return {};
+  }
+  return {true, to.stoppedAtLimit};
+}
+
+ViewMove Program::ShowHomeView() {
+  if (surface_.contour.empty()) return {};
+  const bool atHome = state_.magnification == Magnification{} && state_.autoViewpoint == home_.autoViewpoint &&
+                      (home_.autoViewpoint || state_.viewpoint == home_.viewpoint);
+  if (atHome) return {};
+  const ProgramState before = state_;
+  state_.autoViewpoint = home_.autoViewpoint;
+  state_.viewpoint = home_.viewpoint;
+  state_.viewpointXText = home_.viewpointXText;
+  state_.viewpointYText = home_.viewpointYText;
+  state_.viewpointZText = home_.viewpointZText;
+  state_.magnification = {};
+  if (ShowCurrentView() != error::kNone || abandoned_) {
+    state_ = before;
+    return {};
+  }
+  return {true, false};
+}
+
+ViewMove Program::LookFromAbove() {
+  if (surface_.contour.empty()) return {};
+  const Point3 offset = state_.viewpoint - surface_.sample.target;
+  constexpr Real kDegreesPerRadian = 180 / std::numbers::pi_v<Real>;
+  // Around to the side of lower y, then up as far as the turns allow.
+  const Real around = -90 - std::atan2(offset.y, offset.x) * kDegreesPerRadian;
+  return TurnView({std::remainder(around, Real{360}), 180, 1});
 }
 
 void Program::DrawMarks() {

@@ -11,6 +11,7 @@
 #include "shell/canvas.h"
 #include "shell/program_state.h"
 #include "shell/typed_viewpoint.h"
+#include "shell/view_move.h"
 #include "surface/client_metrics.h"
 #include "surface/kept_heights.h"
 #include "surface/surface_picture.h"
@@ -81,9 +82,22 @@ class Program {
   // figure in front of the viewer, not too tall, few overflows).
   [[nodiscard]] bool ViewpointAllowed(const Point3& viewpoint);
   // Turns the viewpoint in force by `turn`, each step stopped at the last
-  // allowed position, and shows the picture from there. False when there
-  // is no surface to turn or the viewpoint stays where it was.
-  bool TurnView(const ViewTurn& turn);
+  // allowed position, and shows the picture from there. Not moved when
+  // there is no surface to turn or the viewpoint stays where it was.
+  ViewMove TurnView(const ViewTurn& turn);
+  // The picture magnified `by` times more about the client point (x, y),
+  // within 1 and 64 times the fitted picture, computed again for it.
+  ViewMove MagnifyView(Real by, Real x, Real y);
+  // The picture moved dx client pixels right and dy down, never wholly off
+  // the window.
+  ViewMove PanView(Real dx, Real dy);
+  // Back to the view of the data: the viewpoint last typed in the dialog or
+  // chosen automatically, with no magnification and no pan.
+  ViewMove ShowHomeView();
+  // The viewpoint raised, at its distance, as high over the target as the
+  // picture allows, from the side of lower y (x then grows to the right and
+  // y up the window, as on a map).
+  ViewMove LookFromAbove();
   // After memory ran out part-way through anything: drops the computation and
   // every picture, clears the screen and enables the menu, so that the
   // program goes on as after a refused figure (new data, a smaller window).
@@ -134,14 +148,29 @@ class Program {
   // with the marks on it.
   void ReplayWithMarks();
 
+  // Computes the picture for the inputs, viewpoint and magnification in
+  // force and shows it with the marks, as ShowFromViewpoint says.
+  ErrorCode ShowCurrentView();
+  // Shows the picture at the magnification `to` unless it is the one shown.
+  ViewMove ShowMagnified(const LimitedMagnification& to);
+
   // Where the last turn ended, and the typed viewpoint shown for it.
   struct TurnEnd {
     Point3 reached;
     Point3 shown;
   };
+  // The viewpoint of the data, as the dialog last accepted them.
+  struct HomeView {
+    bool autoViewpoint = true;
+    Point3 viewpoint;
+    std::string viewpointXText;
+    std::string viewpointYText;
+    std::string viewpointZText;
+  };
 
   ProgramState state_;
   std::optional<TurnEnd> lastTurn_;
+  HomeView home_;
   WorkerPool workers_;
   KeptHeights keptHeights_;
   SurfacePicture surface_;

@@ -11,6 +11,7 @@
 #include "shell/tool_mode.h"
 #include "surface/client_metrics.h"
 #include "surface/lines_side.h"
+#include "surface/magnification.h"
 #include "surface/point3.h"
 #include "surface/surface_marks.h"
 #include "surface/surface_mode.h"
@@ -61,6 +62,9 @@ struct ProgramState {
   Real sideY = 0;
   Point3 viewpoint;
   bool autoViewpoint = true;
+  // The picture magnified and moved on the window; new data bring it back to
+  // the fitted picture.
+  Magnification magnification;
 
   // Options set by the menu; ResetOptions brings them back to these values.
   ToolMode toolMode = ToolMode::kCurvatureReadout;

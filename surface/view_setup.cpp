@@ -101,7 +101,7 @@ RawFigure PlaceRawFigure(Formula& formula, const DomainSample& sample, const Poi
 }  // namespace
 
 ViewSetup ComputeViewSetup(Formula& formula, const DomainSample& sample, const Point3& viewpoint,
-                           const ClientMetrics& metrics) {
+                           const ClientMetrics& metrics, const Magnification& magnification) {
   ViewSetup view;
   view.proportionOk = false;
   const RawFigure figure = PlaceRawFigure(formula, sample, viewpoint, view);
@@ -120,13 +120,20 @@ ViewSetup ComputeViewSetup(Formula& formula, const DomainSample& sample, const P
     return view;
   }
 
-  const Real s = std::min(su, sv);
+  const Real fitted = std::min(su, sv);
+  const Real fittedOffU = ((figure.u.max + figure.u.min) * fitted - (metrics.frameLeft + metrics.frameRight)) / 2;
+  const Real fittedOffV = ((figure.v.max + figure.v.min) * fitted - metrics.clientH) / 2;
+  // The fitted picture's point p is shown at c + F·(p − c) + pan.
+  const Real f = magnification.factor;
+  const Real s = fitted * f;
   view.e1 *= s;
   view.e2 *= s;
   view.vDotE1 *= s;
   view.vDotE2 *= s;
-  view.offU = ((figure.u.max + figure.u.min) * s - (metrics.frameLeft + metrics.frameRight)) / 2;
-  view.offV = ((figure.v.max + figure.v.min) * s - metrics.clientH) / 2;
+  // Unmagnified, these are the fitted offsets to the last bit.
+  const FittedCentre c = FittedCentre::Of(metrics);
+  view.offU = f * fittedOffU - (1 - f) * c.x - magnification.panX;
+  view.offV = f * fittedOffV - (1 - f) * c.y - magnification.panY;
   view.proportionOk =
       AllFinite({view.offU, view.offV, view.depthScale, view.depthOffset, view.zFloor, view.vDotE1, view.vDotE2}) &&
       AllFinite(view.e1) && AllFinite(view.e2) && !view.behindViewer;

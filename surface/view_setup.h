@@ -6,6 +6,7 @@
 #include "formula/formula.h"
 #include "surface/client_metrics.h"
 #include "surface/domain_sample.h"
+#include "surface/magnification.h"
 #include "surface/point3.h"
 #include "surface/screen_point.h"
 
@@ -81,8 +82,11 @@ inline std::optional<ScreenPoint> ViewSetup::ProjectPoint(const Point3& p) const
   return RoundToScreenPoint(*real);
 }
 
+// The view fitted to the metrics' frame, then magnified and moved as
+// `magnification` says: the projection itself is scaled and shifted, so
+// everything computed from the view is exact for the picture as shown.
 ViewSetup ComputeViewSetup(Formula& formula, const DomainSample& sample, const Point3& viewpoint,
-                           const ClientMetrics& metrics);
+                           const ClientMetrics& metrics, const Magnification& magnification = {});
 
 // Whether some point of the figure that the view set-up places (the surface
 // over its 7 x 7 grid of the domain and the corners of the scaffold floor)

@@ -41,8 +41,9 @@ Point3 TurnViewpoint(const Point3& viewpoint, const Point3& target, const ViewTu
   return FromSpherical(target, s);
 }
 
-Point3 TurnViewpointWithin(const Point3& viewpoint, const Point3& target, const ViewTurn& turn,
-                           const std::function<bool(const Point3&)>& allowed) {
+LimitedTurn TurnViewpointWithin(const Point3& viewpoint, const Point3& target, const ViewTurn& turn,
+                                const std::function<bool(const Point3&)>& allowed) {
+  bool stopped = false;
   // One step, as a fraction t of its whole: 0 is where it starts.
   const auto stepped = [&](const Point3& from, const ViewTurn& whole, Real t) {
     return TurnViewpoint(from, target,
@@ -51,6 +52,7 @@ Point3 TurnViewpointWithin(const Point3& viewpoint, const Point3& target, const 
   const auto step = [&](const Point3& from, const ViewTurn& whole) {
     const Point3 to = stepped(from, whole, 1);
     if (allowed(to)) return to;
+    stopped = true;
     Real lo = 0;
     Real hi = 1;
     for (int i = 0; i < kStopHalvings; ++i) {
@@ -63,7 +65,7 @@ Point3 TurnViewpointWithin(const Point3& viewpoint, const Point3& target, const 
   if (turn.aroundDegrees != 0) v = step(v, {turn.aroundDegrees, 0, 1});
   if (turn.upDegrees != 0) v = step(v, {0, turn.upDegrees, 1});
   if (turn.distanceFactor != 1) v = step(v, {0, 0, turn.distanceFactor});
-  return v;
+  return {v, stopped};
 }
 
 }  // namespace tremolas

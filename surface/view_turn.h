@@ -20,10 +20,17 @@ struct ViewTurn {
 // viewpoint never passes over the vertical line.
 [[nodiscard]] Point3 TurnViewpoint(const Point3& viewpoint, const Point3& target, const ViewTurn& turn);
 
+// Where a turn held within limits ended, and whether a limit stopped it
+// short of the whole turn asked for.
+struct LimitedTurn {
+  Point3 viewpoint;
+  bool stoppedAtLimit = false;
+};
+
 // The same, step by step, where each step that would take the viewpoint to
 // a position that `allowed` refuses stops at the last position it accepts
 // on the way (found by halving).
-[[nodiscard]] Point3 TurnViewpointWithin(const Point3& viewpoint, const Point3& target, const ViewTurn& turn,
-                                         const std::function<bool(const Point3&)>& allowed);
+[[nodiscard]] LimitedTurn TurnViewpointWithin(const Point3& viewpoint, const Point3& target, const ViewTurn& turn,
+                                              const std::function<bool(const Point3&)>& allowed);
 
 }  // namespace tremolas

@@ -201,7 +201,8 @@ void HeadlessBackend::ShowNotice(NoticeKind kind) {
 void HeadlessBackend::FollowMouse(const WindowMessage& message) {
   const MessageKind kind = message.kind;
   if (kind == MessageKind::kMouseMove || kind == MessageKind::kButtonDown || kind == MessageKind::kButtonUp ||
-      kind == MessageKind::kRightButtonDown || kind == MessageKind::kRightButtonUp) {
+      kind == MessageKind::kRightButtonDown || kind == MessageKind::kRightButtonUp ||
+      kind == MessageKind::kMiddleButtonDown || kind == MessageKind::kMiddleButtonUp || kind == MessageKind::kWheel) {
     cursorPosition_ = message.point;  // the client area's origin is the screen's
   }
 }

@@ -80,13 +80,27 @@ void CanvasWidget::PostMouse(MessageKind kind, QMouseEvent* event) {
 void CanvasWidget::mouseMoveEvent(QMouseEvent* event) { PostMouse(MessageKind::kMouseMove, event); }
 
 void CanvasWidget::mousePressEvent(QMouseEvent* event) {
-  if (event->button() == Qt::LeftButton) PostMouse(MessageKind::kButtonDown, event);
-  if (event->button() == Qt::RightButton) PostMouse(MessageKind::kRightButtonDown, event);
+  switch (event->button()) {
+    case Qt::LeftButton: PostMouse(MessageKind::kButtonDown, event); break;
+    case Qt::RightButton:
+      // The right button with Shift moves the picture, as the middle one does, until it is released.
+      rightButtonPans_ = event->modifiers().testFlag(Qt::ShiftModifier);
+      PostMouse(rightButtonPans_ ? MessageKind::kMiddleButtonDown : MessageKind::kRightButtonDown, event);
+      break;
+    case Qt::MiddleButton: PostMouse(MessageKind::kMiddleButtonDown, event); break;
+    default: break;
+  }
 }
 
 void CanvasWidget::mouseReleaseEvent(QMouseEvent* event) {
-  if (event->button() == Qt::LeftButton) PostMouse(MessageKind::kButtonUp, event);
-  if (event->button() == Qt::RightButton) PostMouse(MessageKind::kRightButtonUp, event);
+  switch (event->button()) {
+    case Qt::LeftButton: PostMouse(MessageKind::kButtonUp, event); break;
+    case Qt::RightButton:
+      PostMouse(rightButtonPans_ ? MessageKind::kMiddleButtonUp : MessageKind::kRightButtonUp, event);
+      break;
+    case Qt::MiddleButton: PostMouse(MessageKind::kMiddleButtonUp, event); break;
+    default: break;
+  }
 }
 
 void CanvasWidget::wheelEvent(QWheelEvent* event) {
@@ -94,18 +108,28 @@ void CanvasWidget::wheelEvent(QWheelEvent* event) {
   wheelEighths_ += event->angleDelta().y();
   const int notches = wheelEighths_ / kEighthsPerNotch;
   wheelEighths_ -= notches * kEighthsPerNotch;
-  if (notches != 0) post_(WindowMessage::Wheel(notches));
+  if (notches == 0) return;
+  const MessageKind kind =
+      event->modifiers().testFlag(Qt::ControlModifier) ? MessageKind::kControlWheel : MessageKind::kWheel;
+  post_(WindowMessage::Wheel(notches, ToDevice(event->globalPosition()), kind));
 }
 
 void CanvasWidget::keyPressEvent(QKeyEvent* event) {
   std::optional<ViewKey> key;
+  const bool plain = (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) == 0;
   switch (event->key()) {
     case Qt::Key_Left: key = ViewKey::kLeft; break;
     case Qt::Key_Right: key = ViewKey::kRight; break;
     case Qt::Key_Up: key = ViewKey::kUp; break;
     case Qt::Key_Down: key = ViewKey::kDown; break;
-    case Qt::Key_Plus: key = ViewKey::kNearer; break;
-    case Qt::Key_Minus: key = ViewKey::kFarther; break;
+    // "=" is "+" without Shift on many keyboards.
+    case Qt::Key_Plus:
+    case Qt::Key_Equal: key = ViewKey::kMagnify; break;
+    case Qt::Key_Minus: key = ViewKey::kReduce; break;
+    case Qt::Key_Home: key = ViewKey::kHome; break;
+    case Qt::Key_T:
+      if (plain) key = ViewKey::kFromAbove;
+      break;
     default: break;
   }
   if (key) {

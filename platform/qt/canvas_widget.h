@@ -41,7 +41,8 @@ class CanvasWidget final : public QWidget {
   const PixelCanvas& screen_;
   ScreenView* view_ = nullptr;
   Poster post_;
-  int wheelEighths_ = 0;  // of a degree, turned and not yet a whole notch
+  int wheelEighths_ = 0;          // of a degree, turned and not yet a whole notch
+  bool rightButtonPans_ = false;  // the right button was pressed with Shift
 };
 
 }  // namespace tremolas

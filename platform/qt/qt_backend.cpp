@@ -84,9 +84,9 @@ struct QtBackend::Impl {
 
   void Post(const WindowMessage& message) { queue.Post(message); }
   // Shows what the program drew while it handled the last message; in the
-  // main loop a mouse move draws nothing unless it turns the view.
+  // main loop a mouse move draws nothing unless it turns or moves the view.
   void ShowDrawing() {
-    const bool turning = QGuiApplication::mouseButtons().testFlag(Qt::RightButton);
+    const bool turning = (QGuiApplication::mouseButtons() & (Qt::RightButton | Qt::MiddleButton)) != Qt::NoButton;
     if (window && (lastTaken != MessageKind::kMouseMove || turning)) window->Canvas().update();
   }
   // A modal window gives the keyboard back to the main window when it closes,

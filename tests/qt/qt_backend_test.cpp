@@ -437,34 +437,51 @@ TEST(QtBackend, TheRightButtonTheWheelAndTheViewKeysBecomeTheirMessages) {
   }
   QTest::mousePress(canvas, Qt::RightButton, {}, QPoint(30, 40));
   QTest::mouseRelease(canvas, Qt::RightButton, {}, QPoint(50, 40));
+  // The middle button, and the right one with Shift, move the picture.
+  QTest::mousePress(canvas, Qt::MiddleButton, {}, QPoint(30, 40));
+  QTest::mouseRelease(canvas, Qt::MiddleButton, {}, QPoint(50, 40));
+  QTest::mousePress(canvas, Qt::RightButton, Qt::ShiftModifier, QPoint(30, 40));
+  QTest::mouseRelease(canvas, Qt::RightButton, {}, QPoint(50, 40));
   const QPoint at(30, 40);
-  for (const int delta : {120, 60, 60, -240}) {
-    QWheelEvent wheel(at, canvas->mapToGlobal(QPointF(at)), {}, {0, delta}, Qt::NoButton, {}, Qt::NoScrollPhase, false);
+  struct Turn {
+    int delta;
+    Qt::KeyboardModifiers modifiers;
+  };
+  for (const Turn turn : {Turn{120, {}}, Turn{60, {}}, Turn{60, {}}, Turn{-240, {}}, Turn{120, Qt::ControlModifier}}) {
+    QWheelEvent wheel(at, canvas->mapToGlobal(QPointF(at)), {}, {0, turn.delta}, Qt::NoButton, turn.modifiers,
+                      Qt::NoScrollPhase, false);
     QApplication::sendEvent(canvas, &wheel);
   }
-  for (const Qt::Key key : {Qt::Key_Left, Qt::Key_Right, Qt::Key_Up, Qt::Key_Down, Qt::Key_Plus, Qt::Key_Minus}) {
-    QTest::keyClick(canvas, key);
-  }
+  const Qt::Key keyPresses[] = {Qt::Key_Left,  Qt::Key_Right, Qt::Key_Up,   Qt::Key_Down, Qt::Key_Plus,
+                                Qt::Key_Equal, Qt::Key_Minus, Qt::Key_Home, Qt::Key_T};
+  for (const Qt::Key key : keyPresses) QTest::keyClick(canvas, key);
+  QTest::keyClick(canvas, Qt::Key_T, Qt::ControlModifier);  // not a view key
   std::vector<WindowMessage> taken;
   while (const std::optional<WindowMessage> message = backend.PeekMessage()) {
     if (message->kind != MessageKind::kMouseMove && message->kind != MessageKind::kPaint) taken.push_back(*message);
   }
-  const std::vector<MessageKind> kinds{MessageKind::kRightButtonDown, MessageKind::kRightButtonUp, MessageKind::kWheel,
-                                       MessageKind::kWheel, MessageKind::kWheel};
-  ASSERT_EQ(taken.size(), kinds.size() + 6);
+  using enum MessageKind;
+  const std::vector<MessageKind> kinds{
+      kRightButtonDown, kRightButtonUp, kMiddleButtonDown, kMiddleButtonUp, kMiddleButtonDown, kMiddleButtonUp, kWheel,
+      kWheel,           kWheel,         kControlWheel};
+  const ViewKey keys[] = {ViewKey::kLeft,    ViewKey::kRight,  ViewKey::kUp,   ViewKey::kDown,     ViewKey::kMagnify,
+                          ViewKey::kMagnify, ViewKey::kReduce, ViewKey::kHome, ViewKey::kFromAbove};
+  ASSERT_EQ(taken.size(), kinds.size() + std::size(keys));
   for (std::size_t i = 0; i < kinds.size(); ++i) EXPECT_EQ(taken[i].kind, kinds[i]) << i;
   const qreal ratio = canvas->devicePixelRatioF();
-  EXPECT_EQ(taken[1].client,
-            (PixelPoint{static_cast<std::int16_t>(50 * ratio), static_cast<std::int16_t>(40 * ratio)}));
-  // Half notches add up to a whole one.
-  EXPECT_EQ(taken[2].wheelNotches, 1);
-  EXPECT_EQ(taken[3].wheelNotches, 1);
-  EXPECT_EQ(taken[4].wheelNotches, -2);
-  const ViewKey keys[] = {ViewKey::kLeft, ViewKey::kRight,  ViewKey::kUp,
-                          ViewKey::kDown, ViewKey::kNearer, ViewKey::kFarther};
-  for (std::size_t i = 0; i < 6; ++i) {
-    EXPECT_EQ(taken[5 + i].kind, MessageKind::kKey);
-    EXPECT_EQ(taken[5 + i].key, keys[i]);
+  const auto device = [ratio](QPoint p) {
+    return PixelPoint{static_cast<std::int16_t>(p.x() * ratio), static_cast<std::int16_t>(p.y() * ratio)};
+  };
+  EXPECT_EQ(taken[1].client, device({50, 40}));
+  // Half notches add up to a whole one; a wheel message carries the pointer.
+  EXPECT_EQ(taken[6].wheelNotches, 1);
+  EXPECT_EQ(taken[6].point, device(canvas->mapToGlobal(at)));
+  EXPECT_EQ(taken[7].wheelNotches, 1);
+  EXPECT_EQ(taken[8].wheelNotches, -2);
+  EXPECT_EQ(taken[9].wheelNotches, 1);
+  for (std::size_t i = 0; i < std::size(keys); ++i) {
+    EXPECT_EQ(taken[kinds.size() + i].kind, MessageKind::kKey);
+    EXPECT_EQ(taken[kinds.size() + i].key, keys[i]) << i;
   }
 }
 

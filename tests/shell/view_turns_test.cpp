@@ -102,15 +102,17 @@ TEST_F(ViewTurnsTest, OnlyTheLatestOfTheWaitingMovesIsDrawn) {
   EXPECT_EQ(state().formula.evaluationCount() - evaluations, onePicture);
 }
 
+WindowMessage ControlWheel(int notches) { return WindowMessage::Wheel(notches, {}, MessageKind::kControlWheel); }
+
 TEST_F(ViewTurnsTest, WaitingWheelNotchesAreTakenTogether) {
   const Real before = Length(Offset());
-  backend.Post(WindowMessage::Wheel(2));
-  backend.Post(WindowMessage::Wheel(-1));
-  backend.Post(WindowMessage::Key(ViewKey::kLeft));
-  Send(WindowMessage::Wheel(1));
+  backend.Post(ControlWheel(2));
+  backend.Post(ControlWheel(-1));
+  backend.Post(WindowMessage::Wheel(1));
+  Send(ControlWheel(1));
   EXPECT_NEAR(Length(Offset()) / before, 1 / (1.1L * 1.1L), 1e-3L);
   ASSERT_NE(backend.PendingMessage(), nullptr);
-  EXPECT_EQ(backend.PendingMessage()->kind, MessageKind::kKey);
+  EXPECT_EQ(backend.PendingMessage()->kind, MessageKind::kWheel) << "a wheel without Ctrl is not taken with them";
 }
 
 TEST_F(ViewTurnsTest, TheWheelAndTheKeysMoveTheViewpointByTheirSteps) {
@@ -121,10 +123,8 @@ TEST_F(ViewTurnsTest, TheWheelAndTheKeysMoveTheViewpointByTheirSteps) {
     Real up;        // degrees
   };
   const Case cases[] = {
-      {WindowMessage::Wheel(1), 1 / 1.1L, 0, 0},
-      {WindowMessage::Wheel(-2), 1.21L, 0, 0},
-      {WindowMessage::Key(ViewKey::kNearer), 1 / 1.1L, 0, 0},
-      {WindowMessage::Key(ViewKey::kFarther), 1.1L, 0, 0},
+      {ControlWheel(1), 1 / 1.1L, 0, 0},
+      {ControlWheel(-2), 1.21L, 0, 0},
       {WindowMessage::Key(ViewKey::kLeft), 1, 5, 0},
       {WindowMessage::Key(ViewKey::kRight), 1, -5, 0},
       {WindowMessage::Key(ViewKey::kUp), 1, 0, 5},
@@ -157,7 +157,7 @@ TEST_F(ViewTurnsTest, TheViewpointStopsWhereTheDialogWouldRefuseIt) {
   EXPECT_REAL_NEAR(Length(state().viewpoint - high), 0, 2e-3L) << "a degree higher is refused";
 
   // Much nearer: stops there too, with a picture and no refusal shown.
-  for (int i = 0; i < 40; ++i) Send(WindowMessage::Wheel(1));
+  for (int i = 0; i < 40; ++i) Send(ControlWheel(1));
   const Point3 near = state().viewpoint;
   EXPECT_NE(ViewpointFootPlace(0, 0, 1.5L, 1.5L, near), FootPlace::kInside);
   EXPECT_GT(Length(near - target), 0.999L * Length(high - target));

@@ -49,7 +49,9 @@ TEST(TurnViewpoint, AFullTurnComesBackAndNoTurnStaysPut) {
   EXPECT_REAL_NEAR(back.x, viewpoint.x, kTolerance * 10);
   EXPECT_REAL_NEAR(back.y, viewpoint.y, kTolerance * 10);
   EXPECT_REAL_NEAR(back.z, viewpoint.z, kTolerance * 10);
-  EXPECT_EQ(TurnViewpointWithin(viewpoint, target, {}, [](const Point3&) { return false; }), viewpoint);
+  const LimitedTurn none = TurnViewpointWithin(viewpoint, target, {}, [](const Point3&) { return false; });
+  EXPECT_EQ(none.viewpoint, viewpoint);
+  EXPECT_FALSE(none.stoppedAtLimit) << "no turn asked for meets no limit";
 }
 
 TEST(TurnViewpointWithin, EachStepStopsAtTheLastAllowedPositionAndTheNextStillMoves) {
@@ -57,15 +59,18 @@ TEST(TurnViewpointWithin, EachStepStopsAtTheLastAllowedPositionAndTheNextStillMo
   const Point3 viewpoint{5, 0, 1};
   // Allowed: lower than 3 and farther than 4 from the target.
   const auto allowed = [](const Point3& p) { return p.z < 3 && Length(p) > 4; };
-  const Point3 raised = TurnViewpointWithin(viewpoint, target, {90, 60, 1}, allowed);
+  const LimitedTurn raisedTurn = TurnViewpointWithin(viewpoint, target, {90, 60, 1}, allowed);
+  EXPECT_TRUE(raisedTurn.stoppedAtLimit);
+  const Point3 raised = raisedTurn.viewpoint;
   EXPECT_REAL_NEAR(raised.z, 3, 1e-6L) << "the rise stops just under the limit";
   EXPECT_LT(raised.z, 3);
   EXPECT_REAL_NEAR(Around(raised), 90, 1e-12L) << "the turn around was allowed whole";
   EXPECT_REAL_NEAR(Length(raised), Length(viewpoint), 1e-14L);
 
-  const Point3 nearer = TurnViewpointWithin(viewpoint, target, {0, 0, 0.1L}, allowed);
+  const Point3 nearer = TurnViewpointWithin(viewpoint, target, {0, 0, 0.1L}, allowed).viewpoint;
   EXPECT_REAL_NEAR(Length(nearer), 4, 1e-6L);
   EXPECT_GT(Length(nearer), 4);
+  EXPECT_FALSE(TurnViewpointWithin(viewpoint, target, {-30, 5, 1.5L}, allowed).stoppedAtLimit);
 }
 
 }  // namespace
