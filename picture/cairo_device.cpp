@@ -33,7 +33,10 @@ void CairoDevice::Begin(ClientSize size) {
 void CairoDevice::Draw(const Stroke& stroke) {
   cairo_new_path(context_);
   const auto offset = static_cast<double>(placement_.penOffset);
-  for (const PixelPoint& p : stroke.points) cairo_line_to(context_, p.x + offset, p.y + offset);
+  for (const PicturePoint& p : stroke.points) {
+    cairo_line_to(context_, static_cast<double>(PicturePoint::InPixels(p.x)) + offset,
+                  static_cast<double>(PicturePoint::InPixels(p.y)) + offset);
+  }
   SetSourceColour(context_, ColourOnWhite(stroke));
   cairo_stroke(context_);
 }

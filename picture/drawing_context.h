@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "picture/picture_point.h"
+
 namespace tremolas {
 
 // A 24-bit colour with red in the low byte: 0x00BBGGRR.
@@ -22,16 +24,21 @@ constexpr Colour kWhite = Rgb(255, 255, 255);
 enum class DrawMode : std::uint8_t { Not = 6, XorPen = 7, Nop = 11, CopyPen = 13 };
 
 // Anything lines and text can be drawn onto: the screen canvas, a recording,
-// or both at once. Coordinates are client pixels, rows growing downwards.
+// or both at once. Coordinates are client pixels, rows growing downwards;
+// lines run between points of a 256th of a pixel, which the pixel canvases
+// round to whole pixels and the vector files keep.
 class DrawingContext {
  public:
   virtual ~DrawingContext() = default;
   virtual void SetMode(DrawMode mode) = 0;
   // A solid pen one pixel wide.
   virtual void SelectPen(Colour colour) = 0;
-  virtual void MoveTo(std::int16_t x, std::int16_t y) = 0;
-  // Draws from the current position to (x, y); the end pixel is not drawn.
-  virtual void LineTo(std::int16_t x, std::int16_t y) = 0;
+  virtual void MoveTo(PicturePoint to) = 0;
+  // Draws from the current position to `to`; on pixels the end pixel is not drawn.
+  virtual void LineTo(PicturePoint to) = 0;
+  // The same at whole pixels.
+  void MoveTo(std::int16_t x, std::int16_t y) { MoveTo(PicturePoint::AtPixel(x, y)); }
+  void LineTo(std::int16_t x, std::int16_t y) { LineTo(PicturePoint::AtPixel(x, y)); }
   // Black text on white, its top-left corner at (x, y); `text` is UTF-8.
   virtual void TextOut(std::int16_t x, std::int16_t y, std::string_view text) = 0;
 };

@@ -1,6 +1,8 @@
 #include "picture/palette_canvas.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 #include <string>
 
 #include "picture/text_encoding.h"
@@ -24,6 +26,12 @@ Colour Combine(DrawMode mode, Colour pixel, Colour pen) {
 }
 
 std::int32_t Scaled(std::int32_t side, std::int32_t scale) { return std::max(side, 0) * scale; }
+
+// A point far off a canvas of a large scale is held at the edge of 32 bits.
+std::int32_t CanvasCoordinate(std::int64_t pixel) {
+  return static_cast<std::int32_t>(std::clamp<std::int64_t>(pixel, std::numeric_limits<std::int32_t>::min(),
+                                                            std::numeric_limits<std::int32_t>::max()));
+}
 
 }  // namespace
 
@@ -71,21 +79,21 @@ void PaletteCanvas::SelectPen(Colour colour) {
   combineCurrent_ = false;
 }
 
-void PaletteCanvas::MoveTo(std::int16_t x, std::int16_t y) {
-  positionX_ = x;
-  positionY_ = y;
+void PaletteCanvas::MoveTo(PicturePoint to) {
+  positionX_ = CanvasCoordinate(PicturePoint::ScaledPixel(to.x, scale_));
+  positionY_ = CanvasCoordinate(PicturePoint::ScaledPixel(to.y, scale_));
 }
 
-void PaletteCanvas::LineTo(std::int16_t x, std::int16_t y) {
+void PaletteCanvas::LineTo(PicturePoint to) {
   const std::int32_t fromX = positionX_;
   const std::int32_t fromY = positionY_;
-  MoveTo(x, y);
+  MoveTo(to);
   if (mode_ == DrawMode::Nop) return;
   if (!combineCurrent_) PrepareCombine();
   std::uint8_t* const pixels = pixels_.data();
   const std::size_t rowLength = static_cast<std::size_t>(size_.width);
-  RasteriseThickLine(fromX * scale_, fromY * scale_, x * scale_, y * scale_, scale_ * pixelRatio_, size_.width,
-                     size_.height, [&](std::int32_t px, std::int32_t py) {
+  RasteriseThickLine(fromX, fromY, positionX_, positionY_, scale_ * pixelRatio_, size_.width, size_.height,
+                     [&](std::int32_t px, std::int32_t py) {
                        std::uint8_t& pixel = pixels[static_cast<std::size_t>(py) * rowLength + px];
                        pixel = combine_[pixel];
                      });

@@ -45,8 +45,11 @@ class PaletteCanvas final : public DrawingContext {
 
   void SetMode(DrawMode mode) override;
   void SelectPen(Colour colour) override;
-  void MoveTo(std::int16_t x, std::int16_t y) override;
-  void LineTo(std::int16_t x, std::int16_t y) override;
+  using DrawingContext::LineTo;
+  using DrawingContext::MoveTo;
+  // Each point is drawn at the canvas pixel it lies in.
+  void MoveTo(PicturePoint to) override;
+  void LineTo(PicturePoint to) override;
   void TextOut(std::int16_t x, std::int16_t y, std::string_view text) override;
 
  private:
@@ -65,6 +68,7 @@ class PaletteCanvas final : public DrawingContext {
   bool overflowed_ = false;
   DrawMode mode_ = DrawMode::CopyPen;
   Colour pen_ = kBlack;
+  // In the canvas's pixels.
   std::int32_t positionX_ = 0;
   std::int32_t positionY_ = 0;
   std::array<std::uint8_t, kMostColours> combine_{};

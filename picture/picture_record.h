@@ -5,6 +5,7 @@
 #include <variant>
 
 #include "picture/drawing_context.h"
+#include "picture/picture_point.h"
 
 namespace tremolas {
 
@@ -18,13 +19,11 @@ struct ModeRecord {
   bool operator==(const ModeRecord&) const = default;
 };
 struct MoveRecord {
-  std::int16_t x;
-  std::int16_t y;
+  PicturePoint to;
   bool operator==(const MoveRecord&) const = default;
 };
 struct LineRecord {
-  std::int16_t x;
-  std::int16_t y;
+  PicturePoint to;
   bool operator==(const LineRecord&) const = default;
 };
 struct TextRecord {

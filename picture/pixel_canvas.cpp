@@ -112,15 +112,18 @@ Colour PixelCanvas::PixelAt(std::int32_t x, std::int32_t y) const {
   return Rgb(p[2], p[1], p[0]);
 }
 
-void PixelCanvas::MoveTo(std::int16_t x, std::int16_t y) {
-  positionX_ = x;
-  positionY_ = y;
+void PixelCanvas::MoveTo(PicturePoint to) {
+  const PixelPoint pixel = to.Pixel();
+  positionX_ = pixel.x;
+  positionY_ = pixel.y;
 }
 
-void PixelCanvas::LineTo(std::int16_t x, std::int16_t y) {
+void PixelCanvas::LineTo(PicturePoint to) {
   const std::int16_t fromX = positionX_;
   const std::int16_t fromY = positionY_;
-  MoveTo(x, y);
+  MoveTo(to);
+  const std::int16_t x = positionX_;
+  const std::int16_t y = positionY_;
   if (mode_ == DrawMode::Nop || !KeepsPixels()) return;
   // The brush's square follows the thin line by its top-left corner.
   MarkChanged(std::min(fromX, x), std::max(fromX, x) + pixelRatio_, std::min(fromY, y),

@@ -67,8 +67,11 @@ class PixelCanvas final : public DrawingContext {
 
   void SetMode(DrawMode mode) override { mode_ = mode; }
   void SelectPen(Colour colour) override { pen_ = colour; }
-  void MoveTo(std::int16_t x, std::int16_t y) override;
-  void LineTo(std::int16_t x, std::int16_t y) override;
+  using DrawingContext::LineTo;
+  using DrawingContext::MoveTo;
+  // Each point is drawn at the pixel it lies in.
+  void MoveTo(PicturePoint to) override;
+  void LineTo(PicturePoint to) override;
   void TextOut(std::int16_t x, std::int16_t y, std::string_view text) override;
 
   bool operator==(const PixelCanvas& other) const { return size_ == other.size_ && bgrx_ == other.bgrx_; }

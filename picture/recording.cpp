@@ -15,8 +15,8 @@ constexpr std::size_t kFullRunRecords = 2048;
 
 void Recording::SetMode(DrawMode mode) { Add(ModeRecord{mode}); }
 void Recording::SelectPen(Colour colour) { Add(PenRecord{colour}); }
-void Recording::MoveTo(std::int16_t x, std::int16_t y) { Add(MoveRecord{x, y}); }
-void Recording::LineTo(std::int16_t x, std::int16_t y) { Add(LineRecord{x, y}); }
+void Recording::MoveTo(PicturePoint to) { Add(MoveRecord{to}); }
+void Recording::LineTo(PicturePoint to) { Add(LineRecord{to}); }
 void Recording::TextOut(std::int16_t x, std::int16_t y, std::string_view text) {
   Add(TextRecord{x, y, std::string(text)});
 }

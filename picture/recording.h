@@ -15,8 +15,10 @@ class Recording final : public DrawingContext {
  public:
   void SetMode(DrawMode mode) override;
   void SelectPen(Colour colour) override;
-  void MoveTo(std::int16_t x, std::int16_t y) override;
-  void LineTo(std::int16_t x, std::int16_t y) override;
+  using DrawingContext::LineTo;
+  using DrawingContext::MoveTo;
+  void MoveTo(PicturePoint to) override;
+  void LineTo(PicturePoint to) override;
   void TextOut(std::int16_t x, std::int16_t y, std::string_view text) override;
 
   // Records the whole of `picture` by reference: the same as playing it into

@@ -38,12 +38,12 @@ class CombiningLinesOnly final : public DrawingContext {
     target_.SetMode(mode);
   }
   void SelectPen(Colour colour) override { target_.SelectPen(colour); }
-  void MoveTo(std::int16_t x, std::int16_t y) override { target_.MoveTo(Scaled(x), Scaled(y)); }
-  void LineTo(std::int16_t x, std::int16_t y) override {
+  void MoveTo(PicturePoint to) override { target_.MoveTo(Scaled(to)); }
+  void LineTo(PicturePoint to) override {
     if (mode_ == DrawMode::CopyPen) {
-      target_.MoveTo(Scaled(x), Scaled(y));
+      target_.MoveTo(Scaled(to));
     } else {
-      target_.LineTo(Scaled(x), Scaled(y));
+      target_.LineTo(Scaled(to));
     }
   }
   void TextOut(std::int16_t, std::int16_t, std::string_view) override {}
@@ -51,9 +51,13 @@ class CombiningLinesOnly final : public DrawingContext {
  private:
   // A canvas is at most kLargestSmoothSide wide and tall, so only a point
   // far outside it is moved to the edge of the coordinates.
-  [[nodiscard]] std::int16_t Scaled(std::int16_t c) const {
-    constexpr std::int32_t kLimit = std::numeric_limits<std::int16_t>::max();
-    return static_cast<std::int16_t>(std::clamp(std::int32_t{c} * scale_, -kLimit, kLimit));
+  [[nodiscard]] PicturePoint Scaled(PicturePoint p) const {
+    static constexpr std::int64_t kLimit =
+        std::int64_t{std::numeric_limits<std::int16_t>::max()} * PicturePoint::kUnitsPerPixel;
+    const auto scaled = [this](std::int32_t c) {
+      return static_cast<std::int32_t>(std::clamp(std::int64_t{c} * scale_, -kLimit, kLimit));
+    };
+    return {scaled(p.x), scaled(p.y)};
   }
 
   PixelCanvas& target_;

@@ -6,7 +6,10 @@
 
 #include "picture/atomic_file.h"
 #include "picture/bitmap_font.h"
+#include "picture/coordinate_text.h"
 #include "picture/text_encoding.h"
+#include "picture/vector_device.h"
+#include "picture/vector_replay.h"
 
 namespace tremolas {
 namespace {
@@ -35,64 +38,54 @@ std::string XmlEscaped(std::string_view utf8) {
   return escaped;
 }
 
-// XML text of what the canvas shows: the characters that survive the
-// Windows-1252 code page.
-std::string XmlText(std::string_view windows1252) { return XmlEscaped(Windows1252ToUtf8(windows1252)); }
+std::string Point(PicturePoint p) { return CoordinateText(p.x) + " " + CoordinateText(p.y); }
 
-// Joins consecutive lines of one pen and mode into one path element.
-class SvgEncoder {
+// Writes each stroke as a polyline of one path element; strokes of one pen
+// and blend that follow each other share the element. A path is moved half a
+// pixel right and down, so that its lines run where the screen's do, through
+// the middle of the pixels their points lie in.
+class SvgDevice final : public VectorDevice {
  public:
-  SvgEncoder(ClientSize size, std::string_view title) {
+  explicit SvgDevice(std::string_view title) : title_(title) {}
+
+  void Begin(ClientSize size) override {
     const std::string w = std::to_string(size.width);
     const std::string h = std::to_string(size.height);
     out_ =
         "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
         "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" +
         w + "\" height=\"" + h + "\" viewBox=\"0 0 " + w + " " + h + "\">\n" +
-        (title.empty() ? std::string() : "<title>" + XmlEscaped(title) + "</title>\n") + "<rect width=\"" + w +
+        (title_.empty() ? std::string() : "<title>" + XmlEscaped(title_) + "</title>\n") + "<rect width=\"" + w +
         "\" height=\"" + h +
         "\" fill=\"#ffffff\"/>\n"
-        // crispEdges keeps one-pixel lines on whole pixels, as on the screen.
-        "<g fill=\"none\" stroke-width=\"1\" shape-rendering=\"crispEdges\">\n";
+        "<g fill=\"none\" stroke-width=\"1\" stroke-linejoin=\"round\">\n";
   }
 
-  void Add(const PenRecord& r) {
-    EndPath();
-    pen_ = r.colour;
-  }
-  void Add(const ModeRecord& r) {
-    EndPath();
-    mode_ = r.mode;
-  }
-  void Add(const MoveRecord& r) {
-    x_ = r.x;
-    y_ = r.y;
-  }
-  void Add(const LineRecord& r) {
-    if (mode_ != DrawMode::Nop) {
-      if (!pathOpen_ || pathEndX_ != x_ || pathEndY_ != y_) {
-        if (!pathOpen_) StartPath();
-        path_ += " M" + std::to_string(x_) + " " + std::to_string(y_);
-      }
-      path_ += " L" + std::to_string(r.x) + " " + std::to_string(r.y);
-      pathEndX_ = r.x;
-      pathEndY_ = r.y;
+  void Draw(const Stroke& stroke) override {
+    if (pathOpen_ && (stroke.pen != pen_ || stroke.blend != blend_)) EndPath();
+    if (!pathOpen_) {
+      pathOpen_ = true;
+      pen_ = stroke.pen;
+      blend_ = stroke.blend;
+      path_.clear();
+    } else {
+      path_ += ' ';
     }
-    x_ = r.x;
-    y_ = r.y;
+    path_ += "M" + Point(stroke.points.front());
+    for (const PicturePoint& p : stroke.points.subspan(1)) path_ += " L" + Point(p);
   }
-  void Add(const TextRecord& r) {
+
+  void Draw(const TextLine& line) override {
     EndPath();
-    const std::string codes = Utf8ToWindows1252(r.text);
-    const std::string x = std::to_string(r.x);
-    const std::string width = std::to_string(codes.size() * kGlyphWidth);
-    out_ += "<rect x=\"" + x + "\" y=\"" + std::to_string(r.y) + "\" width=\"" + width + "\" height=\"" +
+    const std::string x = std::to_string(line.topLeft.x);
+    const std::string width = std::to_string(line.cells * kGlyphWidth);
+    out_ += "<rect x=\"" + x + "\" y=\"" + std::to_string(line.topLeft.y) + "\" width=\"" + width + "\" height=\"" +
             std::to_string(kGlyphHeight) + "\" fill=\"#ffffff\"/>\n";
-    out_ += "<text x=\"" + x + "\" y=\"" + std::to_string(r.y + kGlyphAscent) +
+    out_ += "<text x=\"" + x + "\" y=\"" + std::to_string(line.topLeft.y + kGlyphAscent) +
             "\" fill=\"#000000\" font-family=\"monospace\" font-size=\"" + std::to_string(kGlyphHeight) + "px\"" +
             // The cells it covers on the screen, in any font the reader has.
-            (codes.empty() ? std::string() : " textLength=\"" + width + "\" lengthAdjust=\"spacingAndGlyphs\"") +
-            " xml:space=\"preserve\">" + XmlText(codes) + "</text>\n";
+            (line.cells == 0 ? std::string() : " textLength=\"" + width + "\" lengthAdjust=\"spacingAndGlyphs\"") +
+            " xml:space=\"preserve\">" + XmlEscaped(line.text) + "</text>\n";
   }
 
   std::string Finish() && {
@@ -102,41 +95,29 @@ class SvgEncoder {
   }
 
  private:
-  void StartPath() {
-    pathOpen_ = true;
-    path_.clear();
-  }
   void EndPath() {
     if (!pathOpen_) return;
     pathOpen_ = false;
-    const bool inverting = mode_ == DrawMode::Not;
-    const bool blending = inverting || mode_ == DrawMode::XorPen;
+    const bool inverting = blend_ == StrokeBlend::Invert;
     out_ += "<path stroke=\"" + HexColour(inverting ? kWhite : pen_) + "\"";
-    if (blending) out_ += " style=\"mix-blend-mode:difference\"";
-    out_ += " d=\"" + path_.substr(1) + "\"/>\n";
+    if (blend_ != StrokeBlend::Copy) out_ += " style=\"mix-blend-mode:difference\"";
+    out_ += " transform=\"translate(.5 .5)\" d=\"" + path_ + "\"/>\n";
   }
 
+  std::string_view title_;
   std::string out_;
   std::string path_;
   bool pathOpen_ = false;
-  std::int16_t pathEndX_ = 0;
-  std::int16_t pathEndY_ = 0;
   Colour pen_ = kBlack;
-  DrawMode mode_ = DrawMode::CopyPen;
-  std::int16_t x_ = 0;
-  std::int16_t y_ = 0;
+  StrokeBlend blend_ = StrokeBlend::Copy;
 };
 
 }  // namespace
 
 std::string EncodeSvg(const Picture& picture, ClientSize size, std::string_view title) {
-  SvgEncoder encoder(size, title);
-  picture.ForEachRun([&encoder](std::span<const PictureRecord> run) {
-    for (const PictureRecord& record : run) {
-      std::visit([&encoder](const auto& r) { encoder.Add(r); }, record);
-    }
-  });
-  return std::move(encoder).Finish();
+  SvgDevice device(title);
+  ReplayOnto(picture, size, device);
+  return std::move(device).Finish();
 }
 
 WriteOutcome WriteSvgFile(const Picture& picture, ClientSize size, const std::filesystem::path& path,

@@ -8,6 +8,7 @@
 
 #include "picture/atomic_file.h"
 #include "picture/bitmap_font.h"
+#include "picture/coordinate_text.h"
 #include "picture/text_encoding.h"
 #include "picture/vector_device.h"
 #include "picture/vector_replay.h"
@@ -23,15 +24,12 @@ std::string Integer(std::int64_t value) {
   return {text, end};
 }
 
-// The middle of a pixel, where its line runs: a whole number and a half.
-std::string PixelMiddle(std::int32_t pixel) {
-  const std::int64_t doubled = 2 * static_cast<std::int64_t>(pixel) + 1;
-  const bool negative = doubled < 0;
-  const std::int64_t magnitude = negative ? -doubled : doubled;
-  return (negative ? "-" : "") + Integer(magnitude / 2) + ".5";
+// A point moved to where its pixel's line runs: half a pixel right and down,
+// to the middle of the pixel it lies in.
+std::string Point(PicturePoint p) {
+  constexpr std::int64_t kHalfPixel = PicturePoint::kUnitsPerPixel / 2;
+  return "(" + CoordinateText(p.x + kHalfPixel) + "," + CoordinateText(p.y + kHalfPixel) + ")";
 }
-
-std::string Point(PixelPoint p) { return "(" + PixelMiddle(p.x) + "," + PixelMiddle(p.y) + ")"; }
 
 // The text as LaTeX sets it in any font encoding: its special characters
 // written as commands.

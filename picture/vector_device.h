@@ -5,6 +5,7 @@
 
 #include "picture/client_size.h"
 #include "picture/drawing_context.h"
+#include "picture/picture_point.h"
 #include "picture/pixel_point.h"
 
 namespace tremolas {
@@ -14,10 +15,10 @@ namespace tremolas {
 // inverted whatever the pen.
 enum class StrokeBlend : std::uint8_t { Copy, ExclusiveOr, Invert };
 
-// One polyline of the picture: at least two points, in client pixels, all in
-// one pen and blend.
+// One polyline of the picture: at least two points, each different from the
+// one before it, in 256ths of a client pixel, all in one pen and blend.
 struct Stroke {
-  std::span<const PixelPoint> points;
+  std::span<const PicturePoint> points;
   Colour pen;
   StrokeBlend blend;
 };

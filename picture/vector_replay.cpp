@@ -34,10 +34,10 @@ class StrokeGatherer {
     EndStroke();
     mode_ = r.mode;
   }
-  void Add(const MoveRecord& r) { position_ = {r.x, r.y}; }
+  void Add(const MoveRecord& r) { position_ = r.to; }
   void Add(const LineRecord& r) {
-    const PixelPoint to{r.x, r.y};
-    if (mode_ != DrawMode::Nop) {
+    const PicturePoint to = r.to;
+    if (mode_ != DrawMode::Nop && to != position_) {
       if (points_.empty() || points_.back() != position_) {
         EndStroke();
         points_.push_back(position_);
@@ -71,10 +71,10 @@ class StrokeGatherer {
   }
 
   VectorDevice& device_;
-  std::vector<PixelPoint> points_;
+  std::vector<PicturePoint> points_;
   Colour pen_ = kBlack;
   DrawMode mode_ = DrawMode::CopyPen;
-  PixelPoint position_;
+  PicturePoint position_;
 };
 
 }  // namespace

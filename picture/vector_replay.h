@@ -7,8 +7,8 @@
 namespace tremolas {
 
 // Plays the picture onto a vector device: consecutive lines of one pen and
-// mode that join end to start become one stroke; lines in the Nop mode are
-// left out, as the screen leaves them.
+// mode that join end to start become one stroke; lines of no length, and
+// lines in the Nop mode, are left out, as the screen leaves them.
 void ReplayOnto(const Picture& picture, ClientSize size, VectorDevice& device);
 
 }  // namespace tremolas

@@ -65,8 +65,9 @@ class WmfEncoder {
     Word(0);
     End();
   }
-  void Add(const MoveRecord& r) { Point(kMetaMoveTo, r.x, r.y); }
-  void Add(const LineRecord& r) { Point(kMetaLineTo, r.x, r.y); }
+  // The metafile's coordinates are whole pixels.
+  void Add(const MoveRecord& r) { Point(kMetaMoveTo, r.to.Pixel().x, r.to.Pixel().y); }
+  void Add(const LineRecord& r) { Point(kMetaLineTo, r.to.Pixel().x, r.to.Pixel().y); }
   void Add(const TextRecord& r) {
     const std::string text = Utf8ToWindows1252(r.text);
     Begin(kMetaTextOut);

@@ -20,18 +20,18 @@ ClientRect Canvas::ClientArea() const {
   return {0, 0, ClampToInt16(size.width), ClampToInt16(size.height)};
 }
 
-void Canvas::CanvasMoveTo(std::int16_t x, std::int16_t y) {
-  screen_.MoveTo(x, y);
+void Canvas::CanvasMoveTo(PicturePoint to) {
+  screen_.MoveTo(to);
   if (recording_) {
-    recording_->MoveTo(x, y);
+    recording_->MoveTo(to);
     ++changes_;
   }
 }
 
-void Canvas::CanvasLineTo(std::int16_t x, std::int16_t y) {
-  screen_.LineTo(x, y);
+void Canvas::CanvasLineTo(PicturePoint to) {
+  screen_.LineTo(to);
   if (recording_) {
-    recording_->LineTo(x, y);
+    recording_->LineTo(to);
     ++changes_;
   }
 }

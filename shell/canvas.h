@@ -52,9 +52,12 @@ class Canvas final : public DrawingContext {
   // The whole client area, as the screen is sized.
   [[nodiscard]] ClientRect ClientArea() const;
 
-  void CanvasMoveTo(std::int16_t x, std::int16_t y);
+  // The screen draws at the pixel each point lies in, the recording keeps the point.
+  void CanvasMoveTo(PicturePoint to);
+  void CanvasMoveTo(std::int16_t x, std::int16_t y) { CanvasMoveTo(PicturePoint::AtPixel(x, y)); }
   // The end pixel is not drawn.
-  void CanvasLineTo(std::int16_t x, std::int16_t y);
+  void CanvasLineTo(PicturePoint to);
+  void CanvasLineTo(std::int16_t x, std::int16_t y) { CanvasLineTo(PicturePoint::AtPixel(x, y)); }
   // Plays the picture onto the screen and appends it to the recording.
   void PlayPicture(const Picture& picture);
   // Screen only: border in the pen and mode, inside white.
@@ -88,8 +91,10 @@ class Canvas final : public DrawingContext {
 
   void SetMode(DrawMode mode) override;
   void SelectPen(Colour colour) override { SetPenColor(colour); }
-  void MoveTo(std::int16_t x, std::int16_t y) override { CanvasMoveTo(x, y); }
-  void LineTo(std::int16_t x, std::int16_t y) override { CanvasLineTo(x, y); }
+  using DrawingContext::LineTo;
+  using DrawingContext::MoveTo;
+  void MoveTo(PicturePoint to) override { CanvasMoveTo(to); }
+  void LineTo(PicturePoint to) override { CanvasLineTo(to); }
   void TextOut(std::int16_t x, std::int16_t y, std::string_view text) override;
 
  private:

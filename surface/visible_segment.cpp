@@ -13,8 +13,6 @@ constexpr int kShortestHalvedPiece = 3;
 // a pixel) a partly hidden piece is dropped.
 constexpr int kMaxHalvings = 18;
 
-std::int16_t ToPixel(Real v) { return static_cast<std::int16_t>(RoundToInteger(v)); }
-
 // Whether a point is seen on `side`, given its tests against the upper and
 // the lower edges. A point behind a nearer sheet of the surface lies below
 // that sheet's upper edge and above its lower edge, so it fails both; a point
@@ -113,17 +111,21 @@ bool VisibleSegmentDrawer::Visible(const ScreenPoint& p, LinesSide side) const {
       side, [&] { return map_.VisibleAgainstUpper(p); }, [&] { return map_.VisibleAgainstLower(p); });
 }
 
-void VisibleSegmentDrawer::DrawLine(const ScreenPoint& a, const ScreenPoint& b) { DrawPixelLine(a.x, a.y, b.x, b.y); }
-
-void VisibleSegmentDrawer::DrawLine(const RealScreenPoint& a, const RealScreenPoint& b) {
-  DrawPixelLine(ToPixel(a.x), ToPixel(a.y), ToPixel(b.x), ToPixel(b.y));
+void VisibleSegmentDrawer::DrawLine(const ScreenPoint& a, const ScreenPoint& b) {
+  DrawPictureLine(PicturePoint::AtPixel(a.x, a.y), PicturePoint::AtPixel(b.x, b.y));
 }
 
-void VisibleSegmentDrawer::DrawPixelLine(std::int16_t ax, std::int16_t ay, std::int16_t bx, std::int16_t by) {
-  // The end pixel is not drawn: a line to the pixel it starts at shows nothing.
-  if (ax != bx || ay != by) ++linesDrawn_;
-  canvas_.MoveTo(ax, ay);
-  canvas_.LineTo(bx, by);
+void VisibleSegmentDrawer::DrawLine(const RealScreenPoint& a, const RealScreenPoint& b) {
+  DrawPictureLine(PicturePoint::Nearest(a.x, a.y), PicturePoint::Nearest(b.x, b.y));
+}
+
+void VisibleSegmentDrawer::DrawPictureLine(PicturePoint a, PicturePoint b) {
+  // A line of no length shows nothing anywhere and is not drawn.
+  if (a == b) return;
+  // The end pixel is not drawn: a line to the pixel it starts at shows nothing there.
+  if (a.Pixel() != b.Pixel()) ++linesDrawn_;
+  canvas_.MoveTo(a);
+  canvas_.LineTo(b);
 }
 
 }  // namespace tremolas

@@ -7,6 +7,7 @@
 
 #include "formula/formula.h"
 #include "picture/drawing_context.h"
+#include "picture/picture_point.h"
 #include "surface/lines_side.h"
 #include "surface/point3.h"
 #include "surface/screen_point.h"
@@ -60,7 +61,7 @@ class VisibleSegmentDrawer {
   bool Visible(const ScreenPoint& p, LinesSide side) const;
   void DrawLine(const ScreenPoint& a, const ScreenPoint& b);
   void DrawLine(const RealScreenPoint& a, const RealScreenPoint& b);
-  void DrawPixelLine(std::int16_t ax, std::int16_t ay, std::int16_t bx, std::int16_t by);
+  void DrawPictureLine(PicturePoint a, PicturePoint b);
 
   Formula& formula_;
   const ViewSetup& view_;

@@ -78,8 +78,8 @@ TEST(Picture, AppendingBetweenRecordsKeepsTheOrder) {
   recording.LineTo(9, 9);
   const std::vector<PictureRecord> records = recording.Close().Records();
   ASSERT_EQ(records.size(), Recorded(2).RecordCount() + 2);
-  EXPECT_EQ(records.front(), PictureRecord(MoveRecord{1, 1}));
-  EXPECT_EQ(records.back(), PictureRecord(LineRecord{9, 9}));
+  EXPECT_EQ(records.front(), PictureRecord(MoveRecord{PicturePoint::AtPixel(1, 1)}));
+  EXPECT_EQ(records.back(), PictureRecord(LineRecord{PicturePoint::AtPixel(9, 9)}));
 }
 
 // The program continues the picture on every refresh and pen change; a long

@@ -26,8 +26,9 @@ TEST(SvgWriter, WhiteBackgroundLinesAsPathsAndEscapedText) {
 
   EXPECT_TRUE(Contains(svg, "width=\"640\" height=\"452\" viewBox=\"0 0 640 452\""));
   EXPECT_TRUE(Contains(svg, "<rect width=\"640\" height=\"452\" fill=\"#ffffff\"/>"));
-  EXPECT_TRUE(Contains(svg, "stroke=\"#000000\" d=\"M1 2 L30 2 L30 40\""));
-  EXPECT_TRUE(Contains(svg, "stroke=\"#009600\" d=\"M5 5 L6 7\""));
+  // Each line runs through the middle of its pixels.
+  EXPECT_TRUE(Contains(svg, "stroke=\"#000000\" transform=\"translate(.5 .5)\" d=\"M1 2 L30 2 L30 40\""));
+  EXPECT_TRUE(Contains(svg, "stroke=\"#009600\" transform=\"translate(.5 .5)\" d=\"M5 5 L6 7\""));
   EXPECT_FALSE(Contains(svg, "L60 60"));
   EXPECT_TRUE(Contains(svg, "z= x&lt;y &amp; &quot;á&quot;</text>"));
   EXPECT_TRUE(Contains(svg, "<text x=\"20\" y=\"408\""));
@@ -41,7 +42,8 @@ TEST(SvgWriter, InvertingModesBlendByDifference) {
   recording.SetMode(DrawMode::Not);
   recording.LineTo(10, 10);
   const std::string svg = EncodeSvg(recording.Close(), {20, 20});
-  EXPECT_TRUE(Contains(svg, "stroke=\"#ffffff\" style=\"mix-blend-mode:difference\" d=\"M0 0 L10 10\""));
+  EXPECT_TRUE(Contains(
+      svg, "stroke=\"#ffffff\" style=\"mix-blend-mode:difference\" transform=\"translate(.5 .5)\" d=\"M0 0 L10 10\""));
 }
 
 }  // namespace

@@ -161,8 +161,9 @@ TEST_F(CanvasTest, AsADrawingContextItDrawsOnBothAndSelectPenIsSetPenColor) {
   canvas_.EndRecording();
   const std::vector<PictureRecord> records = canvas_.Pictures().pictureSlot[canvas_.Pictures().slotToggle].Records();
   const std::vector<PictureRecord> tail(records.end() - 4, records.end());
-  EXPECT_EQ(tail, (std::vector<PictureRecord>{PenRecord{kBlue}, ModeRecord{DrawMode::XorPen}, MoveRecord{0, 50},
-                                              LineRecord{50, 50}}));
+  EXPECT_EQ(tail, (std::vector<PictureRecord>{PenRecord{kBlue}, ModeRecord{DrawMode::XorPen},
+                                              MoveRecord{PicturePoint::AtPixel(0, 50)},
+                                              LineRecord{PicturePoint::AtPixel(50, 50)}}));
 }
 
 TEST_F(CanvasTest, ClearingTouchesTheScreenOnly) {

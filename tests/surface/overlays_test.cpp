@@ -54,16 +54,17 @@ class WatchedCanvas final : public DrawingContext {
     pen_ = colour;
     pixels.SelectPen(colour);
   }
-  void MoveTo(std::int16_t x, std::int16_t y) override {
-    x_ = x;
-    y_ = y;
-    pixels.MoveTo(x, y);
+  using DrawingContext::LineTo;
+  using DrawingContext::MoveTo;
+  void MoveTo(PicturePoint to) override {
+    at_ = to.Pixel();
+    pixels.MoveTo(to);
   }
-  void LineTo(std::int16_t x, std::int16_t y) override {
-    lines.push_back({{x_, y_, x, y}, pen_, mode_});
-    x_ = x;
-    y_ = y;
-    pixels.LineTo(x, y);
+  void LineTo(PicturePoint to) override {
+    const PixelPoint end = to.Pixel();
+    lines.push_back({{at_.x, at_.y, end.x, end.y}, pen_, mode_});
+    at_ = end;
+    pixels.LineTo(to);
   }
   void TextOut(std::int16_t, std::int16_t, std::string_view) override {}
 
@@ -76,8 +77,7 @@ class WatchedCanvas final : public DrawingContext {
  private:
   DrawMode mode_ = DrawMode::CopyPen;
   Colour pen_ = kBlack;
-  std::int16_t x_ = 0;
-  std::int16_t y_ = 0;
+  PixelPoint at_;
 };
 
 TEST(DrawMesh, GreyInExclusiveOrACrossingShowsWhatWasThereBefore) {

@@ -14,27 +14,36 @@ struct RecordedLine {
   bool operator==(const RecordedLine&) const = default;
 };
 
-// Keeps the lines drawn onto it, each a move followed by a line.
+// A line as drawn, between points of a 256th of a pixel.
+struct RecordedPictureLine {
+  PicturePoint from;
+  PicturePoint to;
+  bool operator==(const RecordedPictureLine&) const = default;
+};
+
+// Keeps the lines drawn onto it: `lines` at the pixels the screen draws them
+// between, `pictureLines` at the points given.
 class RecordingCanvas : public DrawingContext {
  public:
+  using DrawingContext::LineTo;
+  using DrawingContext::MoveTo;
   void SetMode(DrawMode) override {}
   void SelectPen(Colour) override {}
-  void MoveTo(std::int16_t x, std::int16_t y) override {
-    x_ = x;
-    y_ = y;
-  }
-  void LineTo(std::int16_t x, std::int16_t y) override {
-    lines.push_back({x_, y_, x, y});
-    x_ = x;
-    y_ = y;
+  void MoveTo(PicturePoint to) override { at_ = to; }
+  void LineTo(PicturePoint to) override {
+    const PixelPoint a = at_.Pixel();
+    const PixelPoint b = to.Pixel();
+    lines.push_back({a.x, a.y, b.x, b.y});
+    pictureLines.push_back({at_, to});
+    at_ = to;
   }
   void TextOut(std::int16_t, std::int16_t, std::string_view) override {}
 
   std::vector<RecordedLine> lines;
+  std::vector<RecordedPictureLine> pictureLines;
 
  private:
-  std::int16_t x_ = 0;
-  std::int16_t y_ = 0;
+  PicturePoint at_;
 };
 
 }  // namespace tremolas::testing

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstddef>
+
 #include "recording_canvas.h"
 #include "surface/surface_picture.h"
 #include "surface_fixture.h"
@@ -78,8 +81,15 @@ TEST(SurfacePipelineTest, DefaultSurfaceIsDrawnInsideTheClientWithHiddenPartsLef
     VisibleSegmentDrawer transparentDrawer(formula, p.view, p.map, transparent);
     DrawSurface(p.contour, transparentDrawer, SurfaceMode::kTransparent);
 
-    EXPECT_EQ(transparent.lines.size(), 2 * p.contour.size());
-    EXPECT_GT(opaque.lines.size(), p.contour.size() / 2);
+    // Every node of some length, twice; a node of no length draws nothing.
+    const auto drawnNodes =
+        static_cast<std::size_t>(std::ranges::count_if(p.contour.nodes(), [](const ContourNode& node) {
+          const ScreenPoint a = RoundToScreenPoint(node.p1);
+          const ScreenPoint b = RoundToScreenPoint(node.p2);
+          return a.x != b.x || a.y != b.y;
+        }));
+    EXPECT_EQ(transparent.lines.size(), 2 * drawnNodes);
+    EXPECT_GT(opaque.lines.size(), drawnNodes / 2);
     EXPECT_LT(opaque.lines.size(), transparent.lines.size()) << "some of the outline is hidden";
     for (const RecordedLine& line : transparent.lines) {
       for (const auto& [x, y] : {std::pair{line.x1, line.y1}, std::pair{line.x2, line.y2}}) {
