@@ -48,6 +48,12 @@ appstreamcli validate --no-net "$metainfo" >/dev/null || {
 grep -q '<project_license>GPL-3.0-or-later</project_license>' "$metainfo" || fail "el metainfo no nombra la licencia"
 grep -q "<release version=\"$version\"" "$metainfo" || fail "el metainfo no tiene la versión $version"
 grep -q '<screenshot' "$metainfo" || fail "el metainfo no tiene captura"
+# The description in English, and its Spanish translation.
+flat=$(tr -s ' \n' ' ' <"$metainfo")
+for format in PDF TikZ; do
+  grep -qE "<p> [^<]*$format" <<<"$flat" || fail "la descripción del metainfo no nombra $format"
+  grep -qE "<p xml:lang=\"es\"> [^<]*$format" <<<"$flat" || fail "la traducción del metainfo no nombra $format"
+done
 grep -q "^Icon=tremolas$" "$desktop" || fail "la entrada no usa el icono tremolas"
 grep -q "^Exec=tremolas$" "$desktop" || fail "la entrada no abre tremolas"
 grep -q "GPL-3" "$share/doc/tremolas/copyright" || fail "el copyright no nombra la GPL-3"

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the Debian package with cpack and checks it: its files
-# (dpkg-deb -c), its dependencies, lintian without errors, and the program
-# run from the package's files unpacked into a temporary root.
+# (dpkg-deb -c), its fields and dependencies, lintian with nothing to say
+# (-I -E --pedantic), its programs and modules stripped, and the program run
+# from the package's files unpacked into a temporary root.
 # usage: check_package.sh BUILD_DIR VERSION
 set -euo pipefail
 build=$1
@@ -35,15 +36,28 @@ for package in libc6 libstdc++6 libqt6widgets6 libqt6gui6 libqt6core6 libpng16-1
   grep -qxF "$package" <<<"$names" || fail "el paquete no depende de $package: $depends"
 done
 [ "$(dpkg-deb -f "$deb" Version)" = "$version" ] || fail "versión del paquete"
+[ "$(dpkg-deb -f "$deb" Section)" = math ] || fail "la sección del paquete no es math"
+description=$(dpkg-deb -f "$deb" Description)
+for format in PDF TikZ; do
+  grep -q "$format" <<<"$description" || fail "la descripción del paquete no nombra $format"
+done
 
-lintian --tag-display-limit 0 "$deb" >"$work/lintian.log" 2>/dev/null || true
-if grep -q '^E:' "$work/lintian.log"; then
-  grep '^E:' "$work/lintian.log" >&2
-  fail "lintian da errores"
+# Every tag, down to the informational and pedantic ones; lintian's own
+# notes (such as running as root) go to stderr.
+lintian -I -E --pedantic --tag-display-limit 0 "$deb" >"$work/lintian.log" 2>/dev/null || true
+if [ -s "$work/lintian.log" ]; then
+  cat "$work/lintian.log" >&2
+  fail "lintian tiene algo que decir"
 fi
 
 root=$work/root
 dpkg-deb -x "$deb" "$root"
+for binary in "$root"/usr/bin/* "$root"/usr/lib/*/tremolas/*.so; do
+  file -b "$binary" | grep -q ', stripped' || fail "${binary#"$root"} no está despojado"
+  ! readelf -S "$binary" | grep -q ' \.comment ' || fail "${binary#"$root"} conserva .comment"
+done
+grep -q '^License: public-domain' "$root/usr/share/doc/tremolas/copyright" ||
+  fail "el copyright no nombra los glifos de dominio público"
 "$root/usr/bin/tremolas-render" --version | head -1 | grep -qx "tremolas-render $version" || fail "tremolas-render --version del paquete"
 "$root/usr/bin/tremolas-render" --formula 'x^2-y^2' -o "$work/silla.png" || fail "tremolas-render del paquete no dibuja"
 pngcheck -q "$work/silla.png" >/dev/null || fail "tremolas-render del paquete no escribe un PNG válido"
