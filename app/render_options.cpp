@@ -305,8 +305,41 @@ constexpr OptionRow kOptions[] = {
     {"--version", "", "dice la versión del programa y termina", SetRequest<RenderRequest::kVersion>, 'V'},
 };
 
-// The width of an option and its value in the usage, before the summary.
+// The width of an option and its value in the usage, before the summary,
+// and the widest line of the usage, in characters.
 constexpr std::size_t kUsageColumn = 28;
+constexpr std::size_t kUsageWidth = 79;
+
+// The characters of a UTF-8 text.
+std::size_t Characters(std::string_view text) {
+  return static_cast<std::size_t>(
+      std::ranges::count_if(text, [](char c) { return (static_cast<unsigned char>(c) & 0xC0U) != 0x80U; }));
+}
+
+// An option's line of the usage: `head` (the option and its value), then
+// its summary from the column on, the words that do not fit carried over to
+// lines of their own at the column.
+std::string UsageEntry(std::string head, std::string_view summary) {
+  head.resize(std::max(head.size() + 1, kUsageColumn), ' ');
+  std::string entry = head;
+  std::size_t width = Characters(head);
+  bool lineStart = true;
+  for (const std::string& word : Split(summary, ' ')) {
+    if (!lineStart && width + 1 + Characters(word) > kUsageWidth) {
+      entry += "\n" + std::string(kUsageColumn, ' ');
+      width = kUsageColumn;
+      lineStart = true;
+    }
+    if (!lineStart) {
+      entry += ' ';
+      ++width;
+    }
+    entry += word;
+    width += Characters(word);
+    lineStart = false;
+  }
+  return entry + "\n";
+}
 
 std::string ExitText(RenderExit exit) { return std::to_string(static_cast<int>(exit)); }
 
@@ -429,8 +462,7 @@ std::string RenderUsage() {
     std::string line = option.letter != '\0' ? std::string("  -") + option.letter + ", " : std::string(6, ' ');
     line += option.name;
     if (!option.value.empty()) line += "=" + std::string(option.value);
-    line.resize(std::max(line.size() + 1, kUsageColumn), ' ');
-    usage += line + std::string(option.summary) + "\n";
+    usage += UsageEntry(std::move(line), option.summary);
   }
   return usage +
          "\nLas acciones (de --transparent a --readout) se hacen en el orden dado tras el\n"

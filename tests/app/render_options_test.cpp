@@ -238,5 +238,21 @@ TEST(ParseRenderCommandLine, EveryToolSelectsItsMenuItem) {
   }
 }
 
+TEST(RenderUsage, FitsSeventyNineColumnsWithTheShortNamesBesideTheLongOnes) {
+  const std::string usage = RenderUsage();
+  std::size_t start = 0;
+  for (std::size_t end = usage.find('\n'); end != std::string::npos; end = usage.find('\n', start)) {
+    const std::string line = usage.substr(start, end - start);
+    std::size_t characters = 0;
+    for (const char c : line) characters += (static_cast<unsigned char>(c) & 0xC0U) != 0x80U;
+    EXPECT_LE(characters, 79u) << line;
+    start = end + 1;
+  }
+  for (const char* entry :
+       {"\n  -o, --output=ARCHIVO ", "\n  -h, --help ", "\n  -V, --version ", "\n      --formula=TEXTO "}) {
+    EXPECT_NE(usage.find(entry), std::string::npos) << entry;
+  }
+}
+
 }  // namespace
 }  // namespace tremolas
