@@ -143,4 +143,13 @@ std::string MenuItemText(std::int16_t id) {
   return text;
 }
 
+std::string MenuTextOfItem(std::int16_t id) {
+  const auto menu =
+      std::ranges::find_if(kMenuBar, [id](const MenuEntry& m) { return FindLabel(m.entries, id).has_value(); });
+  if (menu == kMenuBar.end()) return {};
+  std::string text(menu->label);
+  std::erase(text, '&');
+  return text;
+}
+
 }  // namespace tremolas

@@ -30,6 +30,10 @@ struct MenuEntry {
 // mark; empty for an id that names no item.
 [[nodiscard]] std::string MenuItemText(std::int16_t id);
 
+// The label of the menu of the bar that holds the item `id` ("Líneas" for
+// "Debajo"), without the mnemonic mark; empty for an id that names no item.
+[[nodiscard]] std::string MenuTextOfItem(std::int16_t id);
+
 // The ids of every item of the main menu, in the menu's order.
 [[nodiscard]] std::vector<std::int16_t> MenuItemIds();
 

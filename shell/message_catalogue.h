@@ -29,9 +29,15 @@ constexpr const char* kAboutVersion = "Versión ";
 // click off the surface.
 constexpr const char* kDepthStatus = "Profundidad ";
 constexpr const char* kNoSurfaceNotice = "No hay superficie bajo el puntero";
-// The notices of a curve whose every piece is hidden on the side chosen.
-constexpr const char* kHiddenBelowNotice = "La línea queda por debajo de la superficie: «Líneas → Debajo» la muestra";
-constexpr const char* kHiddenAboveNotice = "La línea queda por encima de la superficie: «Líneas → Encima» la muestra";
+// The notice of a curve mostly hidden on the side chosen: its start, the
+// name of that side and what goes between it and the other choices, and its end.
+constexpr const char* kMostlyHiddenNotice = "Más de la mitad de la línea queda oculta con «";
+constexpr const char* kMostlyHiddenOthers = "»; se ve con ";
+constexpr const char* kMostlyHiddenOr = " o con ";
+// Hidden on both faces: what shows it.
+constexpr const char* kHiddenBehindNotice = "Más de la mitad de la línea queda oculta tras la superficie; se ve con ";
+// A plain click with the geodesic tool.
+constexpr const char* kGeodesicDragNotice = "Arrastre desde el punto: la dirección del arrastre es la de la geodésica";
 
 // The progress of a long computation in the status line: the percentage
 // done goes between the two parts.

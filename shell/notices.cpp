@@ -1,7 +1,9 @@
 #include "shell/notices.h"
 
+#include "resources/menu_ids.h"
+#include "resources/menu_resource.h"
 #include "shell/message_catalogue.h"
-#include "shell/show_error.h"
+#include "shell/option_items.h"
 
 namespace tremolas {
 namespace {
@@ -15,14 +17,36 @@ ErrorCode MessageOf(ToolNotice notice) {
   return error::kNone;
 }
 
+// A menu item as the notices name it: «Menu → Item».
+std::string ItemPath(std::int16_t item) { return "«" + MenuTextOfItem(item) + " → " + MenuItemText(item) + "»"; }
+
 }  // namespace
 
 void FlashMissNotice(WindowSystem& window) { window.ShowStatusNotice(kNoSurfaceNotice, kStatusNoticeTime); }
 
-void ShowHiddenCurveNotice(WindowSystem& window, LinesSide side) {
-  window.ShowStatusNotice(side == LinesSide::kAbove ? kHiddenBelowNotice : kHiddenAboveNotice, kStatusNoticeTime);
+std::string MostlyHiddenCurveText(LinesSide side) {
+  if (side == LinesSide::kBothSides) {
+    return kHiddenBehindNotice + ItemPath(menu_id::kTransparent);
+  }
+  std::string text = kMostlyHiddenNotice + MenuItemText(OptionItem(side)) + kMostlyHiddenOthers;
+  bool first = true;
+  for (const LinesSide other : {LinesSide::kAbove, LinesSide::kBelow, LinesSide::kBothSides}) {
+    if (other == side) continue;
+    if (!first) text += kMostlyHiddenOr;
+    text += ItemPath(OptionItem(other));
+    first = false;
+  }
+  return text;
 }
 
-void ShowToolNotice(MessageDisplay& messages, ToolNotice notice) { ShowError(messages, MessageOf(notice)); }
+void ShowMostlyHiddenCurveNotice(WindowSystem& window, LinesSide side) {
+  window.ShowStatusNotice(MostlyHiddenCurveText(side), kStatusNoticeTime);
+}
+
+void ShowGeodesicDragNotice(WindowSystem& window) { window.ShowStatusNotice(kGeodesicDragNotice, kStatusNoticeTime); }
+
+void ShowToolNotice(WindowSystem& window, ToolNotice notice) {
+  window.ShowStatusNotice(MessageText(MessageOf(notice)), kStatusNoticeTime);
+}
 
 }  // namespace tremolas

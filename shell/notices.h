@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <string>
 
 #include "platform/message_display.h"
 #include "platform/window_system.h"
@@ -15,12 +16,16 @@ constexpr std::chrono::milliseconds kStatusNoticeTime{4000};
 // The miss notice of a click off the surface, in the status line.
 void FlashMissNotice(WindowSystem& window);
 
-// The notice of a curve drawn with `side` whose every piece was hidden: it
-// lies on the other side, and the menu item that shows it.
-void ShowHiddenCurveNotice(WindowSystem& window, LinesSide side);
+// The notice of a curve drawn with `side` of which more than half is hidden:
+// the menu items of the other choices, which show it.
+[[nodiscard]] std::string MostlyHiddenCurveText(LinesSide side);
+void ShowMostlyHiddenCurveNotice(WindowSystem& window, LinesSide side);
 
-// What a curve tool says about a point where it cannot start, as an error
-// message of the program's catalogue.
-void ShowToolNotice(MessageDisplay& messages, ToolNotice notice);
+// A plain click with the geodesic tool: a drag gives its direction.
+void ShowGeodesicDragNotice(WindowSystem& window);
+
+// What a curve tool says about a point where it cannot start, a fact of the
+// surface's geometry, in the status line.
+void ShowToolNotice(WindowSystem& window, ToolNotice notice);
 
 }  // namespace tremolas

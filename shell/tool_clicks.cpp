@@ -1,5 +1,8 @@
 #include "shell/tool_clicks.h"
 
+#include <cmath>
+#include <optional>
+
 #include "shell/curvature_readout.h"
 #include "shell/held_button_messages.h"
 #include "shell/notices.h"
@@ -29,6 +32,41 @@ class WindowToolHost final : public ToolHost {
  private:
   WindowSystem& window_;
 };
+
+// A curve's length on the screen, and how much of it is seen.
+struct CurveLength {
+  Real whole = 0;
+  Real seen = 0;
+};
+
+// On `side` of an opaque surface; a piece with one end hidden counts half.
+CurveLength LengthSeen(const VisibleSegmentDrawer& drawer, const CurveMark& curve, LinesSide side) {
+  CurveLength length;
+  for (const std::vector<Point3>& run : curve.runs) {
+    std::optional<VisibleSegmentDrawer::SurfaceJoint> last;
+    for (const Point3& p : run) {
+      const VisibleSegmentDrawer::SurfaceJoint joint = drawer.Joint(p, side, SurfaceMode::kOpaque);
+      if (last && last->screen && joint.screen) {
+        const ScreenOffset d = *joint.screen - *last->screen;
+        const Real piece = std::hypot(static_cast<Real>(d.x), static_cast<Real>(d.y));
+        length.whole += piece;
+        length.seen += piece * static_cast<Real>(int{last->visible} + int{joint.visible}) / 2;
+      }
+      last = joint;
+    }
+  }
+  return length;
+}
+
+// Whether more than half of a curve drawn on an opaque surface is hidden on
+// the side it was drawn with while another choice would show it: of what
+// both faces show, for one face; of the whole curve, for both faces.
+bool MostlyHidden(const VisibleSegmentDrawer& drawer, const CurveMark& curve) {
+  if (curve.surfaceMode != SurfaceMode::kOpaque) return false;
+  const CurveLength both = LengthSeen(drawer, curve, LinesSide::kBothSides);
+  if (curve.side == LinesSide::kBothSides) return 2 * both.seen < both.whole;
+  return 2 * LengthSeen(drawer, curve, curve.side).seen < both.seen;
+}
 
 }  // namespace
 
@@ -60,7 +98,11 @@ PickResult ToolClicks::OnButtonDown(PixelPoint messagePoint) {
     }
     case ToolMode::kGeodesic: {
       const PixelPoint drag = DragRubberBand(canvas.Screen(), held, click);
-      if (drag.x != 0 || drag.y != 0) TraceGeodesic(surface, pen, host, click.x, click.y, drag.x, drag.y, state.depth);
+      if (drag.x != 0 || drag.y != 0) {
+        TraceGeodesic(surface, pen, host, click.x, click.y, drag.x, drag.y, state.depth);
+      } else {
+        ShowGeodesicDragNotice(window_);
+      }
       break;
     }
     case ToolMode::kCoordinateLines: CoordinateLinesTool(surface, pen, host, click.x, click.y, state.depth); break;
@@ -69,7 +111,7 @@ PickResult ToolClicks::OnButtonDown(PixelPoint messagePoint) {
       break;
   }
   if (!pen.Drawn().runs.empty()) {
-    if (drawer.LinesDrawn() == 0) ShowHiddenCurveNotice(window_, state.linesSide);
+    if (MostlyHidden(drawer, pen.Drawn())) ShowMostlyHiddenCurveNotice(window_, state.linesSide);
     program_.KeepMark(pen.TakeDrawn());
   }
   window_.ShowCursor(CursorRole::Default);

@@ -23,7 +23,9 @@ TEST(FlashMissNotice, SaysSoInTheStatusLineForAFewSecondsWithoutAPause) {
   EXPECT_TRUE(backend.notices().empty());
 }
 
-TEST(ShowToolNotice, EachNoticeShowsItsOwnErrorText) {
+// Facts of the surface's geometry, not errors: said in the status line, as
+// the miss is, with no box to close.
+TEST(ShowToolNotice, EachNoticeShowsItsOwnTextInTheStatusLine) {
   const std::vector<std::pair<ToolNotice, ErrorCode>> cases{
       {ToolNotice::kNoAsymptoticLines, error::kGaussPositive},
       {ToolNotice::kUmbilicPoint, error::kUmbilicPoint},
@@ -32,10 +34,21 @@ TEST(ShowToolNotice, EachNoticeShowsItsOwnErrorText) {
   for (const auto& [notice, code] : cases) {
     HeadlessBackend backend({10, 10});
     ShowToolNotice(backend, notice);
-    ASSERT_EQ(backend.messages().size(), 1u) << MessageText(code);
-    EXPECT_EQ(backend.messages()[0].text, MessageText(code));
-    EXPECT_EQ(backend.messages()[0].title, kErrorTitle);
+    EXPECT_TRUE(backend.messages().empty()) << MessageText(code);
+    ASSERT_EQ(backend.statusNotices().size(), 1u);
+    EXPECT_EQ(backend.statusNotices()[0].text, MessageText(code));
   }
+}
+
+TEST(MostlyHiddenCurveText, NamesTheSideChosenAndTheOtherChoices) {
+  EXPECT_EQ(MostlyHiddenCurveText(LinesSide::kAbove),
+            "Más de la mitad de la línea queda oculta con «Encima»; se ve con «Líneas → Debajo» o con «Líneas → Las "
+            "dos caras»");
+  EXPECT_EQ(MostlyHiddenCurveText(LinesSide::kBelow),
+            "Más de la mitad de la línea queda oculta con «Debajo»; se ve con «Líneas → Encima» o con «Líneas → Las "
+            "dos caras»");
+  EXPECT_EQ(MostlyHiddenCurveText(LinesSide::kBothSides),
+            "Más de la mitad de la línea queda oculta tras la superficie; se ve con «Superficie → Transparente»");
 }
 
 }  // namespace

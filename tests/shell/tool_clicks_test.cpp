@@ -6,11 +6,13 @@
 
 #include "platform/headless/headless_backend.h"
 #include "resources/menu_ids.h"
+#include "resources/menu_resource.h"
 #include "shell/curvature_readout.h"
 #include "shell/domain_entries.h"
 #include "shell/held_button_messages.h"
 #include "shell/main_window.h"
 #include "shell/message_catalogue.h"
+#include "shell/notices.h"
 #include "shell/read_formula.h"
 #include "shell/rubber_band.h"
 #include "tests/shell/surface_window_fixture.h"
@@ -106,8 +108,11 @@ TEST_F(ToolClickTest, TheGeodesicFollowsTheDragAndTheRubberBandLeavesNoTrace) {
   Command(24);
   const PixelPoint start = PixelOf(0.3L, -0.2L);
   Queue(MessageKind::kButtonUp, start);
-  Press(start);  // released where it was pressed: no geodesic
+  Press(start);  // released where it was pressed: no geodesic, and the status line says what to do
   EXPECT_TRUE(backend.screen() == surfaceOnly);
+  ASSERT_EQ(backend.statusNotices().size(), 1u);
+  EXPECT_EQ(backend.statusNotices()[0].text, kGeodesicDragNotice);
+  EXPECT_TRUE(backend.messages().empty());
 
   Queue(MessageKind::kMouseMove, {static_cast<std::int16_t>(start.x + 30), static_cast<std::int16_t>(start.y + 5)});
   Queue(MessageKind::kMouseMove, {static_cast<std::int16_t>(start.x + 40), static_cast<std::int16_t>(start.y - 10)});
@@ -160,63 +165,77 @@ TEST_F(ToolClickTest, TheScaffoldIsDrawnIntoThePictureAndGreysItsItem) {
   EXPECT_TRUE(Repainted() == scaffolded);
 }
 
-// A geodesic drawn where its surface is seen from the other side shows nothing;
-// then, and only then, the status line says so and names the menu item.
-TEST(HiddenCurves, ACurveHiddenOnTheChosenSideSaysWhereItLies) {
+// On the saddle some coordinate lines lie mostly on the face turned away from
+// the viewer. The status line says so, naming the other choices, exactly when
+// the side chosen draws less than half of what both faces draw (clear cases
+// only: below 40 % or above 60 %).
+TEST(HiddenCurves, ACurveMostlyHiddenOnTheChosenSideNamesTheOtherChoices) {
   HeadlessBackend backend({640, 452});
   Program program(backend);
   MainWindow window(program, backend);
   (void)backend.CreateMainWindow();
   while (backend.PeekMessage()) {
   }
-  // The saddle from the automatic viewpoint: part of its front sheet is seen from below.
   ASSERT_EQ(ReadFormula(program.state(), "x^2-y^2"), 0);
   ASSERT_EQ(ReadDomainEntries(program.state(), {"0", "0", "2", "1.5", "", "", ""}), 0);
   program.ComputeClientMetrics({0, 0, 640, 452});
   ASSERT_EQ(program.RunPipeline(), 0);
   program.canvas().ReplayBasePicture();
   program.ResetOptions();
+  window.Handle(WindowMessage::Command(menu_id::kCoordinateLines));
 
-  struct Side {
-    std::int16_t item;
-    const char* notice;
+  // The pixels a click draws on `side`, and whether the status line spoke.
+  struct Click {
+    int pixels = 0;
+    bool told = false;
+    std::string notice;
   };
-  for (const Side side :
-       {Side{menu_id::kLinesAbove, kHiddenBelowNotice}, Side{menu_id::kLinesBelow, kHiddenAboveNotice}}) {
-    SCOPED_TRACE(side.item);
-    window.Handle(WindowMessage::Command(side.item));
-    window.Handle(WindowMessage::Command(menu_id::kGeodesic));
-    int hidden = 0;
-    int shown = 0;
-    for (Real x = -0.9L; x < 1; x += 0.3L) {
-      for (Real y = -0.6L; y < 0.7L; y += 0.3L) {
-        for (const PixelPoint drag : {PixelPoint{30, 0}, PixelPoint{0, 30}, PixelPoint{-30, 0}, PixelPoint{0, -30}}) {
-          const ScreenPoint p = *program.surface().view.ProjectPoint({x, y, x * x - y * y});
-          const PixelPoint at{p.x, p.y};
-          const PixelPoint end{static_cast<std::int16_t>(at.x + drag.x), static_cast<std::int16_t>(at.y + drag.y)};
-          backend.Post(WindowMessage::Of(MessageKind::kMouseMove, end));
-          backend.Post(WindowMessage::Of(MessageKind::kButtonUp, end));
-          backend.MoveCursor(at);
-          const PixelCanvas before = backend.screen();
-          const std::size_t notices = backend.statusNotices().size();
-          window.Handle(WindowMessage::Of(MessageKind::kButtonDown, at));
-          while (backend.PeekMessage()) {
-          }
-          if (program.state().marks.empty()) continue;  // a miss: nothing was traced
-          const bool drawn = !(backend.screen() == before);
-          const bool told =
-              backend.statusNotices().size() == notices + 1 && backend.statusNotices().back().text == side.notice;
-          EXPECT_EQ(told, !drawn) << x << ", " << y;
-          (drawn ? shown : hidden) += 1;
-          window.Handle(WindowMessage::Command(menu_id::kUndo));
+  const auto click = [&](PixelPoint at, std::int16_t side) {
+    window.Handle(WindowMessage::Command(side));
+    const PixelCanvas before = backend.screen();
+    const std::size_t notices = backend.statusNotices().size();
+    backend.MoveCursor(at);
+    window.Handle(WindowMessage::Of(MessageKind::kButtonDown, at));
+    Click c;
+    for (std::int32_t y = 0; y < 452; ++y) {
+      for (std::int32_t x = 0; x < 640; ++x) c.pixels += backend.screen().PixelAt(x, y) != before.PixelAt(x, y);
+    }
+    c.told = backend.statusNotices().size() > notices;
+    if (c.told) c.notice = backend.statusNotices().back().text;
+    if (!program.state().marks.empty()) window.Handle(WindowMessage::Command(menu_id::kUndo));
+    return c;
+  };
+  int told = 0;
+  int quiet = 0;
+  for (Real x = -0.9L; x < 1; x += 0.3L) {
+    for (Real y = -0.6L; y < 0.7L; y += 0.3L) {
+      SCOPED_TRACE(testing::Message() << x << ", " << y);
+      const ScreenPoint p = *program.surface().view.ProjectPoint({x, y, x * x - y * y});
+      const PixelPoint at{p.x, p.y};
+      const Click both = click(at, menu_id::kLinesBothSides);
+      if (both.pixels == 0) continue;  // hidden behind a nearer sheet: no pick
+      if (both.told) {
+        EXPECT_EQ(both.notice, MostlyHiddenCurveText(LinesSide::kBothSides));
+      }
+      for (const std::int16_t side : {menu_id::kLinesAbove, menu_id::kLinesBelow}) {
+        const Click one = click(at, side);
+        const std::int16_t other = side == menu_id::kLinesAbove ? menu_id::kLinesBelow : menu_id::kLinesAbove;
+        if (one.pixels * 10 < both.pixels * 4) {
+          EXPECT_TRUE(one.told) << one.pixels << " of " << both.pixels;
+          EXPECT_EQ(one.notice,
+                    MostlyHiddenCurveText(side == menu_id::kLinesAbove ? LinesSide::kAbove : LinesSide::kBelow));
+          EXPECT_NE(one.notice.find("«Líneas → " + MenuItemText(other) + "»"), std::string::npos) << one.notice;
+          EXPECT_NE(one.notice.find("«Líneas → Las dos caras»"), std::string::npos) << one.notice;
+          ++told;
+        } else if (one.pixels * 10 > both.pixels * 6) {
+          EXPECT_FALSE(one.told) << one.pixels << " of " << both.pixels;
+          ++quiet;
         }
       }
     }
-    EXPECT_GT(shown, 0);
-    if (side.item == menu_id::kLinesAbove) {
-      EXPECT_GT(hidden, 0) << "the example has curves hidden from above";
-    }
   }
+  EXPECT_GT(told, 3) << "the example has curves hidden on one side";
+  EXPECT_GT(quiet, 3);
 }
 
 }  // namespace
