@@ -26,10 +26,11 @@ const CairoFunctions* LoadedFunctions() {
 
 }  // namespace
 
-std::vector<std::uint8_t> EncodePdf(const Picture& picture, ClientSize size, std::string_view title) {
+std::vector<std::uint8_t> EncodePdf(const Picture& picture, ClientSize size, const PaperStyle& style,
+                                    std::string_view title) {
   const CairoFunctions* functions = LoadedFunctions();
   if (functions == nullptr) return {};
-  return functions->encodePdf(picture, size, title);
+  return functions->encodePdf(picture, size, style, title);
 }
 
 std::optional<PixelCanvas> RenderSmoothPicture(const Picture& picture, ClientSize size, std::int32_t scale,

@@ -75,8 +75,11 @@ ErrorCode AcceptDomain(Program& program, MessageDisplay& messages, const RenderO
 
 WriteOutcome WriteCurrentPicture(Program& program, const RenderOptions& options, const RenderAction& action) {
   WriteOutcome outcome = WriteOutcome::Failed(WriteFailure::kOther);
-  const PictureFileSettings settings{options.pixelScale, options.smooth, PictureTitle(program.state().formulaText),
-                                     options.texWidth};
+  const PictureFileSettings settings{.pixelScale = options.pixelScale,
+                                     .smooth = options.smooth,
+                                     .title = PictureTitle(program.state().formulaText),
+                                     .paper = options.paper,
+                                     .texWidth = options.texWidth};
   program.canvas().RefreshPicture(ScreenRefresh::kOverIt, [&](const Picture& picture) {
     outcome = WritePictureFile(picture, options.size, action.path, action.format, settings);
   });

@@ -238,8 +238,35 @@ Refusal SetPixelScale(RenderOptions& options, std::string_view /*name*/, const s
 }
 
 Refusal SetTexWidth(RenderOptions& options, std::string_view /*name*/, const std::string& value) {
-  if (!IsTexWidth(value)) return "--tex-width espera una longitud de TeX (8cm, 0.5\\linewidth) y no «" + value + "»";
-  options.texWidth = value;
+  const std::optional<TexWidth> width = ParseTexWidth(value);
+  if (!width) return "--tex-width espera una longitud de TeX (8cm, 0.5\\linewidth) y no «" + value + "»";
+  options.texWidth = width;
+  return std::nullopt;
+}
+
+Refusal SetPaperWidth(RenderOptions& options, std::string_view /*name*/, const std::string& value) {
+  const std::optional<long double> width = ParsePaperLength(value);
+  if (!width) return "--width espera una longitud de 1 cm a 200 in (12cm, 4.5in, 340pt) y no «" + value + "»";
+  options.paper.width = *width;
+  return std::nullopt;
+}
+
+Refusal SetLineWidth(RenderOptions& options, std::string_view /*name*/, const std::string& value) {
+  const std::optional<long double> width = ParsePoints(value, kThinnestPaperLine, kThickestPaperLine);
+  if (!width) return "--line-width espera un grosor en puntos de 0.05 a 20 y no «" + value + "»";
+  options.paper.lineWidth = *width;
+  return std::nullopt;
+}
+
+Refusal SetCaptionSize(RenderOptions& options, std::string_view /*name*/, const std::string& value) {
+  const std::optional<long double> size = ParsePoints(value, kSmallestCaptionSize, kLargestCaptionSize);
+  if (!size) return "--caption-size espera un tamaño en puntos de 5 a 72 y no «" + value + "»";
+  options.paper.captionSize = *size;
+  return std::nullopt;
+}
+
+Refusal LeaveOutCaption(RenderOptions& options, std::string_view /*name*/, const std::string& /*value*/) {
+  options.paper.caption = false;
   return std::nullopt;
 }
 
@@ -277,7 +304,11 @@ constexpr OptionRow kOptions[] = {
     {"--size", "ANCHOxALTO", "el tamaño del dibujo en píxeles", SetSize},
     {"--scale", "N", "los PNG, N veces más grandes, con líneas y letras N veces más gruesas", SetPixelScale},
     {"--smooth", "", "los PNG con líneas y letras suavizadas (la malla, exacta)", SetFlag<&RenderOptions::smooth>},
-    {"--tex-width", "ANCHO", "el ancho de las figuras TikZ, una longitud de TeX (\\linewidth si no)", SetTexWidth},
+    {"--width", "LONGITUD", "el ancho en papel de los SVG, PDF y TikZ, como 12cm o 4.5in (16cm si no)", SetPaperWidth},
+    {"--line-width", "PT", "el grosor de sus líneas en puntos (0.6 si no)", SetLineWidth},
+    {"--caption-size", "PT", "el tamaño de su leyenda en puntos (9 si no)", SetCaptionSize},
+    {"--no-caption", "", "los SVG, PDF y TikZ sin leyenda", LeaveOutCaption},
+    {"--tex-width", "ANCHO", "el ancho de las figuras TikZ: una longitud o una fracción de \\linewidth", SetTexWidth},
     {"--tokens", "", "escribe la función normalizada y sus constantes", SetFlag<&RenderOptions::tokens>},
     {"--eval", "X,Y", "escribe el valor de la función en el punto", AddEvalPoint},
     {"--stats", "", "escribe las cifras del dibujo", SetFlag<&RenderOptions::stats>},

@@ -7,9 +7,10 @@
 
 #include "formula/real.h"
 #include "picture/client_size.h"
+#include "picture/paper_length.h"
+#include "picture/paper_style.h"
 #include "picture/picture_file.h"
 #include "picture/pixel_point.h"
-#include "picture/tikz_writer.h"
 #include "surface/view_turn.h"
 
 namespace tremolas {
@@ -67,9 +68,10 @@ struct RenderOptions {
   std::string sideY = "1.5";
   std::optional<std::vector<std::string>> viewpoint;  // three texts; automatic without it
   ClientSize size{640, 452};
-  std::int32_t pixelScale = 1;             // of the PNG files, to the client size
-  bool smooth = false;                     // PNG files with anti-aliased lines and caption
-  std::string texWidth{kDefaultTexWidth};  // of the TikZ pictures, a TeX length
+  std::int32_t pixelScale = 1;       // of the PNG files, to the client size
+  bool smooth = false;               // PNG files with anti-aliased lines and caption
+  PaperStyle paper{};                // of the SVG, PDF and TikZ files
+  std::optional<TexWidth> texWidth;  // of the TikZ pictures, when other than the paper's
   std::vector<RenderAction> actions;
   bool stats = false;
   std::optional<std::string> curvesPath;  // the passes of the curve tools, as JSON

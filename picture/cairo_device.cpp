@@ -17,12 +17,14 @@ void SetSourceColour(cairo_t* context, Colour colour) {
 
 CairoDevice::CairoDevice(cairo_t* context, CairoPlacement placement) : context_(context), placement_(placement) {}
 
-void CairoDevice::Begin(ClientSize size) {
+void CairoDevice::Begin(ClientSize size, CaptionExtent /*caption*/) {
   cairo_identity_matrix(context_);
   cairo_translate(context_, static_cast<double>(placement_.left), static_cast<double>(placement_.top));
   cairo_scale(context_, static_cast<double>(placement_.scale), static_cast<double>(placement_.scale));
   SetSourceColour(context_, kWhite);
-  cairo_rectangle(context_, 0, 0, size.width, size.height);
+  const long double height =
+      placement_.paper ? placement_.paper->PageHeight() / placement_.paper->Scale() : size.height;
+  cairo_rectangle(context_, 0, 0, size.width, static_cast<double>(height));
   cairo_fill(context_);
   cairo_set_line_width(context_, static_cast<double>(placement_.lineWidth / placement_.scale));
   cairo_set_line_cap(context_, CAIRO_LINE_CAP_BUTT);
@@ -42,6 +44,10 @@ void CairoDevice::Draw(const Stroke& stroke) {
 }
 
 void CairoDevice::Draw(const TextLine& line) {
+  if (placement_.paper) {
+    DrawOnPaper(line, *placement_.paper);
+    return;
+  }
   const auto glyphScale = static_cast<double>(placement_.glyphScale);
   const double width = line.cells * kGlyphWidth * glyphScale;
   const double height = kGlyphHeight * glyphScale;
@@ -54,15 +60,33 @@ void CairoDevice::Draw(const TextLine& line) {
   if (text.empty()) return;
 
   cairo_save(context_);
-  cairo_set_font_size(context_, height);
+  cairo_translate(context_, left, top + kGlyphAscent * glyphScale);
+  ShowStretched(text, height, width);
+  cairo_restore(context_);
+}
+
+void CairoDevice::DrawOnPaper(const TextLine& line, const PaperLayout& paper) {
+  const int index = linesOnPaper_++;
+  const std::string text(line.text);
+  if (!paper.ShowsCaption() || text.empty()) return;
+  cairo_save(context_);
+  // From client pixels back to the layout's points.
+  const auto points = static_cast<double>(1 / paper.Scale());
+  cairo_scale(context_, points, points);
+  cairo_translate(context_, static_cast<double>(paper.CaptionLeft()),
+                  static_cast<double>(paper.CaptionBaseline(index)));
+  ShowStretched(text, static_cast<double>(paper.CaptionSize()), static_cast<double>(paper.CaptionWidth(line.cells)));
+  cairo_restore(context_);
+}
+
+void CairoDevice::ShowStretched(const std::string& text, double size, double width) {
+  cairo_set_font_size(context_, size);
   cairo_text_extents_t extents;
   cairo_text_extents(context_, text.c_str(), &extents);
-  cairo_translate(context_, left, top + kGlyphAscent * glyphScale);
   if (extents.x_advance > 0) cairo_scale(context_, width / extents.x_advance, 1);
   cairo_move_to(context_, 0, 0);
   SetSourceColour(context_, kBlack);
   cairo_show_text(context_, text.c_str());
-  cairo_restore(context_);
 }
 
 }  // namespace tremolas

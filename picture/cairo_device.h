@@ -3,6 +3,7 @@
 #include <cairo.h>
 
 #include <new>
+#include <optional>
 
 #include "picture/vector_device.h"
 
@@ -20,6 +21,8 @@ inline bool Succeeded(cairo_status_t status) {
 // right and down (the middle of the square the screen's pen covers from each
 // point). Each pixel of the caption's font covers `glyphScale` client pixels
 // across and down, as on a screen of that many device pixels per pixel.
+// On paper the caption is set instead in the band of `paper`, whose points
+// are `scale / paper->Scale()` units each, and the page is the layout's.
 struct CairoPlacement {
   long double left = 0;
   long double top = 0;
@@ -27,23 +30,31 @@ struct CairoPlacement {
   long double lineWidth = 1;
   long double penOffset = 0.5L;
   long double glyphScale = 1;
+  std::optional<PaperLayout> paper{};
 };
 
 // Draws a picture's strokes and caption onto a cairo context: lines through
 // the middle of their pixels, each in the colour it shows on white; each
-// caption line in a monospaced outline font on a white box of the cells it
-// covers on the screen, stretched to fill them exactly.
+// caption line in a monospaced outline font stretched to fill its cells
+// exactly, on a white box of the cells it covers on the screen, or on paper
+// in the caption's band.
 class CairoDevice final : public VectorDevice {
  public:
   CairoDevice(cairo_t* context, CairoPlacement placement);
 
-  void Begin(ClientSize size) override;
+  void Begin(ClientSize size, CaptionExtent caption) override;
   void Draw(const Stroke& stroke) override;
   void Draw(const TextLine& line) override;
 
  private:
+  void DrawOnPaper(const TextLine& line, const PaperLayout& paper);
+  // The text stretched to `width` across, its baseline's left end at the
+  // current origin.
+  void ShowStretched(const std::string& text, double size, double width);
+
   cairo_t* context_;
   CairoPlacement placement_;
+  int linesOnPaper_ = 0;
 };
 
 }  // namespace tremolas

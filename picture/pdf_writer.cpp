@@ -10,14 +10,11 @@
 #include <utility>
 
 #include "picture/cairo_device.h"
+#include "picture/paper_layout.h"
 #include "picture/vector_replay.h"
 
 namespace tremolas {
 namespace {
-
-constexpr long double kPointsPerPixel = 72.0L / 96.0L;
-// Thin at any printer's resolution, and still seen: a fifth of a millimetre.
-constexpr long double kPrintedLineWidth = 0.57L;
 
 struct PdfPage {
   long double width;
@@ -90,22 +87,33 @@ PaperSheet Across(const PaperSheet& sheet) {
 
 }  // namespace
 
-std::vector<std::uint8_t> EncodePdf(const Picture& picture, ClientSize size, std::string_view title) {
-  return RenderPage(
-      picture, size,
-      {size.width * kPointsPerPixel, size.height * kPointsPerPixel, {0, 0, kPointsPerPixel, kPointsPerPixel}, title});
+std::vector<std::uint8_t> EncodePdf(const Picture& picture, ClientSize size, const PaperStyle& style,
+                                    std::string_view title) {
+  const PaperLayout layout(size, style, CaptionExtentOf(picture));
+  return RenderPage(picture, size,
+                    {layout.PageWidth(),
+                     layout.PageHeight(),
+                     {.scale = layout.Scale(), .lineWidth = layout.LineWidth(), .paper = layout},
+                     title});
 }
 
-std::vector<std::uint8_t> EncodePrintPdf(const Picture& picture, ClientSize size, const PaperSheet& portrait) {
+std::vector<std::uint8_t> EncodePrintPdf(const Picture& picture, ClientSize size, const PaperSheet& portrait,
+                                         const PaperStyle& style) {
   if (size.width <= 0 || size.height <= 0) return {};
-  const bool wide = size.width > size.height;
+  const PaperLayout layout(size, style, CaptionExtentOf(picture));
+  const bool wide = layout.PageWidth() > layout.PageHeight();
   const PaperSheet sheet = wide == (portrait.width > portrait.height) ? portrait : Across(portrait);
   const long double areaWidth = std::max(sheet.width - sheet.left - sheet.right, 1.0L);
   const long double areaHeight = std::max(sheet.height - sheet.top - sheet.bottom, 1.0L);
-  const long double scale = std::min(areaWidth / size.width, areaHeight / size.height);
-  const long double left = sheet.left + (areaWidth - size.width * scale) / 2;
-  const long double top = sheet.top + (areaHeight - size.height * scale) / 2;
-  return RenderPage(picture, size, {sheet.width, sheet.height, {left, top, scale, kPrintedLineWidth}, {}});
+  const long double fit = std::min({1.0L, areaWidth / layout.PageWidth(), areaHeight / layout.PageHeight()});
+  const long double left = sheet.left + (areaWidth - layout.PageWidth() * fit) / 2;
+  const long double top = sheet.top + (areaHeight - layout.PageHeight() * fit) / 2;
+  return RenderPage(
+      picture, size,
+      {sheet.width,
+       sheet.height,
+       {.left = left, .top = top, .scale = layout.Scale() * fit, .lineWidth = layout.LineWidth(), .paper = layout},
+       {}});
 }
 
 }  // namespace tremolas

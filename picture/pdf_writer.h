@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "picture/client_size.h"
+#include "picture/paper_style.h"
 #include "picture/picture.h"
 
 namespace tremolas {
@@ -21,17 +22,17 @@ struct PaperSheet {
 };
 
 // The picture as a one-page PDF of vector lines and real text (the caption in
-// an embedded font), its page the client area at 96 pixels per inch with
-// lines one pixel wide; `title` (none when empty) goes into its information.
-// Empty where cairo fails; throws std::bad_alloc, as the PDFs below do, when
-// memory runs out.
-[[nodiscard]] std::vector<std::uint8_t> EncodePdf(const Picture& picture, ClientSize size, std::string_view title = {});
+// an embedded font), its page laid out on paper in `style` (PaperLayout);
+// `title` (none when empty) goes into its information. Empty where cairo
+// fails; throws std::bad_alloc, as the PDFs below do, when memory runs out.
+[[nodiscard]] std::vector<std::uint8_t> EncodePdf(const Picture& picture, ClientSize size, const PaperStyle& style,
+                                                  std::string_view title = {});
 
-// The picture as a one-page PDF for printing on the sheet `portrait`: the
-// page is the sheet, turned across when the picture is wider than tall, and
-// the picture fills its printable area with its proportions kept, in thin
-// lines.
+// The same page for printing on the sheet `portrait`: the page is the sheet,
+// turned across when the picture's page is wider than tall, with the
+// picture's page at its size in the middle of the printable area, or made
+// smaller to fit it.
 [[nodiscard]] std::vector<std::uint8_t> EncodePrintPdf(const Picture& picture, ClientSize size,
-                                                       const PaperSheet& portrait);
+                                                       const PaperSheet& portrait, const PaperStyle& style = {});
 
 }  // namespace tremolas

@@ -8,6 +8,7 @@
 #include "picture/png_writer.h"
 #include "picture/smooth_render.h"
 #include "picture/svg_writer.h"
+#include "picture/tikz_writer.h"
 #include "picture/wmf_writer.h"
 
 namespace tremolas {
@@ -44,12 +45,13 @@ WriteOutcome WritePictureFile(const Picture& picture, ClientSize size, const std
                               PictureFileFormat format, const PictureFileSettings& settings) {
   switch (format) {
     case PictureFileFormat::Wmf: return WriteWmfFile(picture, size, path);
-    case PictureFileFormat::Svg: return WriteSvgFile(picture, size, path, settings.title);
+    case PictureFileFormat::Svg: return WriteSvgFile(picture, size, path, settings.paper, settings.title);
     case PictureFileFormat::Png:
       if (settings.smooth) return WriteSmoothPngFile(picture, size, path, settings);
       return WritePngFile(picture, size, path, settings.pixelScale, settings.pixelRatio);
-    case PictureFileFormat::Pdf: return WriteEncoded(EncodePdf(picture, size, settings.title), path);
-    case PictureFileFormat::Tex: return WriteTikzFile(picture, size, path, settings.texWidth, settings.title);
+    case PictureFileFormat::Pdf: return WriteEncoded(EncodePdf(picture, size, settings.paper, settings.title), path);
+    case PictureFileFormat::Tex:
+      return WriteTikzFile(picture, size, path, settings.paper, settings.texWidth, settings.title);
   }
   return WriteOutcome::Failed(WriteFailure::kOther);
 }

@@ -6,8 +6,9 @@
 #include <string>
 
 #include "picture/client_size.h"
+#include "picture/paper_length.h"
+#include "picture/paper_style.h"
 #include "picture/picture.h"
-#include "picture/tikz_writer.h"
 #include "picture/write_outcome.h"
 
 namespace tremolas {
@@ -27,8 +28,10 @@ struct PictureFileSettings {
   bool smooth = false;
   // The title of an SVG, PDF or TikZ document (the formula), none when empty.
   std::string title{};
-  // The width of a TikZ picture, a TeX length.
-  std::string texWidth{kDefaultTexWidth};
+  // How the SVG, PDF and TikZ files are set on paper.
+  PaperStyle paper{};
+  // The width of a TikZ picture, when other than the paper's.
+  std::optional<TexWidth> texWidth{};
   // A PNG's lines and text as a screen of this pixel ratio draws them.
   std::int32_t pixelRatio = 1;
 };

@@ -18,7 +18,7 @@ namespace {
 class CopiedPartsOnly final : public VectorDevice {
  public:
   explicit CopiedPartsOnly(VectorDevice& target) : target_(target) {}
-  void Begin(ClientSize size) override { target_.Begin(size); }
+  void Begin(ClientSize size, CaptionExtent caption) override { target_.Begin(size, caption); }
   void Draw(const Stroke& stroke) override {
     if (stroke.blend == StrokeBlend::Copy) target_.Draw(stroke);
   }

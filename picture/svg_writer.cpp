@@ -2,11 +2,13 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <optional>
 #include <span>
 
 #include "picture/atomic_file.h"
-#include "picture/bitmap_font.h"
 #include "picture/coordinate_text.h"
+#include "picture/decimal_number.h"
+#include "picture/paper_layout.h"
 #include "picture/text_encoding.h"
 #include "picture/vector_device.h"
 #include "picture/vector_replay.h"
@@ -38,27 +40,34 @@ std::string XmlEscaped(std::string_view utf8) {
   return escaped;
 }
 
+constexpr long double kPointsPerMillimetre = kPointsPerInch / 25.4L;
+// Decimals of the page's sizes in millimetres and of the lengths in client
+// pixels: far finer than any printer's dot.
+constexpr int kDecimals = 4;
+
+std::string Number(long double value) { return DecimalNumber(value, kDecimals); }
+
 std::string Point(PicturePoint p) { return CoordinateText(p.x) + " " + CoordinateText(p.y); }
 
 // Writes each stroke as a polyline of one path element; strokes of one pen
 // and blend that follow each other share the element. A path is moved half a
 // pixel right and down, so that its lines run where the screen's do, through
-// the middle of the pixels their points lie in.
+// the middle of the pixels their points lie in. The caption follows the lines,
+// in the band under the picture.
 class SvgDevice final : public VectorDevice {
  public:
-  explicit SvgDevice(std::string_view title) : title_(title) {}
+  SvgDevice(const PaperStyle& style, std::string_view title) : style_(style), title_(title) {}
 
-  void Begin(ClientSize size) override {
-    const std::string w = std::to_string(size.width);
-    const std::string h = std::to_string(size.height);
-    out_ =
-        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-        "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" +
-        w + "\" height=\"" + h + "\" viewBox=\"0 0 " + w + " " + h + "\">\n" +
-        (title_.empty() ? std::string() : "<title>" + XmlEscaped(title_) + "</title>\n") + "<rect width=\"" + w +
-        "\" height=\"" + h +
-        "\" fill=\"#ffffff\"/>\n"
-        "<g fill=\"none\" stroke-width=\"1\" stroke-linejoin=\"round\">\n";
+  void Begin(ClientSize size, CaptionExtent caption) override {
+    layout_.emplace(size, style_, caption);
+    const std::string w = Number(size.width);
+    const std::string h = Number(layout_->PageHeight() / layout_->Scale());
+    out_ = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" +
+           Number(layout_->PageWidth() / kPointsPerMillimetre) + "mm\" height=\"" +
+           Number(layout_->PageHeight() / kPointsPerMillimetre) + "mm\" viewBox=\"0 0 " + w + " " + h + "\">\n" +
+           (title_.empty() ? std::string() : "<title>" + XmlEscaped(title_) + "</title>\n") + "<rect width=\"" + w +
+           "\" height=\"" + h + "\" fill=\"#ffffff\"/>\n<g fill=\"none\" stroke-width=\"" +
+           Number(layout_->LineWidth() / layout_->Scale()) + "\" stroke-linecap=\"butt\" stroke-linejoin=\"round\">\n";
   }
 
   void Draw(const Stroke& stroke) override {
@@ -76,22 +85,23 @@ class SvgDevice final : public VectorDevice {
   }
 
   void Draw(const TextLine& line) override {
-    EndPath();
-    const std::string x = std::to_string(line.topLeft.x);
-    const std::string width = std::to_string(line.cells * kGlyphWidth);
-    out_ += "<rect x=\"" + x + "\" y=\"" + std::to_string(line.topLeft.y) + "\" width=\"" + width + "\" height=\"" +
-            std::to_string(kGlyphHeight) + "\" fill=\"#ffffff\"/>\n";
-    out_ += "<text x=\"" + x + "\" y=\"" + std::to_string(line.topLeft.y + kGlyphAscent) +
-            "\" fill=\"#000000\" font-family=\"monospace\" font-size=\"" + std::to_string(kGlyphHeight) + "px\"" +
-            // The cells it covers on the screen, in any font the reader has.
-            (line.cells == 0 ? std::string() : " textLength=\"" + width + "\" lengthAdjust=\"spacingAndGlyphs\"") +
-            " xml:space=\"preserve\">" + XmlEscaped(line.text) + "</text>\n";
+    const int index = texts_++;
+    if (!layout_->ShowsCaption()) return;
+    const long double scale = layout_->Scale();
+    caption_ += "<text x=\"" + Number(layout_->CaptionLeft() / scale) + "\" y=\"" +
+                Number(layout_->CaptionBaseline(index) / scale) +
+                "\" fill=\"#000000\" font-family=\"monospace\" font-size=\"" + Number(layout_->CaptionSize() / scale) +
+                "\"" +
+                // The width of its cells, in any font the reader has.
+                (line.cells == 0 ? std::string()
+                                 : " textLength=\"" + Number(layout_->CaptionWidth(line.cells) / scale) +
+                                       "\" lengthAdjust=\"spacingAndGlyphs\"") +
+                " xml:space=\"preserve\">" + XmlEscaped(line.text) + "</text>\n";
   }
 
   std::string Finish() && {
     EndPath();
-    out_ += "</g>\n</svg>\n";
-    return std::move(out_);
+    return std::move(out_) + "</g>\n" + caption_ + "</svg>\n";
   }
 
  private:
@@ -104,25 +114,29 @@ class SvgDevice final : public VectorDevice {
     out_ += " transform=\"translate(.5 .5)\" d=\"" + path_ + "\"/>\n";
   }
 
+  PaperStyle style_;
   std::string_view title_;
+  std::optional<PaperLayout> layout_;
   std::string out_;
   std::string path_;
+  std::string caption_;
   bool pathOpen_ = false;
   Colour pen_ = kBlack;
   StrokeBlend blend_ = StrokeBlend::Copy;
+  int texts_ = 0;
 };
 
 }  // namespace
 
-std::string EncodeSvg(const Picture& picture, ClientSize size, std::string_view title) {
-  SvgDevice device(title);
+std::string EncodeSvg(const Picture& picture, ClientSize size, const PaperStyle& style, std::string_view title) {
+  SvgDevice device(style, title);
   ReplayOnto(picture, size, device);
   return std::move(device).Finish();
 }
 
 WriteOutcome WriteSvgFile(const Picture& picture, ClientSize size, const std::filesystem::path& path,
-                          std::string_view title) {
-  const std::string svg = EncodeSvg(picture, size, title);
+                          const PaperStyle& style, std::string_view title) {
+  const std::string svg = EncodeSvg(picture, size, style, title);
   return WriteFileReplacing(path, std::span(reinterpret_cast<const std::uint8_t*>(svg.data()), svg.size()));
 }
 

@@ -1,22 +1,19 @@
 #include "picture/tikz_writer.h"
 
-#include <cctype>
 #include <charconv>
 #include <cstdint>
 #include <map>
 #include <span>
 
 #include "picture/atomic_file.h"
-#include "picture/bitmap_font.h"
 #include "picture/coordinate_text.h"
+#include "picture/decimal_number.h"
 #include "picture/text_encoding.h"
 #include "picture/vector_device.h"
 #include "picture/vector_replay.h"
 
 namespace tremolas {
 namespace {
-
-constexpr std::string_view kUnits[] = {"pt", "mm", "cm", "in", "bp", "pc", "dd", "cc", "sp", "em", "ex"};
 
 std::string Integer(std::int64_t value) {
   char text[24];
@@ -58,23 +55,31 @@ std::string TexText(std::string_view utf8) {
   return out;
 }
 
+// A length in points as TeX reads it: five decimals of a "bp".
+std::string Points(long double points) { return DecimalNumber(points, 5) + "bp"; }
+
 class TikzDevice final : public VectorDevice {
  public:
-  TikzDevice(std::string_view width, std::string_view title) : width_(width), title_(title) {}
+  TikzDevice(const PaperStyle& style, const std::optional<TexWidth>& width, std::string_view title)
+      : style_(style), width_(width.value_or(TexWidth{style.width})), title_(title) {}
 
-  void Begin(ClientSize size) override {
+  void Begin(ClientSize size, CaptionExtent caption) override {
+    layout_.emplace(size, style_, caption);
     if (!title_.empty()) out_ += "% " + ControlsAsQuestionMarks(title_) + "\n";
     const std::string w = Integer(size.width);
-    const std::string h = Integer(size.height);
-    captionFont_ = "\\fontsize{\\dimexpr" + width_ + "*" + Integer(kGlyphHeight) + "/" + w + "\\relax}{\\dimexpr" +
-                   width_ + "*" + Integer(kGlyphHeight + 3) + "/" + w + "\\relax}\\selectfont";
+    const std::string width = TexLength(width_);
+    height_ = Integer(size.height);
+    captionFont_ =
+        "\\fontsize{" + Points(layout_->CaptionSize()) + "}{" + Points(layout_->CaptionPitch()) + "}\\selectfont";
     out_ +=
         "% Hecho con Tremolas: \\usepackage{tikz} e \\input de este fichero.\n"
         "\\begin{tikzpicture}[x={" +
-        width_ + "/" + w + "}, y={-" + width_ + "/" + w +
-        "}, line cap=butt, line join=round]\n"
+        width + "/" + w + "}, y={-" + width + "/" + w + "}, line width=" + Points(layout_->LineWidth()) +
+        ", line cap=butt, line join=round]\n"
+        // The picture and, under it, the caption's band, in points.
         "\\useasboundingbox (0,0) rectangle (" +
-        w + "," + h + ");\n";
+        w + "," + height_ + ") ([yshift=-" + Points(layout_->PageHeight() - layout_->PictureHeight()) + "]0," +
+        height_ + ");\n";
   }
 
   void Draw(const Stroke& stroke) override {
@@ -86,9 +91,13 @@ class TikzDevice final : public VectorDevice {
     out_ += ";\n";
   }
 
+  // Each caption line a node under the picture's bottom-left corner.
   void Draw(const TextLine& line) override {
-    out_ += "\\node[anchor=base west, inner sep=0pt, font={" + captionFont_ + "}] at (" + Integer(line.topLeft.x) +
-            "," + Integer(line.topLeft.y + kGlyphAscent) + ") {" + TexText(line.text) + "};\n";
+    const int index = linesDrawn_++;
+    if (!layout_->ShowsCaption()) return;
+    const long double below = layout_->CaptionBaseline(index) - layout_->PictureHeight();
+    out_ += "\\node[anchor=base west, inner sep=0pt, xshift=" + Points(layout_->CaptionLeft()) + ", yshift=-" +
+            Points(below) + ", font={" + captionFont_ + "}] at (0," + height_ + ") {" + TexText(line.text) + "};\n";
   }
 
   std::string Finish() && {
@@ -108,48 +117,30 @@ class TikzDevice final : public VectorDevice {
     return it->second;
   }
 
-  std::string width_;
-  // The caption's font: the document's, as high as the screen's cells and
-  // with their line pitch, in the picture's scale.
+  PaperStyle style_;
+  TexWidth width_;
+  std::optional<PaperLayout> layout_;
+  std::string height_;
+  // The caption's font: the document's, at the caption's size and pitch.
   std::string captionFont_;
   std::string_view title_;
   std::string out_;
   std::map<Colour, std::string> colours_;
+  int linesDrawn_ = 0;
 };
 
 }  // namespace
 
-bool IsTexWidth(std::string_view text) {
-  std::size_t at = 0;
-  bool digits = false;
-  while (at < text.size() && (std::isdigit(static_cast<unsigned char>(text[at])) || text[at] == '.')) {
-    digits = digits || text[at] != '.';
-    ++at;
-  }
-  if (at > 0 && !digits) return false;
-  const std::string_view rest = text.substr(at);
-  if (rest.size() >= 2 && rest[0] == '\\') {
-    for (const char c : rest.substr(1)) {
-      if (!std::isalpha(static_cast<unsigned char>(c))) return false;
-    }
-    return true;
-  }
-  if (!digits) return false;
-  for (const std::string_view unit : kUnits) {
-    if (rest == unit) return true;
-  }
-  return false;
-}
-
-std::string EncodeTikz(const Picture& picture, ClientSize size, std::string_view width, std::string_view title) {
-  TikzDevice device(width, title);
+std::string EncodeTikz(const Picture& picture, ClientSize size, const PaperStyle& style,
+                       const std::optional<TexWidth>& width, std::string_view title) {
+  TikzDevice device(style, width, title);
   ReplayOnto(picture, size, device);
   return std::move(device).Finish();
 }
 
 WriteOutcome WriteTikzFile(const Picture& picture, ClientSize size, const std::filesystem::path& path,
-                           std::string_view width, std::string_view title) {
-  const std::string tex = EncodeTikz(picture, size, width, title);
+                           const PaperStyle& style, const std::optional<TexWidth>& width, std::string_view title) {
+  const std::string tex = EncodeTikz(picture, size, style, width, title);
   return WriteFileReplacing(path, std::span(reinterpret_cast<const std::uint8_t*>(tex.data()), tex.size()));
 }
 

@@ -5,6 +5,7 @@
 
 #include "picture/client_size.h"
 #include "picture/drawing_context.h"
+#include "picture/paper_layout.h"
 #include "picture/picture_point.h"
 #include "picture/pixel_point.h"
 
@@ -38,11 +39,12 @@ struct TextLine {
 
 // Where a recorded picture goes as lines and text rather than pixels: a PDF
 // page, a TikZ picture, an anti-aliased image. The device gets the picture's
-// client size first, then its strokes and texts in drawing order.
+// client size and the extent of its caption first, then its strokes and
+// texts in drawing order.
 class VectorDevice {
  public:
   virtual ~VectorDevice() = default;
-  virtual void Begin(ClientSize size) = 0;
+  virtual void Begin(ClientSize size, CaptionExtent caption) = 0;
   virtual void Draw(const Stroke& stroke) = 0;
   virtual void Draw(const TextLine& line) = 0;
 };

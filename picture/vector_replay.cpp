@@ -1,5 +1,6 @@
 #include "picture/vector_replay.h"
 
+#include <algorithm>
 #include <span>
 #include <string>
 #include <variant>
@@ -79,8 +80,21 @@ class StrokeGatherer {
 
 }  // namespace
 
+CaptionExtent CaptionExtentOf(const Picture& picture) {
+  CaptionExtent extent;
+  picture.ForEachRun([&extent](std::span<const PictureRecord> run) {
+    for (const PictureRecord& record : run) {
+      if (const auto* text = std::get_if<TextRecord>(&record)) {
+        ++extent.lines;
+        extent.widestCells = std::max(extent.widestCells, static_cast<int>(Utf8ToWindows1252(text->text).size()));
+      }
+    }
+  });
+  return extent;
+}
+
 void ReplayOnto(const Picture& picture, ClientSize size, VectorDevice& device) {
-  device.Begin(size);
+  device.Begin(size, CaptionExtentOf(picture));
   StrokeGatherer gatherer(device);
   picture.ForEachRun([&gatherer](std::span<const PictureRecord> run) {
     for (const PictureRecord& record : run) {

@@ -11,4 +11,8 @@ namespace tremolas {
 // lines in the Nop mode, are left out, as the screen leaves them.
 void ReplayOnto(const Picture& picture, ClientSize size, VectorDevice& device);
 
+// The lines of text the picture holds and the cells of the widest, as the
+// canvas font shows them.
+[[nodiscard]] CaptionExtent CaptionExtentOf(const Picture& picture);
+
 }  // namespace tremolas

@@ -69,7 +69,7 @@ class PdfWriterTest : public ::testing::Test {
 };
 
 TEST_F(PdfWriterTest, TheCaptionIsTextInAnEmbeddedFontAndThereIsNoImage) {
-  const std::vector<std::uint8_t> bytes = EncodePdf(Sample(), kSize);
+  const std::vector<std::uint8_t> bytes = EncodePdf(Sample(), kSize, {});
   // A page with a transparency group would come out of Ghostscript, on the
   // way to many printers, as one image.
   EXPECT_EQ(std::string(bytes.begin(), bytes.end()).find("/Transparency"), std::string::npos);
@@ -87,7 +87,9 @@ TEST_F(PdfWriterTest, TheCaptionIsTextInAnEmbeddedFontAndThereIsNoImage) {
 }
 
 TEST_F(PdfWriterTest, ThePageIsTheClientAreaAndExclusiveOrLinesShowTheirColourOnWhite) {
-  const fs::path pdf = Write(EncodePdf(Sample(), kSize), "foto.pdf");
+  // The client area at 96 pixels per inch, without its caption.
+  const PaperStyle style{.width = 225, .lineWidth = 0.75L, .caption = false};
+  const fs::path pdf = Write(EncodePdf(Sample(), kSize, style), "foto.pdf");
   EXPECT_NE(Run("pdfinfo '" + pdf.string() + "'").find("Page size:       225 x 75 pts"), std::string::npos);
   const testing::RgbImage page = Rendered(pdf, 96);
   ASSERT_EQ(page.width, kSize.width);
@@ -99,7 +101,7 @@ TEST_F(PdfWriterTest, ThePageIsTheClientAreaAndExclusiveOrLinesShowTheirColourOn
   EXPECT_EQ(page.At(100, 30), kWhite);
 }
 
-TEST_F(PdfWriterTest, APrintedPageTurnsToThePictureAndFillsThePrintableAreaInThinLines) {
+TEST_F(PdfWriterTest, APrintedPageTurnsToThePictureAndHoldsItAtItsSizeOrSmallerToFit) {
   // An A4 sheet with margins of 18 points: a printable area of 559 x 806.
   const PaperSheet a4{595, 842, 18, 18, 18, 18};
   struct Case {
@@ -108,7 +110,9 @@ TEST_F(PdfWriterTest, APrintedPageTurnsToThePictureAndFillsThePrintableAreaInThi
     int inkWidth;  // the frame's lines run through the middle of the edge pixels
     int inkHeight;
   };
-  for (const Case& c : {Case{{200, 100}, "842 x 595 pts", 806 * 199 / 200, 403 * 99 / 100},
+  // 16 cm are 453.5 points: across, the picture keeps its size; up, 907
+  // points high, it is made smaller to the printable area's 806.
+  for (const Case& c : {Case{{200, 100}, "842 x 595 pts", 4535 * 199 / 2000, 2268 * 99 / 1000},
                         Case{{100, 200}, "595 x 842 pts", 403 * 99 / 100, 806 * 199 / 200}}) {
     SCOPED_TRACE(c.pageSize);
     Recording frame;
@@ -147,7 +151,7 @@ int EncodeWithRoom(std::size_t room) {
   const Picture picture = Sample();
   if (!testing::LeaveAddressSpaceRoom(room)) return 2;
   try {
-    return EncodePdf(picture, kSize).empty() ? 1 : 0;
+    return EncodePdf(picture, kSize, {}).empty() ? 1 : 0;
   } catch (const std::bad_alloc&) {
     return 0;
   }

@@ -13,7 +13,7 @@ namespace {
 // Keeps the caption lines a replay hands over.
 class TextKeeper final : public VectorDevice {
  public:
-  void Begin(ClientSize /*size*/) override {}
+  void Begin(ClientSize /*size*/, CaptionExtent /*caption*/) override {}
   void Draw(const Stroke& /*stroke*/) override {}
   void Draw(const TextLine& line) override { lines.push_back({std::string(line.text), line.cells}); }
 

@@ -139,6 +139,79 @@ TEST_F(SaveAndPrintTest, TheSvgAndPdfCarryTheFormulaAsTheirTitle) {
   EXPECT_NE(info->find("Title:           " + title), std::string::npos);
 }
 
+// What a saved SVG, PDF and TikZ file say of their size on paper.
+struct PaperFacts {
+  std::string svgSize;  // the width and height attributes
+  double svgLinePoints = 0;
+  double svgCaptionPoints = 0;
+  std::string pdfPageSize;
+  std::string tikzLineAndCaption;  // the line width and the caption's font
+  double tikzPictureInches = 0;    // the width the picture's x unit gives
+};
+
+double AttributeNumber(const std::string& text, const std::string& name) {
+  const std::size_t at = text.find(" " + name + "=\"");
+  if (at == std::string::npos) return 0;
+  return std::strtod(text.c_str() + at + name.size() + 3, nullptr);
+}
+
+std::string Between(const std::string& text, const std::string& from, const std::string& to) {
+  const std::size_t start = text.find(from);
+  if (start == std::string::npos) return {};
+  const std::size_t end = text.find(to, start + from.size());
+  return end == std::string::npos ? std::string() : text.substr(start, end - start);
+}
+
+// The files "Guardar foto..." writes of the default surface in a window of `size`.
+PaperFacts SavedOnPaper(ClientSize size) {
+  const testing::TemporaryFolder folder;
+  HeadlessBackend backend(size);
+  Program program(backend);
+  MainWindow window(program, backend);
+  backend.AnswerDialog({Action::Press(1)});
+  EXPECT_EQ(StartUp(backend, program), 0);
+  for (const char* name : {"foto.svg", "foto.pdf", "foto.tex"}) {
+    backend.AnswerDialog(
+        {Action::Type(file_dialog_id::kName, (folder.path() / name).string()), Action::Press(file_dialog_id::kAccept)});
+    window.Handle(WindowMessage::Command(kSave));
+  }
+  PaperFacts facts;
+  const std::string svg = testing::FileText(folder.path() / "foto.svg");
+  facts.svgSize = Between(svg, "width=\"", " viewBox");
+  // Points per unit of the viewBox: the width in millimetres over the viewBox's.
+  const std::string viewBox = Between(svg, "viewBox=\"0 0 ", "\"");
+  const double unit = AttributeNumber(svg, "width") * 72 / 25.4 / std::strtod(viewBox.c_str() + 13, nullptr);
+  facts.svgLinePoints = AttributeNumber(svg, "stroke-width") * unit;
+  facts.svgCaptionPoints = AttributeNumber(Between(svg, "<text", ">"), "font-size") * unit;
+  const std::string info =
+      testing::CommandOutput("pdfinfo '" + (folder.path() / "foto.pdf").string() + "'").value_or("");
+  facts.pdfPageSize = Between(info, "Page size:", "\n");
+  const std::string tex = testing::FileText(folder.path() / "foto.tex");
+  facts.tikzLineAndCaption = Between(tex, "line width=", ",") + " " + Between(tex, "\\fontsize", "\\selectfont");
+  const std::string unitText = Between(tex, "[x={", "bp/");
+  facts.tikzPictureInches = std::strtod(unitText.c_str() + 4, nullptr) / 72;
+  return facts;
+}
+
+// A file saved from a small window and one from a large window of the same
+// proportions are alike on paper: 16 cm wide, lines of 0.6 points and a
+// caption of 9 points.
+TEST(SavedOnPaper, AFileFromASmallAndFromALargeWindowAreAlikeOnPaper) {
+  if (!testing::HaveProgram("pdfinfo")) GTEST_SKIP() << "poppler-utils is not installed";
+  const PaperFacts small = SavedOnPaper({640, 452});
+  const PaperFacts large = SavedOnPaper({1920, 1356});
+  EXPECT_TRUE(small.svgSize.starts_with("width=\"160mm\" height=\"")) << small.svgSize;
+  EXPECT_EQ(small.svgSize, large.svgSize);
+  for (const PaperFacts* facts : {&small, &large}) {
+    EXPECT_NEAR(facts->svgLinePoints, 0.6, 1e-3);
+    EXPECT_NEAR(facts->svgCaptionPoints, 9, 1e-3);
+    EXPECT_NEAR(facts->tikzPictureInches, 16 / 2.54, 1e-6);
+    EXPECT_EQ(facts->tikzLineAndCaption, "line width=0.6bp \\fontsize{9bp}{11.25bp}");
+  }
+  EXPECT_TRUE(small.pdfPageSize.find("453.543 x ") != std::string::npos) << small.pdfPageSize;
+  EXPECT_EQ(small.pdfPageSize, large.pdfPageSize);
+}
+
 TEST_F(SaveAndPrintTest, AFileThatCannotBeWrittenIsReportedWithItsPath) {
   std::ofstream(folder_ / "ocupado") << "un fichero, no una carpeta";
   const std::string path = (folder_ / "ocupado" / "foto.wmf").string();
