@@ -11,8 +11,8 @@ WriteOutcome WriteOutcome::FromErrno(int error) {
     case EACCES:
     case EPERM: return Failed(WriteFailure::kNoPermission);
     case EROFS: return Failed(WriteFailure::kReadOnlyPlace);
-    case ENOENT:
-    case ENOTDIR: return Failed(WriteFailure::kNoSuchFolder);
+    case ENOENT: return Failed(WriteFailure::kNoSuchFolder);
+    case ENOTDIR: return Failed(WriteFailure::kNotAFolder);
     case ENAMETOOLONG: return Failed(WriteFailure::kNameTooLong);
     case EISDIR: return Failed(WriteFailure::kFolderInTheWay);
     default: return Failed(WriteFailure::kOther);

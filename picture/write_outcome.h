@@ -11,8 +11,11 @@ enum class WriteFailure : std::uint8_t {
   kNoPermission,    // the user may not write there
   kReadOnlyPlace,   // the disk or folder is read-only
   kNoSuchFolder,    // the folder of the name does not exist
+  kNotAFolder,      // the path goes through something that is not a folder
   kNameTooLong,     // longer than the system takes
   kFolderInTheWay,  // the name is that of a folder
+  kNotAFile,        // the name is that of a device, a pipe or a socket
+  kUntrustedLink,   // another user's link in a folder shared by all
   kNotDrawn,        // the picture could not be drawn in the file's format
   kOther,           // anything else
 };

@@ -60,8 +60,11 @@ std::string WriteFailureText(WriteFailure failure) {
     case WriteFailure::kNoPermission: return "no tiene permiso para escribir ahí";
     case WriteFailure::kReadOnlyPlace: return "es un sitio de solo lectura";
     case WriteFailure::kNoSuchFolder: return "no existe la carpeta";
+    case WriteFailure::kNotAFolder: return "el camino pasa por algo que no es una carpeta";
     case WriteFailure::kNameTooLong: return "el nombre es demasiado largo";
     case WriteFailure::kFolderInTheWay: return "ese nombre es el de una carpeta";
+    case WriteFailure::kNotAFile: return "ese nombre es el de un dispositivo o una tubería, no el de un fichero";
+    case WriteFailure::kUntrustedLink: return "es un enlace de otro usuario en una carpeta compartida";
     case WriteFailure::kNotDrawn: return "no se ha podido dibujar en ese formato";
     case WriteFailure::kOther: break;
   }

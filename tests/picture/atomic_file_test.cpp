@@ -1,8 +1,11 @@
 #include "picture/atomic_file.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -109,6 +112,7 @@ TEST_F(AtomicFile, AFileWithSeveralNamesIsRewrittenSoThatEveryNameShowsIt) {
   EXPECT_EQ(Read(first), "foto");
   EXPECT_EQ(Read(folder_ / "second.svg"), "foto");
   EXPECT_EQ(fs::hard_link_count(first), 2u);
+  EXPECT_FALSE(fs::exists(KeptCopyOf(folder_ / "second.svg")));
   EXPECT_EQ(EntriesInFolder(), 2u);
 }
 
@@ -142,7 +146,7 @@ TEST_F(AtomicFile, NamesUpToTheLimitAreWrittenAndLongerOnesRefused) {
   EXPECT_EQ(EntriesInFolder(), 3u);
 }
 
-TEST_F(AtomicFile, ATemporaryLeftByACutOffWriteGoesWithTheNextWriteOfItsTarget) {
+TEST_F(AtomicFile, ATemporaryOfAWriterThatIsGoneIsRemovedAndOneOfARunningWriterKept) {
   const fs::path target = folder_ / "foto.wmf";
   const std::string prefix = TemporaryNamePrefix(target);
   EXPECT_TRUE(prefix.starts_with(".foto.wmf.")) << prefix;
@@ -151,35 +155,53 @@ TEST_F(AtomicFile, ATemporaryLeftByACutOffWriteGoesWithTheNextWriteOfItsTarget) 
   const std::string longName = std::string(240, 'x');
   EXPECT_NE(TemporaryNamePrefix(folder_ / (longName + "1")), TemporaryNamePrefix(folder_ / (longName + "2")));
 
-  std::ofstream(folder_ / (prefix + "Ab12Cd")) << "half a picture";
-  const std::string others = TemporaryNamePrefix(folder_ / "otra.wmf") + "Ab12Cd";
+  std::ofstream(target) << "old";
+  // The first place's writer is gone; the second's still writes (it holds
+  // the lock), and so does that of another target's.
+  std::ofstream(folder_ / (prefix + "000000")) << "half a picture";
+  std::ofstream(folder_ / (prefix + "000001")) << "being written";
+  const std::string others = TemporaryNamePrefix(folder_ / "otra.wmf") + "000000";
   std::ofstream(folder_ / others) << "someone else's";
+  const int running = ::open((folder_ / (prefix + "000001")).c_str(), O_RDONLY | O_CLOEXEC);
+  ASSERT_GE(running, 0);
+  ASSERT_EQ(::flock(running, LOCK_EX), 0);
   ASSERT_TRUE(WriteFileReplacing(target, kBytes));
-  EXPECT_FALSE(fs::exists(folder_ / (prefix + "Ab12Cd")));
+  ::close(running);
+  EXPECT_EQ(Read(target), "foto");
+  EXPECT_FALSE(fs::exists(folder_ / (prefix + "000000")));
+  EXPECT_EQ(Read(folder_ / (prefix + "000001")), "being written");
   EXPECT_TRUE(fs::exists(folder_ / others));
-  EXPECT_EQ(EntriesInFolder(), 2u);
+  EXPECT_EQ(EntriesInFolder(), 3u);
 }
 
-TEST_F(AtomicFile, AFailedWriteSaysWhy) {
+TEST_F(AtomicFile, AFailedWriteSaysWhyAndLeavesWhatWasThere) {
   std::ofstream(folder_ / "file") << "not a folder";
   fs::create_directory(folder_ / "folder");
+  ASSERT_EQ(::mkfifo((folder_ / "pipe").c_str(), 0666), 0);
+  fs::create_symlink(folder_ / "pipe", folder_ / "to-pipe");
   struct Case {
     fs::path target;
     WriteFailure failure;
   };
   const Case cases[] = {
       {folder_ / "missing" / "a.wmf", WriteFailure::kNoSuchFolder},
-      {folder_ / "file" / "a.wmf", WriteFailure::kNoSuchFolder},
+      {folder_ / "file" / "a.wmf", WriteFailure::kNotAFolder},
+      {"/dev/full/x.png", WriteFailure::kNotAFolder},
       {folder_ / "folder", WriteFailure::kFolderInTheWay},
+      // Refused at once: a pipe with no reader would keep the write waiting.
+      {folder_ / "pipe", WriteFailure::kNotAFile},
+      {folder_ / "to-pipe", WriteFailure::kNotAFile},
+      {"/dev/null", WriteFailure::kNotAFile},
   };
   for (const Case& c : cases) {
     const WriteOutcome outcome = WriteFileReplacing(c.target, kBytes);
     EXPECT_EQ(outcome.failure(), c.failure) << c.target;
   }
+  EXPECT_TRUE(fs::is_fifo(folder_ / "pipe"));
   // A device of our own that is always full, where one may be made.
   const fs::path full = folder_ / "full";
   if (::mknod(full.c_str(), S_IFCHR | 0666, ::makedev(1, 7)) == 0) {
-    EXPECT_EQ(WriteFileReplacing(full, kBytes).failure(), WriteFailure::kDiskFull);
+    EXPECT_EQ(WriteFileReplacing(full, kBytes).failure(), WriteFailure::kNotAFile);
     EXPECT_TRUE(fs::is_character_file(full));
   }
   if (::geteuid() != 0) {
@@ -188,6 +210,85 @@ TEST_F(AtomicFile, AFailedWriteSaysWhy) {
     EXPECT_EQ(WriteFileReplacing(folder_ / "locked" / "a.wmf", kBytes).failure(), WriteFailure::kNoPermission);
     fs::permissions(folder_ / "locked", fs::perms::owner_all);
   }
+}
+
+// What `write` gives when run by another user than root, in a child process
+// that has become that user.
+template <typename Write>
+int ExitOfAnotherUsersRun(uid_t user, Write write) {
+  const pid_t child = ::fork();
+  if (child == 0) {
+    if (::setgid(user) != 0 || ::setuid(user) != 0) ::_exit(99);
+    ::_exit(write());
+  }
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+TEST_F(AtomicFile, AFileTheUserMayNotWriteIsRefusedThoughHisFolderWouldLetItBeReplaced) {
+  const fs::path readOnly = folder_ / "read-only.png";
+  std::ofstream(readOnly) << "old";
+  ASSERT_EQ(::chmod(readOnly.c_str(), 0444), 0);
+  if (::geteuid() != 0) {
+    EXPECT_EQ(WriteFileReplacing(readOnly, kBytes).failure(), WriteFailure::kNoPermission);
+    EXPECT_EQ(Read(readOnly), "old");
+    GTEST_SKIP() << "another user's file needs root to be made";
+  }
+  // Root may write it, as the shell's > would let him.
+  EXPECT_TRUE(WriteFileReplacing(readOnly, kBytes));
+  EXPECT_EQ(StatusOf(readOnly).st_mode & 07777, 0444u);
+
+  // Another user's folder, holding his read-only file and root's 0644 one.
+  constexpr uid_t kUser = 4242;
+  const fs::path theirs = folder_ / "theirs";
+  fs::create_directory(theirs);
+  ASSERT_EQ(::chmod(folder_.c_str(), 0755), 0);
+  ASSERT_EQ(::chown(theirs.c_str(), kUser, kUser), 0);
+  std::ofstream(theirs / "own.png") << "old";
+  std::ofstream(theirs / "root.png") << "old";
+  ASSERT_EQ(::chown((theirs / "own.png").c_str(), kUser, kUser), 0);
+  ASSERT_EQ(::chmod((theirs / "own.png").c_str(), 0444), 0);
+  ASSERT_EQ(::chmod((theirs / "root.png").c_str(), 0644), 0);
+  for (const char* name : {"own.png", "root.png"}) {
+    const int exit = ExitOfAnotherUsersRun(kUser, [&] {
+      const WriteOutcome outcome = WriteFileReplacing(theirs / name, kBytes);
+      return outcome.failure() == WriteFailure::kNoPermission ? 0 : 1;
+    });
+    EXPECT_EQ(exit, 0) << name;
+    EXPECT_EQ(Read(theirs / name), "old") << name;
+  }
+  EXPECT_EQ(StatusOf(theirs / "root.png").st_uid, 0u);
+  // A new file there is his to make.
+  EXPECT_EQ(ExitOfAnotherUsersRun(kUser, [&] { return WriteFileReplacing(theirs / "new.png", kBytes) ? 0 : 1; }), 0);
+  EXPECT_EQ(StatusOf(theirs / "new.png").st_uid, kUser);
+}
+
+TEST_F(AtomicFile, AnotherUsersLinkInASharedStickyFolderIsNotFollowed) {
+  if (::geteuid() != 0) GTEST_SKIP() << "a link of another user needs root to be made";
+  constexpr uid_t kUser = 4242;
+  const fs::path secret = folder_ / "secret";
+  std::ofstream(secret) << "root's";
+  ASSERT_EQ(::chmod(secret.c_str(), 0600), 0);
+  const fs::path shared = folder_ / "tmp";
+  fs::create_directory(shared);
+  ASSERT_EQ(::chmod(shared.c_str(), 01777), 0);
+  const fs::path link = shared / "foto.png";
+  fs::create_symlink(secret, link);
+  ASSERT_EQ(::lchown(link.c_str(), kUser, kUser), 0);
+
+  EXPECT_EQ(WriteFileReplacing(link, kBytes).failure(), WriteFailure::kUntrustedLink);
+  EXPECT_EQ(Read(secret), "root's");
+  EXPECT_TRUE(fs::is_symlink(link));
+  // The same link is followed in a folder that is not sticky, or one that
+  // belongs to the link's owner, as the system would follow it.
+  ASSERT_EQ(::chown(shared.c_str(), kUser, kUser), 0);
+  EXPECT_TRUE(WriteFileReplacing(link, kBytes));
+  EXPECT_EQ(Read(secret), "foto");
+  ASSERT_EQ(::chown(shared.c_str(), 0, 0), 0);
+  ASSERT_EQ(::chmod(shared.c_str(), 0777), 0);
+  EXPECT_TRUE(WriteFileReplacing(link, kBytes));
+  EXPECT_TRUE(fs::is_symlink(link));
 }
 
 }  // namespace

@@ -221,9 +221,9 @@ TEST_F(SaveAndPrintTest, AFileThatCannotBeWrittenIsReportedWithItsPath) {
   SaveAs(pdf);
   ASSERT_EQ(backend_.messages().size(), 2u);
   EXPECT_EQ(backend_.messages()[0].title, kErrorTitle);
-  EXPECT_EQ(backend_.messages()[0].text,
-            "No he podido guardar la foto en el fichero " + path + ": no existe la carpeta");
-  EXPECT_EQ(backend_.messages()[1].text, MessageText(error::kPictureNotWritten) + pdf + ": no existe la carpeta");
+  const std::string reason = ": el camino pasa por algo que no es una carpeta";
+  EXPECT_EQ(backend_.messages()[0].text, "No he podido guardar la foto en el fichero " + path + reason);
+  EXPECT_EQ(backend_.messages()[1].text, MessageText(error::kPictureNotWritten) + pdf + reason);
 }
 
 TEST_F(SaveAndPrintTest, CancellingTheDialogNeitherSavesNorReplays) {
