@@ -102,12 +102,65 @@ bool VisibilityMap::VisibleAgainstLower(const ScreenPoint& p) const {
   return true;
 }
 
+namespace {
+// The edge points one run of joined segments leaves in the columns it
+// crosses, one per column: where the run passes a column more than once (a
+// stretch steeper than a row per column, through a vertical segment), its
+// lowest point there for an upper edge and its highest for a lower edge. An
+// edge that recedes as it runs down a column hides no part of itself.
+class RunRaster {
+ public:
+  explicit RunRaster(VisibilityMap& map) : map_(map) {}
+
+  void Add(std::int32_t column, std::int16_t row, std::int16_t depth, bool upper) {
+    if (pending_ && column_ == column && upper_ == upper) {
+      if (upper ? row > point_.row : row < point_.row) point_ = {row, depth};
+      return;
+    }
+    Flush();
+    pending_ = true;
+    column_ = column;
+    upper_ = upper;
+    point_ = {row, depth};
+  }
+
+  void Flush() {
+    if (pending_ && map_.HasColumn(column_)) {
+      InsertEdgePoint(upper_ ? map_.upper(column_) : map_.lower(column_), point_.row, point_.depth, upper_);
+    }
+    pending_ = false;
+  }
+
+ private:
+  VisibilityMap& map_;
+  bool pending_ = false;  // whether the point below waits for the run to leave its column
+  std::int32_t column_ = 0;
+  bool upper_ = false;
+  EdgePoint point_;
+};
+}  // namespace
+
 void BuildVisibilityMap(const ContourList& list, VisibilityMap& map) {
+  RunRaster raster(map);
+  const ContourNode* previous = nullptr;
+  ScreenPoint previousEnd;
+  int runDir = 0;  // the way the run goes across the columns; 0 before its first slanted segment
   for (const ContourNode& node : list.nodes()) {
     const ScreenPoint a = RoundToScreenPoint(node.p1);
     const ScreenPoint b = RoundToScreenPoint(node.p2);
-    if (a.x == b.x) continue;  // a vertical segment adds nothing
-    const int dir = a.x < b.x ? 1 : -1;
+    const int dir = a.x == b.x ? 0 : (a.x < b.x ? 1 : -1);
+    // A run goes on while its segments join end to start, keep their kind and
+    // do not turn back across the columns.
+    const bool joined = previous != nullptr && previousEnd == a && previous->upperEdge == node.upperEdge &&
+                        (dir == 0 || runDir == 0 || dir == runDir);
+    if (!joined) {
+      raster.Flush();
+      runDir = 0;
+    }
+    previous = &node;
+    previousEnd = b;
+    if (dir == 0) continue;  // a vertical segment adds nothing of its own
+    runDir = dir;
     const ScreenOffset ab = b - a;
     const Real columns = std::abs(ab.x);
     const Real dRow = ab.y / columns;
@@ -115,15 +168,13 @@ void BuildVisibilityMap(const ContourList& list, VisibilityMap& map) {
     Real rowReal = a.y;
     Real depthReal = a.depth;
     for (std::int32_t x = a.x; x != b.x + dir; x += dir) {
-      if (map.HasColumn(x)) {
-        ColumnRecord& record = node.upperEdge ? map.upper(x) : map.lower(x);
-        InsertEdgePoint(record, static_cast<std::int16_t>(RoundToInteger(rowReal)),
-                        static_cast<std::int16_t>(RoundToInteger(depthReal)), node.upperEdge);
-      }
+      raster.Add(x, static_cast<std::int16_t>(RoundToInteger(rowReal)),
+                 static_cast<std::int16_t>(RoundToInteger(depthReal)), node.upperEdge);
       rowReal += dRow;
       depthReal += dDepth;
     }
   }
+  raster.Flush();
 }
 
 }  // namespace tremolas

@@ -156,5 +156,32 @@ TEST(BuildVisibilityMapTest, RasterisesEachSegmentIntoItsBlock) {
   EXPECT_EQ(map.lower(19).count, 1);
 }
 
+// A border seen running steeply down a column, its depth growing by a unit a
+// row: through the vertical segment the column holds one point of the run,
+// its lowest, so that no point of the edge lies clearly behind and below
+// another. What lies well behind it is still hidden.
+TEST(BuildVisibilityMapTest, ASteepRunLeavesItsLowestPointInAColumnAndHidesNoPartOfItself) {
+  VisibilityMap map;
+  map.Clear(300);
+  ContourList list;
+  const ScreenPoint run[] = {{250, 152, 1687}, {249, 150, 1685}, {249, 148, 1683}, {248, 146, 1681}};
+  for (std::size_t i = 0; i + 1 < std::size(run); ++i)
+    list.AppendContourNode({RealScreenPoint::From(run[i]), RealScreenPoint::From(run[i + 1]), true, true});
+  BuildVisibilityMap(list, map);
+  ASSERT_EQ(map.upper(249).count, 1);
+  EXPECT_EQ(map.upper(249).entries[0], (EdgePoint{150, 1685}));
+  for (const ScreenPoint& p : run) EXPECT_TRUE(map.VisibleAgainstUpper(p)) << p.x << "," << p.y;
+  EXPECT_FALSE(map.VisibleAgainstUpper({249, 160, 1700}));
+
+  // The same segments apart, not joined end to start, are rasterised one by one.
+  VisibilityMap apart;
+  apart.Clear(300);
+  ContourList separate;
+  separate.AppendContourNode({RealScreenPoint::From(run[0]), RealScreenPoint::From(run[1]), true, true});
+  separate.AppendContourNode({RealScreenPoint::From(run[3]), RealScreenPoint::From(run[2]), true, true});
+  BuildVisibilityMap(separate, apart);
+  EXPECT_EQ(apart.upper(249).count, 2);
+}
+
 }  // namespace
 }  // namespace tremolas
