@@ -121,6 +121,28 @@ class ContourTracer {
   std::vector<ContourNode>& nodes_;
 };
 
+// Whether the surface lies below the border piece a..b on the screen, so
+// that the piece hides deeper things below it: where the surface just across
+// the side from the piece's middle is seen, beside the piece's image. The
+// point across is the one of the middle's heights a step along the side's
+// normal (`across`, x or y), on the inside when `inward` is +1, on the
+// surface's continuation outside when -1.
+bool SurfaceBelowOnScreen(const ViewSetup& view, const TracingParameters& tracing, const Point3& a, const Point3& b,
+                          const std::array<Real, 2>& mid, const ContourHeights& heights, int across, int inward) {
+  const Point3 middle{mid[0], mid[1], heights.z};
+  const Point3 beside = across == 0 ? Point3{mid[0] + tracing.fdStepX, mid[1], heights.east}
+                                    : Point3{mid[0], mid[1] + tracing.fdStepY, heights.north};
+  const RawProjection pa = view.ProjectRaw(a);
+  const RawProjection pb = view.ProjectRaw(b);
+  const RawProjection pm = view.ProjectRaw(middle);
+  const RawProjection pq = view.ProjectRaw(beside);
+  const Real du = pb.u - pa.u;
+  // Rows grow downwards: the point beside lies below the piece's line when
+  // this cross product has the sign of the piece's run across the columns.
+  const Real cross = du * (pq.v - pm.v) - (pb.v - pa.v) * (pq.u - pm.u);
+  return cross * du * inward > 0;
+}
+
 void AppendAll(const std::vector<std::vector<ContourNode>>& parts, ContourList& list) {
   for (const std::vector<ContourNode>& part : parts) {
     for (const ContourNode& node : part) list.AppendContourNode(node);
@@ -205,7 +227,6 @@ void AddBorderSegments(Formula& formula, const DomainSample& sample, const ViewS
   const std::int32_t tasksPerSide = (pieces + kBorderPiecesPerTask - 1) / kBorderPiecesPerTask;
   const std::array<Real, 2> side{sample.sideX, sample.sideY};
   const std::array<Real, 2> step{sample.sideX / pieces, sample.sideY / pieces};
-  const std::array<Real, 2> viewerFoot{view.viewpoint.x, view.viewpoint.y};
   FormulaPerWorker formulas(formula, pool);
   std::vector<std::vector<ContourNode>> runs(4 * static_cast<std::size_t>(tasksPerSide));
   pool.Run(runs.size(), [&](std::size_t index, unsigned worker) {
@@ -246,10 +267,8 @@ void AddBorderSegments(Formula& formula, const DomainSample& sample, const ViewS
       std::array<Real, 2> mid = start;
       mid[m] = start[m] + i * d + d / 2;
       if (!kept) middleHeights[i] = g.Heights(mid[0], mid[1]);
-      const Real gMid = g.FromHeights(mid[0], mid[1], middleHeights[i]).g;
-      // Lower edge where the viewer sees the upper face from outside this
-      // side's line, or the lower face from inside it.
-      const bool upperEdge = !(gMid * (mid[o] - viewerFoot[o]) * inward > 0);
+      const bool upperEdge =
+          SurfaceBelowOnScreen(view, tracing, {a[0], a[1], za}, {b[0], b[1], zb}, mid, middleHeights[i], o, inward);
       const std::optional<RealScreenPoint> pa = view.ProjectRealPoint({a[0], a[1], za});
       const std::optional<RealScreenPoint> pb = view.ProjectRealPoint({b[0], b[1], zb});
       if (pa && pb) runs[index].push_back({*pa, *pb, upperEdge, true});
