@@ -1,5 +1,6 @@
 #include "real_text.h"
 
+#include <algorithm>
 #include <charconv>
 
 #include "fixed_point_text.h"
@@ -33,6 +34,16 @@ std::string FieldText(Real value, int width, int decimals, std::size_t longest) 
   std::string fixed = FixedPointText(value, width, decimals);
   if (fixed.size() <= longest) return fixed;
   return ExponentText(value, decimals);
+}
+
+std::string WithoutNegativeZero(std::string text, int width) {
+  const std::size_t sign = text.find_first_not_of(' ');
+  if (sign == std::string::npos || text[sign] != '-' || text.find_first_of("123456789") != std::string::npos) {
+    return text;
+  }
+  text.erase(sign, 1);
+  if (text.size() < static_cast<std::size_t>(std::max(width, 0))) text.insert(0, 1, ' ');
+  return text;
 }
 
 }  // namespace tremolas

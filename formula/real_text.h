@@ -29,4 +29,9 @@ inline constexpr std::string_view kOverflowText = "rebosa";
 // not finite is kOverflowText.
 [[nodiscard]] std::string FieldText(Real value, int width, int decimals, std::size_t longest);
 
+// The text of a number, right-aligned in a field of at least `width`
+// characters, without the minus sign of a value that rounded to zero:
+// "-0.000" is "0.000", or " 0.000" in a field of 6; any other text is kept.
+[[nodiscard]] std::string WithoutNegativeZero(std::string text, int width);
+
 }  // namespace tremolas

@@ -23,7 +23,9 @@ std::array<std::string, 7> ReadoutTexts(const ReadoutValues& v) {
   const Curvatures& c = v.curvatures;
   std::array<std::string, 7> texts;
   const Real shown[kValueCount] = {c.gauss, c.mean, c.k1, c.k2, v.x, v.y, v.z};
-  for (int i = 0; i < kValueCount; ++i) texts[i] = FieldText(shown[i], kValueWidth, kValueDecimals, kLongestFixedText);
+  for (int i = 0; i < kValueCount; ++i) {
+    texts[i] = WithoutNegativeZero(FieldText(shown[i], kValueWidth, kValueDecimals, kLongestFixedText), kValueWidth);
+  }
   return texts;
 }
 

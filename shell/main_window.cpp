@@ -12,6 +12,7 @@
 #include "shell/file_name_dialog.h"
 #include "shell/memory_guarded_dialog.h"
 #include "shell/message_catalogue.h"
+#include "shell/notices.h"
 #include "shell/option_items.h"
 #include "shell/overlay_commands.h"
 #include "shell/print_picture.h"
@@ -44,7 +45,7 @@ void MainWindow::Dispatch(const WindowMessage& message) {
     case MessageKind::kMouseMove: {
       const PixelPoint cursor = window_.CursorClientPosition();
       if (cursor.x > 0 && cursor.y > 0) window_.ShowCursor(CursorRole::Default);
-      turns_.OnMouseMove(message.point);
+      TellViewLimit(turns_.OnMouseMove(message.point));
       break;
     }
     case MessageKind::kCommand: OnCommand(message.command); break;
@@ -62,19 +63,23 @@ void MainWindow::Dispatch(const WindowMessage& message) {
     case MessageKind::kClose: ConfirmExit(); break;
     case MessageKind::kDestroy: window_.PostQuit(0); return;
     case MessageKind::kButtonDown: tools_.OnButtonDown(message.point); break;
-    case MessageKind::kRightButtonDown: turns_.OnRightButtonDown(message.point); break;
-    case MessageKind::kRightButtonUp: turns_.OnRightButtonUp(message.point); break;
-    case MessageKind::kMiddleButtonDown: turns_.OnMiddleButtonDown(message.point); break;
-    case MessageKind::kMiddleButtonUp: turns_.OnMiddleButtonUp(message.point); break;
-    case MessageKind::kWheel: turns_.OnWheel(message.wheelNotches, message.point); break;
-    case MessageKind::kControlWheel: turns_.OnControlWheel(message.wheelNotches); break;
-    case MessageKind::kKey: turns_.OnKey(message.key); break;
+    case MessageKind::kRightButtonDown: TellViewLimit(turns_.OnRightButtonDown(message.point)); break;
+    case MessageKind::kRightButtonUp: TellViewLimit(turns_.OnRightButtonUp(message.point)); break;
+    case MessageKind::kMiddleButtonDown: TellViewLimit(turns_.OnMiddleButtonDown(message.point)); break;
+    case MessageKind::kMiddleButtonUp: TellViewLimit(turns_.OnMiddleButtonUp(message.point)); break;
+    case MessageKind::kWheel: TellViewLimit(turns_.OnWheel(message.wheelNotches, message.point)); break;
+    case MessageKind::kControlWheel: TellViewLimit(turns_.OnControlWheel(message.wheelNotches)); break;
+    case MessageKind::kKey: TellViewLimit(turns_.OnKey(message.key)); break;
     case MessageKind::kButtonUp:
     case MessageKind::kCancel:  // with no computation in hand, nothing to abandon
       break;
     case MessageKind::kQuit: return;
   }
   window_.ShowStatus(StatusOf(program_, window_.CursorClientPosition()));
+}
+
+void MainWindow::TellViewLimit(ViewMove move) {
+  if (move.stoppedAtLimit) window_.ShowStatusNotice(kViewLimitNotice, kStatusNoticeTime);
 }
 
 void MainWindow::ComputeClientMetrics() {
@@ -145,7 +150,7 @@ void MainWindow::OnCommand(std::int16_t id) {
     state.depth = *depth;
   } else if (const std::optional<std::int16_t> lines = MeshLinesOfItem(id)) {
     program_.MoveCheckMark(*MeshItem(state.meshLines), id);
-    state.meshLines = *lines;
+    ChooseMeshLines(program_, *lines);
   }
 }
 

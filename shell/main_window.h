@@ -9,6 +9,7 @@
 #include "platform/window_system.h"
 #include "shell/program.h"
 #include "shell/tool_clicks.h"
+#include "shell/view_move.h"
 #include "shell/view_turns.h"
 
 namespace tremolas {
@@ -42,6 +43,8 @@ class MainWindow {
 
  private:
   void Dispatch(const WindowMessage& message);
+  // A move of the view a limit stopped says so in the status line.
+  void TellViewLimit(ViewMove move);
   void OnSize(ClientSize size);
   void OnCommand(std::int16_t id);
   void RecomputeForSize();

@@ -1,6 +1,7 @@
 #include "shell/overlay_commands.h"
 
 #include <utility>
+#include <variant>
 
 #include "surface/mesh_overlay.h"
 #include "surface/scaffold_overlay.h"
@@ -19,6 +20,20 @@ void PaintMesh(Program& program, CursorDisplay& cursors) {
   DrawMesh(mesh.points, drawer, program.canvas(), mesh.side, mesh.surfaceMode);
   program.KeepMark(std::move(mesh));
   cursors.ShowCursor(CursorRole::Default);
+}
+
+void ChooseMeshLines(Program& program, std::int16_t lines) {
+  ProgramState& state = program.state();
+  state.meshLines = lines;
+  bool redrawn = false;
+  for (SurfaceMark& mark : state.marks) {
+    auto* mesh = std::get_if<MeshMark>(&mark);
+    if (mesh == nullptr || mesh->lines == lines) continue;
+    mesh->lines = lines;
+    mesh->points = MeshLines(state.formula, program.surface().sample, lines);
+    redrawn = true;
+  }
+  if (redrawn) program.RedrawMarks();
 }
 
 void PutScaffold(Program& program, CursorDisplay& cursors) {

@@ -114,6 +114,9 @@ class Program {
   void Restore();
   void ShowOpaque();
   void ShowTransparent();
+  // The current picture drawn again from its base with the marks as they
+  // stand now.
+  void RedrawMarks() { ReplayWithMarks(); }
   // "Deshacer": the picture without the last mark drawn on the surface.
   void UndoMark();
   // Keeps a mark drawn on the current picture.

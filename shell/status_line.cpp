@@ -18,7 +18,7 @@ constexpr int kPointDecimals = 4;
 constexpr std::size_t kLongestPointText = 11;
 
 std::string Coordinate(std::string_view name, Real value) {
-  return std::string(name) + " = " + FieldText(value, 0, kPointDecimals, kLongestPointText);
+  return std::string(name) + " = " + WithoutNegativeZero(FieldText(value, 0, kPointDecimals, kLongestPointText), 0);
 }
 
 std::string PointText(Program& program, PixelPoint pointer) {

@@ -49,5 +49,21 @@ TEST(RealText, ValuesThatAreNotFiniteAreAnOverflow) {
   }
 }
 
+// A plane's curvatures come out as tiny negative values: they read 0.000.
+TEST(WithoutNegativeZero, DropsOnlyTheSignOfAValueThatRoundedToZero) {
+  struct Case {
+    Real value;
+    int width;
+    const char* text;
+  };
+  for (const Case c :
+       {Case{-1e-12L, 6, " 0.000"}, Case{-0.0L, 6, " 0.000"}, Case{-0.0004L, 0, "0.000"}, Case{-0.0006L, 6, "-0.001"},
+        Case{-2.5L, 6, "-2.500"}, Case{0.0L, 6, " 0.000"}, Case{-1e-12L, 10, "     0.000"}}) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(WithoutNegativeZero(FieldText(c.value, c.width, 3, 20), c.width), c.text);
+  }
+  EXPECT_EQ(WithoutNegativeZero("-1.000e-300", 0), "-1.000e-300");
+}
+
 }  // namespace
 }  // namespace tremolas

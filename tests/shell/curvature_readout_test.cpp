@@ -28,7 +28,7 @@ TEST(ReadoutTexts, ThreeDecimalsRightAlignedToSix) {
   wide.x = 1234.5678L;
   wide.y = -0.0004L;
   EXPECT_EQ(ReadoutTexts(wide)[4], "1234.568");
-  EXPECT_EQ(ReadoutTexts(wide)[5], "-0.000");
+  EXPECT_EQ(ReadoutTexts(wide)[5], " 0.000") << "no sign on a value shown as zero";
 }
 
 TEST(ReadoutTexts, ValuesTooWideForTheirFieldOrOverflowedStayShort) {

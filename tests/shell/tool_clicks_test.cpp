@@ -157,6 +157,29 @@ TEST_F(ToolClickTest, TheMeshInvertsWhatItCoversAndASecondMeshRemovesIt) {
   EXPECT_TRUE(backend.screen() == surfaceOnly);
 }
 
+// Another count redraws the kept mesh with it, where a second mesh laid
+// over the first would invert part of it back.
+TEST_F(ToolClickTest, AnotherLineCountRedrawsTheKeptMesh) {
+  Command(47);  // ten lines
+  Command(menu_id::kPaintMesh);
+  const PixelCanvas tenLines = backend.screen();
+  Command(menu_id::kRestore);
+  Command(45);  // six lines
+  Command(menu_id::kPaintMesh);
+  Command(menu_id::kCoordinateLines);
+  Press(PixelOf(0.3L, -0.2L));
+  ASSERT_EQ(program.state().marks.size(), 2u);
+  Command(47);
+  EXPECT_EQ(program.state().marks.size(), 2u);
+  EXPECT_EQ(program.state().meshLines, 10);
+  Command(menu_id::kUndo);  // the coordinate lines go, the mesh of ten stays
+  EXPECT_TRUE(backend.screen() == tenLines);
+  EXPECT_TRUE(Repainted() == tenLines);
+  Command(45);
+  Command(menu_id::kUndo);
+  EXPECT_TRUE(backend.screen() == surfaceOnly);
+}
+
 TEST_F(ToolClickTest, TheScaffoldIsDrawnIntoThePictureAndGreysItsItem) {
   Command(menu_id::kScaffold);
   EXPECT_FALSE(backend.MenuItemEnabled(menu_id::kScaffold));

@@ -9,6 +9,7 @@
 #include "shell/caption.h"
 #include "shell/domain_entries.h"
 #include "shell/main_window.h"
+#include "shell/message_catalogue.h"
 #include "shell/read_formula.h"
 #include "surface/view_setup.h"
 #include "surface/viewpoint_foot.h"
@@ -228,6 +229,22 @@ TEST_F(ViewTurnsTest, TheOpaquePictureAfterATransparentTurnIsThatOfTheOpaqueTurn
   program.ShowOpaque();
   EXPECT_FALSE(backend.screen() == transparent);
   EXPECT_TRUE(backend.screen() == opaqueBackend.screen());
+}
+
+// The user is told when a limit stops the view, and only then.
+TEST_F(ViewTurnsTest, AMoveStoppedAtItsLimitSaysSoInTheStatusLine) {
+  const auto limitNotices = [&] {
+    return std::ranges::count_if(backend.statusNotices(),
+                                 [](const auto& notice) { return notice.text == kViewLimitNotice; });
+  };
+  Send(WindowMessage::Key(ViewKey::kMagnify));
+  Send(WindowMessage::Key(ViewKey::kLeft));
+  EXPECT_EQ(limitNotices(), 0);
+  for (int i = 0; i < 25; ++i) Send(WindowMessage::Key(ViewKey::kMagnify));  // 1.25^26 is far beyond 64
+  EXPECT_GE(limitNotices(), 1);
+  const auto told = limitNotices();
+  Send(WindowMessage::Key(ViewKey::kReduce));
+  EXPECT_EQ(limitNotices(), told);
 }
 
 }  // namespace
