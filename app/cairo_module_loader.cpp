@@ -13,7 +13,8 @@ namespace {
 
 const CairoFunctions* LoadedFunctions() {
   static const CairoFunctions* const functions = [] {
-    const std::variant<void*, std::string> entry = LoadModuleEntry(kCairoModuleFile, kCairoModuleEntry);
+    const std::variant<void*, std::string> entry =
+        LoadModuleEntry(kCairoModuleFile, kCairoModuleEntry, kCairoModuleInterface);
     if (void* const* address = std::get_if<void*>(&entry)) {
       return reinterpret_cast<CairoModuleEntry>(*address)();
     }

@@ -7,8 +7,8 @@
 namespace tremolas {
 
 // The system's print support from its module, beside this program (its
-// build folder) or where the installation puts it. Without the module, one
-// with no printer, after saying why on stderr.
+// build folder) or where the installation puts it. Without the module,
+// none, after saying why on stderr.
 [[nodiscard]] std::unique_ptr<PrintSupport> LoadSystemPrintSupport();
 
 }  // namespace tremolas

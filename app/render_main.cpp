@@ -148,6 +148,16 @@ void PrintReadout(Program& program, const HeadlessReadout& readout, PixelPoint a
 // The press of a tool at its point, as the window would get it: the drag of
 // the geodesic or the release of the readout wait in the queue for the
 // tool's own loop.
+// Prints the current picture through the print module, loaded the first
+// time; false, once the reason is told, when it cannot.
+bool PrintOnTheDefaultPrinter(Program& program, HeadlessBackend& backend, std::unique_ptr<PrintSupport>& printing) {
+  if (!printing) printing = LoadSystemPrintSupport();
+  if (!printing || !PrintPicture(program, *printing, backend, backend, PrinterQuestion::kDoNotAsk)) return false;
+  // The notice that the window shows in its status line.
+  Tell(backend.statusNotices().back().text);
+  return true;
+}
+
 void RunTool(Program& program, HeadlessBackend& backend, MainWindow& window, ToolClicks& clicks,
              const RenderAction& action) {
   for (const std::int16_t id : action.commands) window.Handle(WindowMessage::Command(id));
@@ -219,10 +229,7 @@ int Render(const RenderOptions& options) {
         if (!Written(action.path, WriteCurrentPicture(program, options, action))) return kExitNotWritten;
         break;
       case RenderAction::Kind::kPrint:
-        if (!printing) printing = LoadSystemPrintSupport();
-        if (!PrintPicture(program, *printing, backend, backend, PrinterQuestion::kDoNotAsk)) return kExitRefused;
-        // The notice that the window shows in its status line.
-        Tell(backend.statusNotices().back().text);
+        if (!PrintOnTheDefaultPrinter(program, backend, printing)) return kExitRefused;
         break;
     }
     curves.Follow(state.marks, logged);

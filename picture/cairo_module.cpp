@@ -4,3 +4,7 @@ extern "C" [[gnu::visibility("default")]] const tremolas::CairoFunctions* tremol
   static constexpr tremolas::CairoFunctions kFunctions{&tremolas::EncodePdf, &tremolas::RenderSmoothPicture};
   return &kFunctions;
 }
+
+extern "C" [[gnu::visibility("default")]] std::uint64_t tremolas_cairo_stamp() {
+  return tremolas::kCairoModuleInterface.stamp;
+}

@@ -1,5 +1,10 @@
 #pragma once
 
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "picture/module_stamp.h"
 #include "picture/pdf_writer.h"
 #include "picture/smooth_render.h"
 
@@ -16,5 +21,8 @@ struct CairoFunctions {
 inline constexpr char kCairoModuleFile[] = "libtremolas-cairo.so";
 inline constexpr char kCairoModuleEntry[] = "tremolas_cairo_functions";
 using CairoModuleEntry = const CairoFunctions* (*)();
+inline constexpr ModuleInterface kCairoModuleInterface{
+    "tremolas_cairo_stamp", ModuleStamp<CairoFunctions, Picture, PictureRecord, ClientSize, PixelCanvas,
+                                        std::optional<PixelCanvas>, std::vector<std::uint8_t>, std::string_view>()};
 
 }  // namespace tremolas

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <memory>
+
+#include "picture/module_stamp.h"
 #include "platform/print_support.h"
 
 namespace tremolas {
@@ -10,5 +13,8 @@ namespace tremolas {
 inline constexpr char kPrintModuleFile[] = "libtremolas-print.so";
 inline constexpr char kPrintModuleEntry[] = "tremolas_new_print_support";
 using PrintModuleEntry = PrintSupport* (*)();
+inline constexpr ModuleInterface kPrintModuleInterface{
+    "tremolas_print_stamp", ModuleStamp<PrintSupport, PrintDestination, PaperSheet, Picture, PictureRecord, ClientSize,
+                                        std::unique_ptr<PrintSupport>>()};
 
 }  // namespace tremolas
