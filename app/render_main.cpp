@@ -24,6 +24,7 @@
 #include "shell/program.h"
 #include "shell/read_formula.h"
 #include "shell/show_error.h"
+#include "shell/text_prefix.h"
 #include "shell/tool_clicks.h"
 #include "tools/surface_point_pick.h"
 
@@ -184,6 +185,22 @@ void RunTool(Program& program, HeadlessBackend& backend, MainWindow& window, Too
   if (tool == ToolMode::kCurvatureReadout) PrintReadout(program, backend.readout(), *at);
 }
 
+// Reads the formula as the data-entry field would, but refuses one longer
+// than the field takes rather than cutting it to another function. False,
+// once the reason is told, when it is refused.
+bool ReadCommandLineFormula(ProgramState& state, HeadlessBackend& backend, const std::string& formula) {
+  if (CharacterPrefix(formula, kFormulaFieldLength).size() < formula.size()) {
+    Tell(std::string(kFormulaTooLongText) + ": se admiten hasta " + std::to_string(kFormulaFieldLength) +
+         " caracteres");
+    return false;
+  }
+  if (const ErrorCode code = ReadFormula(state, formula); code != error::kNone) {
+    ShowError(backend, code);
+    return false;
+  }
+  return true;
+}
+
 int Render(const RenderOptions& options) {
   // Files are written from the recording: the screen needs no pixels.
   HeadlessBackend backend(options.size, CanvasStorage::kSizeOnly);
@@ -191,10 +208,7 @@ int Render(const RenderOptions& options) {
   Program program(backend.screen(), backend, backend);
   ProgramState& state = program.state();
 
-  if (const ErrorCode code = ReadFormula(state, options.formula); code != error::kNone) {
-    ShowError(backend, code);
-    return kExitRefused;
-  }
+  if (!ReadCommandLineFormula(state, backend, options.formula)) return kExitRefused;
   // The data are checked whole before anything is answered.
   if (AcceptDomain(program, backend, options) != error::kNone) return kExitRefused;
   if (options.tokens) PrintTokens(state.formula);

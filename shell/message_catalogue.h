@@ -52,6 +52,10 @@ constexpr const char* kReplaceQuestion = "¿Quiere sustituir el fichero ";
 constexpr const char* kNameTooLongText =
     "El nombre es demasiado largo: el sistema admite hasta 255 bytes en cada nombre y 4095 en el camino entero.";
 
+// The refusal of a formula longer than the data-entry field takes, given
+// where no field limits it (the command line).
+constexpr const char* kFormulaTooLongText = "la fórmula es demasiado larga";
+
 // The text of a catalogue code (UTF-8); empty for a code outside the table.
 std::string MessageText(ErrorCode code);
 
