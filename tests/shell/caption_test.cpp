@@ -42,6 +42,22 @@ TEST(Caption, ANumberTooWideForTenCharactersIsWrittenWithAnExponent) {
   EXPECT_EQ(lines[2], "vista desde el punto (12345678.9 , -1.2e+08 , 4.0) ");
 }
 
+TEST(Caption, TheThirdLineGivesTheMagnificationWhenItIsNotOne) {
+  struct Case {
+    Real magnification;
+    const char* ending;
+  };
+  for (const Case c : {Case{1, ") "}, Case{1.25L, ") y ampliada 1.25 veces"}, Case{1.5625L, ") y ampliada 1.56 veces"},
+                       Case{2, ") y ampliada 2 veces"}, Case{64, ") y ampliada 64 veces"}, Case{1.0001L, ") "},
+                       Case{1.2L, ") y ampliada 1.2 veces"}}) {
+    CaptionInputs inputs = Standard();
+    inputs.magnification = c.magnification;
+    const std::string line = CaptionLines(inputs)[2];
+    EXPECT_TRUE(line.starts_with("vista desde el punto ( 5.0 ,  1.0 , 4.0)")) << line;
+    EXPECT_TRUE(line.ends_with(c.ending)) << line;
+  }
+}
+
 TEST(Caption, LongFormulaLineIsCutAt255Characters) {
   const std::string formula(230, 'x');
   CaptionInputs inputs = Standard();
