@@ -239,6 +239,12 @@ int Render(const RenderOptions& options) {
       case RenderAction::Kind::kOpaque: program.ShowOpaque(); break;
       case RenderAction::Kind::kRestore: program.Restore(); break;
       case RenderAction::Kind::kTurn: program.TurnView(action.turn); break;
+      case RenderAction::Kind::kMagnify: {
+        const FittedCentre centre = FittedCentre::Of(state.metrics);
+        program.MagnifyView(action.factor, centre.x, centre.y);
+        break;
+      }
+      case RenderAction::Kind::kPan: program.PanView(action.panX, action.panY); break;
       case RenderAction::Kind::kWrite:
         if (!Written(action.path, WriteCurrentPicture(program, options, action))) return kExitNotWritten;
         break;

@@ -295,6 +295,20 @@ Refusal AddTurn(RenderOptions& options, std::string_view /*name*/, const std::st
   return std::nullopt;
 }
 
+Refusal AddMagnify(RenderOptions& options, std::string_view /*name*/, const std::string& value) {
+  const std::optional<Real> factor = ParseReal(value);
+  if (!factor || !(*factor > 0)) return "--magnify espera un factor positivo y no «" + value + "»";
+  options.actions.push_back({.kind = RenderAction::Kind::kMagnify, .factor = *factor});
+  return std::nullopt;
+}
+
+Refusal AddPan(RenderOptions& options, std::string_view /*name*/, const std::string& value) {
+  const std::optional<EvalPoint> by = ParsePoint(value);
+  if (!by) return "--pan espera DX,DY en píxeles y no «" + value + "»";
+  options.actions.push_back({.kind = RenderAction::Kind::kPan, .panX = by->x, .panY = by->y});
+  return std::nullopt;
+}
+
 // Every option, in the order the usage lists them.
 constexpr OptionRow kOptions[] = {
     {"--formula", "TEXTO", "la función z = f(x,y) que se dibuja", SetFormula},
@@ -320,6 +334,8 @@ constexpr OptionRow kOptions[] = {
      'o'},
     {"--print", "", "imprime la foto actual en la impresora predeterminada", AddAction<RenderAction::Kind::kPrint>},
     {"--turn", "AZ,EL[,ZOOM]", "gira AZ° alrededor y EL° hacia arriba; ZOOM multiplica la distancia", AddTurn},
+    {"--magnify", "F", "amplía la foto F veces más sobre su centro (de 1 a 64 veces en total)", AddMagnify},
+    {"--pan", "DX,DY", "mueve la foto DX píxeles a la derecha y DY hacia abajo", AddPan},
     {"--undo", "", "quita lo último trazado", AddCommand<menu_id::kUndo>},
     {"--above", "", "las líneas se trazan por encima", AddCommand<menu_id::kLinesAbove>},
     {"--below", "", "las líneas se trazan por debajo", AddCommand<menu_id::kLinesBelow>},

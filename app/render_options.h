@@ -33,7 +33,7 @@ struct ToolPoint {
 // order given: a menu command, writing the current picture to a file,
 // printing it, menu commands of the window, or a press of the chosen tool.
 struct RenderAction {
-  enum class Kind { kTransparent, kOpaque, kRestore, kWrite, kPrint, kCommands, kTool, kTurn };
+  enum class Kind { kTransparent, kOpaque, kRestore, kWrite, kPrint, kCommands, kTool, kTurn, kMagnify, kPan };
   Kind kind{};
   std::string path{};                    // for kWrite
   PictureFileFormat format{};            // for kWrite
@@ -41,6 +41,9 @@ struct RenderAction {
   ToolPoint point{};                     // for kTool: the press
   PixelPoint drag{};                     // for kTool: the geodesic's drag, in pixels
   ViewTurn turn{};                       // for kTurn
+  Real factor = 1;                       // for kMagnify: about the picture's centre
+  Real panX = 0;                         // for kPan: picture pixels to the right
+  Real panY = 0;                         // for kPan: picture pixels downwards
 };
 
 // How a run of tremolas-render ends.

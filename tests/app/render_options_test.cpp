@@ -77,6 +77,12 @@ TEST(ParseRenderCommandLine, RefusesWithTheReason) {
       {{"--turn", "40,10,0"}, "--turn espera AZ,EL o AZ,EL,ZOOM (grados y un factor positivo) y no «40,10,0»"},
       {{"--turn", "40,inf"}, "--turn espera AZ,EL o AZ,EL,ZOOM (grados y un factor positivo) y no «40,inf»"},
       {{"--turn", "1,2,3,4"}, "--turn espera AZ,EL o AZ,EL,ZOOM (grados y un factor positivo) y no «1,2,3,4»"},
+      {{"--magnify", "0"}, "--magnify espera un factor positivo y no «0»"},
+      {{"--magnify", "-2"}, "--magnify espera un factor positivo y no «-2»"},
+      {{"--magnify", "inf"}, "--magnify espera un factor positivo y no «inf»"},
+      {{"--magnify", "2x"}, "--magnify espera un factor positivo y no «2x»"},
+      {{"--pan", "10"}, "--pan espera DX,DY en píxeles y no «10»"},
+      {{"--pan", "10,nan"}, "--pan espera DX,DY en píxeles y no «10,nan»"},
   };
   for (const Refusal& c : cases) {
     const ParsedCommandLine parsed = ParseRenderCommandLine(c.arguments);
@@ -223,6 +229,21 @@ TEST(ParseRenderCommandLine, TurnsAreActionsInTheirPlace) {
   EXPECT_EQ(actions[2].commands, std::vector<std::int16_t>{menu_id::kUndo});
   EXPECT_EQ(actions[3].turn.aroundDegrees, -5);
   EXPECT_EQ(actions[3].turn.distanceFactor, 1.25L);
+}
+
+TEST(ParseRenderCommandLine, MagnificationsAndPansAreActionsInTheirPlace) {
+  const ParsedCommandLine parsed =
+      ParseRenderCommandLine({"--magnify", "8", "--pan", "-120.5,40", "--turn", "10,0", "--magnify", "0.5"});
+  ASSERT_TRUE(parsed.options) << parsed.usageError;
+  const std::vector<RenderAction>& actions = parsed.options->actions;
+  ASSERT_EQ(actions.size(), 4u);
+  EXPECT_EQ(actions[0].kind, RenderAction::Kind::kMagnify);
+  EXPECT_EQ(actions[0].factor, 8);
+  EXPECT_EQ(actions[1].kind, RenderAction::Kind::kPan);
+  EXPECT_EQ(actions[1].panX, -120.5L);
+  EXPECT_EQ(actions[1].panY, 40);
+  EXPECT_EQ(actions[2].kind, RenderAction::Kind::kTurn);
+  EXPECT_EQ(actions[3].factor, 0.5L);
 }
 
 TEST(ParseRenderCommandLine, EveryToolSelectsItsMenuItem) {
