@@ -176,8 +176,7 @@ int main(int argc, char** argv) {
                LinesSide::kAbove, SurfaceMode::kOpaque);
     });
     Register(name, "scaffold", size, [](ComputedProgram& c, VisibleSegmentDrawer& drawer, CurvePen&, ToolHost&) {
-      DrawScaffold(c.program().surface().corners, drawer, c.program().state().metrics.frameWidth(),
-                   SurfaceMode::kOpaque);
+      DrawScaffold(c.program().surface().corners, drawer, c.program().state().metrics, SurfaceMode::kOpaque);
     });
   }
   benchmark::Initialize(&argc, argv);

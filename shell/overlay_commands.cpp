@@ -43,7 +43,7 @@ void PutScaffold(Program& program, CursorDisplay& cursors) {
   cursors.ShowCursor(CursorRole::Wait);
   VisibleSegmentDrawer drawer(state.formula, picture.view, picture.map, program.canvas());
   const ScaffoldMark scaffold{state.surfaceMode};
-  DrawScaffold(picture.corners, drawer, state.metrics.frameWidth(), scaffold.surfaceMode);
+  DrawScaffold(picture.corners, drawer, state.metrics, scaffold.surfaceMode);
   program.KeepMark(scaffold);
   cursors.ShowCursor(CursorRole::Default);
 }

@@ -341,7 +341,7 @@ ViewMove Program::LookFromAbove() {
 
 void Program::DrawMarks() {
   if (surface_.contour.empty()) return;
-  DrawSurfaceMarks(state_.marks, state_.formula, surface_, state_.metrics.frameWidth(), canvas_);
+  DrawSurfaceMarks(state_.marks, state_.formula, surface_, state_.metrics, canvas_);
 }
 
 void Program::ReplayWithMarks() {

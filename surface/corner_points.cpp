@@ -10,9 +10,9 @@ CornerPoints ComputeCornerPoints(Formula& formula, const DomainSample& sample, c
     for (int j = 0; j <= 1; ++j) {
       const int k = kCornerIndex[i][j];
       Point3 p{sample.xmin + i * sample.sideX, sample.ymin + j * sample.sideY, view.zFloor};
-      corners.floorCorners[k] = view.ProjectPoint(p);
+      corners.floorCorners[k] = view.ProjectFarPoint(p);
       p.z = formula.EvalSurface(p.x, p.y);
-      corners.surfaceCorners[k] = view.ProjectPoint(p);
+      corners.surfaceCorners[k] = view.ProjectFarPoint(p);
     }
   }
   return corners;

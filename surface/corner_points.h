@@ -12,10 +12,11 @@ namespace tremolas {
 
 // The domain's corners on the screen, in the cyclic order (xmin, ymin),
 // (xmin + sx, ymin), (xmin + sx, ymin + sy), (xmin, ymin + sy): on the
-// scaffold floor and on the surface. A corner with no finite image is empty.
+// scaffold floor and on the surface, unrounded and as far off the window as
+// a magnified picture puts them. A corner with no finite image is empty.
 struct CornerPoints {
-  std::array<std::optional<ScreenPoint>, 4> floorCorners;
-  std::array<std::optional<ScreenPoint>, 4> surfaceCorners;
+  std::array<std::optional<RealScreenPoint>, 4> floorCorners;
+  std::array<std::optional<RealScreenPoint>, 4> surfaceCorners;
 };
 
 CornerPoints ComputeCornerPoints(Formula& formula, const DomainSample& sample, const ViewSetup& view);

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "surface/client_metrics.h"
 #include "surface/corner_points.h"
 #include "surface/screen_point.h"
 #include "surface/surface_mode.h"
@@ -14,11 +15,14 @@ namespace tremolas {
 // the surface's, in the current pen and mode. Every piece is tested against
 // the lower edges of the map only. An edge with a corner that has no image
 // is left out.
-void DrawScaffold(const CornerPoints& corners, VisibleSegmentDrawer& drawer, std::int32_t frameWidth, SurfaceMode mode);
+void DrawScaffold(const CornerPoints& corners, VisibleSegmentDrawer& drawer, const ClientMetrics& metrics,
+                  SurfaceMode mode);
 
-// One edge of the scaffold in pieces of about frameWidth/50 pixels (by the
-// Manhattan length); an edge shorter than one piece is not drawn.
-void DrawScaffoldEdge(const ScreenPoint& a, const ScreenPoint& b, VisibleSegmentDrawer& drawer, std::int32_t frameWidth,
-                      SurfaceMode mode);
+// One edge of the scaffold between the whole pixels of its ends, in pieces
+// of about a fiftieth of the frame's width (by the Manhattan length); an
+// edge shorter than one piece is not drawn, nor a piece wholly beside the
+// client area, which a magnified picture may put its ends far beyond.
+void DrawScaffoldEdge(const RealScreenPoint& a, const RealScreenPoint& b, VisibleSegmentDrawer& drawer,
+                      const ClientMetrics& metrics, SurfaceMode mode);
 
 }  // namespace tremolas

@@ -15,21 +15,21 @@ void DrawCurve(const CurveMark& curve, VisibleSegmentDrawer& drawer, DrawingCont
 
 }  // namespace
 
-void DrawSurfaceMark(const SurfaceMark& mark, Formula& formula, const SurfacePicture& picture, std::int32_t frameWidth,
-                     DrawingContext& canvas) {
+void DrawSurfaceMark(const SurfaceMark& mark, Formula& formula, const SurfacePicture& picture,
+                     const ClientMetrics& metrics, DrawingContext& canvas) {
   VisibleSegmentDrawer drawer(formula, picture.view, picture.map, canvas);
   if (const auto* curve = std::get_if<CurveMark>(&mark)) {
     DrawCurve(*curve, drawer, canvas);
   } else if (const auto* mesh = std::get_if<MeshMark>(&mark)) {
     DrawMesh(mesh->points, drawer, canvas, mesh->side, mesh->surfaceMode);
   } else if (const auto* scaffold = std::get_if<ScaffoldMark>(&mark)) {
-    DrawScaffold(picture.corners, drawer, frameWidth, scaffold->surfaceMode);
+    DrawScaffold(picture.corners, drawer, metrics, scaffold->surfaceMode);
   }
 }
 
 void DrawSurfaceMarks(const SurfaceMarks& marks, Formula& formula, const SurfacePicture& picture,
-                      std::int32_t frameWidth, DrawingContext& canvas) {
-  for (const SurfaceMark& mark : marks) DrawSurfaceMark(mark, formula, picture, frameWidth, canvas);
+                      const ClientMetrics& metrics, DrawingContext& canvas) {
+  for (const SurfaceMark& mark : marks) DrawSurfaceMark(mark, formula, picture, metrics, canvas);
 }
 
 }  // namespace tremolas

@@ -47,12 +47,12 @@ using SurfaceMark = std::variant<CurveMark, MeshMark, ScaffoldMark>;
 using SurfaceMarks = std::vector<SurfaceMark>;
 
 // Draws one mark on `canvas` for the view of `picture`, as it was first
-// drawn; the frame width sizes the scaffold's pieces.
-void DrawSurfaceMark(const SurfaceMark& mark, Formula& formula, const SurfacePicture& picture, std::int32_t frameWidth,
-                     DrawingContext& canvas);
+// drawn; the client metrics size the scaffold's pieces.
+void DrawSurfaceMark(const SurfaceMark& mark, Formula& formula, const SurfacePicture& picture,
+                     const ClientMetrics& metrics, DrawingContext& canvas);
 
 // Draws every mark in order.
 void DrawSurfaceMarks(const SurfaceMarks& marks, Formula& formula, const SurfacePicture& picture,
-                      std::int32_t frameWidth, DrawingContext& canvas);
+                      const ClientMetrics& metrics, DrawingContext& canvas);
 
 }  // namespace tremolas

@@ -51,9 +51,11 @@ struct ViewSetup {
   bool behindViewer = false;
 
   RawProjection ProjectRaw(const Point3& p) const;
-  // The screen point and depth of p before rounding, each held to the 16-bit
-  // range; none when p has no image (it lies on or behind the viewer's plane,
-  // or its height is not a number).
+  // The screen point and depth of p before rounding, however far off the
+  // window a magnified picture puts it; none when p has no image (it lies on
+  // or behind the viewer's plane, or its height is not a number).
+  std::optional<RealScreenPoint> ProjectFarPoint(const Point3& p) const;
+  // The same, each coordinate and the depth held to the 16-bit range.
   std::optional<RealScreenPoint> ProjectRealPoint(const Point3& p) const;
   // The same point rounded to its pixel and whole depth.
   std::optional<ScreenPoint> ProjectPoint(const Point3& p) const;
@@ -66,14 +68,20 @@ inline RawProjection ViewSetup::ProjectRaw(const Point3& p) const {
           Dot(Horizontal(viewpoint) - Horizontal(p), Horizontal(n)), t};
 }
 
-inline std::optional<RealScreenPoint> ViewSetup::ProjectRealPoint(const Point3& p) const {
+inline std::optional<RealScreenPoint> ViewSetup::ProjectFarPoint(const Point3& p) const {
   const RawProjection raw = ProjectRaw(p);
   if (!raw.InFront()) return std::nullopt;
   const Real x = raw.u - offU;
   const Real y = raw.v - offV;
   const Real depth = raw.w * depthScale + depthOffset;
   if (std::isnan(x) || std::isnan(y) || std::isnan(depth)) return std::nullopt;
-  return RealScreenPoint{ClampToScreenRange(x), ClampToScreenRange(y), ClampToScreenRange(depth)};
+  return RealScreenPoint{x, y, depth};
+}
+
+inline std::optional<RealScreenPoint> ViewSetup::ProjectRealPoint(const Point3& p) const {
+  const std::optional<RealScreenPoint> far = ProjectFarPoint(p);
+  if (!far) return std::nullopt;
+  return RealScreenPoint{ClampToScreenRange(far->x), ClampToScreenRange(far->y), ClampToScreenRange(far->depth)};
 }
 
 inline std::optional<ScreenPoint> ViewSetup::ProjectPoint(const Point3& p) const {

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <utility>
+#include <vector>
 
 #include "resources/menu_ids.h"
 #include "shell/caption.h"
@@ -195,6 +197,101 @@ TEST_F(MagnifiedViewTest, PickingAndTheCurveToolsWorkInTheMagnifiedView) {
   Key(ViewKey::kHome);
   EXPECT_EQ(s.marks.size(), 1u);
   EXPECT_FALSE(backend.screen() == surfaceOnly) << "the lines are drawn again in the fitted view";
+}
+
+// A plane over a square with its scaffold, 64 times magnified about one
+// corner of the floor brought near the window's left edge: the far corners
+// lie hundreds of thousands of pixels away, beyond the 16 bits of a screen
+// point. Every edge is a straight segment of space, so each pixel drawn must
+// lie on the straight line through the unrounded images of its ends.
+TEST(MagnifiedEdges, AtSixtyFourTimesEveryPixelLiesOnAnEdgeOfTheFigureAndPicksWhatItShows) {
+  HeadlessBackend backend{{1280, 900}};
+  Program program{backend};
+  MainWindow window{program, backend};
+  (void)backend.CreateMainWindow();
+  while (backend.PeekMessage()) {
+  }
+  ProgramState& s = program.state();
+  ASSERT_EQ(ReadFormula(s, "0.2*x+0.1*y"), 0);
+  ASSERT_EQ(ReadDomainEntries(s, {"0", "0", "2", "2", "", "", ""}), 0);
+  program.ComputeClientMetrics({0, 0, 1280, 900});
+  ASSERT_EQ(program.RunPipeline(), 0);
+  program.canvas().ReplayBasePicture();
+  program.ResetOptions();
+  window.Handle(WindowMessage::Command(menu_id::kScaffold));
+
+  const SurfacePicture& picture = program.surface();
+  const DomainSample& sample = picture.sample;
+  struct Corner {
+    Point3 floor;
+    Point3 surface;
+  };
+  std::vector<Corner> corners;
+  for (const auto& [i, j] : {std::pair{0, 0}, std::pair{1, 0}, std::pair{1, 1}, std::pair{0, 1}}) {
+    const Real x = sample.xmin + i * sample.sideX;
+    const Real y = sample.ymin + j * sample.sideY;
+    corners.push_back({{x, y, picture.view.zFloor}, {x, y, s.formula.EvalSurface(x, y)}});
+  }
+  // The floor corner drawn farthest left, brought to column 30 at 64 times.
+  const auto unrounded = [&](const Point3& p) {
+    const RawProjection raw = program.surface().view.ProjectRaw(p);
+    return std::pair{raw.u - program.surface().view.offU, raw.v - program.surface().view.offV};
+  };
+  std::size_t leftmost = 0;
+  for (std::size_t k = 1; k < corners.size(); ++k) {
+    if (unrounded(corners[k].floor).first < unrounded(corners[leftmost].floor).first) leftmost = k;
+  }
+  const auto [cornerX, cornerY] = unrounded(corners[leftmost].floor);
+  ASSERT_TRUE(program.MagnifyView(64, cornerX, cornerY));
+  ASSERT_TRUE(program.PanView(30 - cornerX, 450 - cornerY));
+
+  struct Edge {
+    std::pair<Real, Real> a;
+    std::pair<Real, Real> b;
+  };
+  std::vector<Edge> edges;
+  Real farthest = 0;
+  for (std::size_t k = 0; k < corners.size(); ++k) {
+    const Corner& here = corners[k];
+    const Corner& next = corners[(k + 1) % corners.size()];
+    for (const auto& [a, b] : {std::pair{here.floor, next.floor}, std::pair{here.surface, next.surface},
+                               std::pair{here.floor, here.surface}}) {
+      edges.push_back({unrounded(a), unrounded(b)});
+      farthest = std::max({farthest, std::fabs(edges.back().b.first), std::fabs(edges.back().b.second)});
+    }
+  }
+  ASSERT_GT(farthest, 40000) << "some corner lies beyond the 16 bits of a screen point";
+  const auto distanceToEdges = [&](Real x, Real y) {
+    Real nearest = 1e30L;
+    for (const Edge& e : edges) {
+      const Real dx = e.b.first - e.a.first;
+      const Real dy = e.b.second - e.a.second;
+      nearest = std::min(nearest, std::fabs((x - e.a.first) * dy - (y - e.a.second) * dx) / std::hypot(dx, dy));
+    }
+    return nearest;
+  };
+  const PixelCanvas& screen = backend.screen();
+  int drawn = 0;
+  for (std::int32_t y = 1; y < screen.Size().height - kCaptionRows; ++y) {
+    for (std::int32_t x = 1; x < screen.Size().width - 1; ++x) {
+      if (screen.PixelAt(x, y) == kWhite) continue;
+      ++drawn;
+      ASSERT_LT(distanceToEdges(x, y), 1.5L) << "a stray pixel at " << x << "," << y;
+    }
+  }
+  EXPECT_GT(drawn, 1500);
+
+  // Near the window's edge, a pixel of the surface picks the point of the
+  // plane on its line of sight.
+  ToolSurface surface{s.formula, program.surface(), s.metrics.clientW};
+  for (const PixelPoint at : {PixelPoint{40, 440}, PixelPoint{1270, 300}, PixelPoint{600, 5}}) {
+    const PickOutcome pick = PickSurfacePoint(surface, at.x, at.y, 1);
+    if (pick.result != PickResult::kHit) continue;
+    const Point3 p{pick.point.x, pick.point.y, s.formula.EvalSurface(pick.point.x, pick.point.y)};
+    const auto [px, py] = unrounded(p);
+    EXPECT_NEAR(static_cast<double>(px), at.x, 1.0) << at.x << "," << at.y;
+    EXPECT_NEAR(static_cast<double>(py), at.y, 1.0) << at.x << "," << at.y;
+  }
 }
 
 }  // namespace

@@ -215,7 +215,7 @@ TEST(SurfaceMarks, ResizeAndTheSurfaceSwitchKeepThemWithTheirRules) {
   Session transparent("x*y*(x*y+0.7)");
   transparent.Command(menu_id::kTransparent);
   DrawSurfaceMarks(marks, transparent.program.state().formula, transparent.program.surface(),
-                   transparent.program.state().metrics.frameWidth(), transparent.program.canvas());
+                   transparent.program.state().metrics, transparent.program.canvas());
   EXPECT_TRUE(s.Repainted() == transparent.Repainted());
   s.Command(menu_id::kOpaque);
   EXPECT_EQ(s.program.state().marks.size(), 2u);
@@ -224,8 +224,8 @@ TEST(SurfaceMarks, ResizeAndTheSurfaceSwitchKeepThemWithTheirRules) {
   s.backend.ResizeClient({400, 300});
   while (const std::optional<WindowMessage> m = s.backend.PeekMessage()) s.window.Handle(*m);
   Session resized("x*y*(x*y+0.7)", {"0", "0", "1.5", "1.5", "", "", ""}, {400, 300});
-  DrawSurfaceMarks(marks, resized.program.state().formula, resized.program.surface(),
-                   resized.program.state().metrics.frameWidth(), resized.program.canvas());
+  DrawSurfaceMarks(marks, resized.program.state().formula, resized.program.surface(), resized.program.state().metrics,
+                   resized.program.canvas());
   EXPECT_TRUE(s.Repainted() == resized.Repainted());
 }
 

@@ -136,12 +136,28 @@ TEST(DrawScaffoldEdge, PiecesOfAFiftiethOfTheFrameWidth) {
   map.Clear(639);
   RecordingCanvas canvas;
   VisibleSegmentDrawer drawer(formula, view, map, canvas);
-  const std::int32_t w = 500;  // pieces of 10 pixels
-  DrawScaffoldEdge({100, 100, 5}, {105, 104, 5}, drawer, w, SurfaceMode::kTransparent);
+  ClientMetrics metrics = ClientMetrics::FromClientRect({0, 0, 640, 452});
+  metrics.frameLeft = 70;
+  metrics.frameRight = 570;  // a frame 500 wide: pieces of 10 pixels
+  DrawScaffoldEdge({100, 100, 5}, {105, 104, 5}, drawer, metrics, SurfaceMode::kTransparent);
   EXPECT_TRUE(canvas.lines.empty()) << "L·50 < w: not drawn";
-  DrawScaffoldEdge({100, 100, 5}, {112, 108, 9}, drawer, w, SurfaceMode::kTransparent);
+  DrawScaffoldEdge({100.4L, 99.6L, 5}, {112, 108, 9}, drawer, metrics, SurfaceMode::kTransparent);
   const std::vector<RecordedLine> two{{100, 100, 106, 104}, {106, 104, 112, 108}};
-  EXPECT_EQ(canvas.lines, two) << "L·50 = 2·w: two pieces";
+  EXPECT_EQ(canvas.lines, two) << "L·50 = 2·w: two pieces between the ends' pixels";
+
+  // Ends far beyond the 16 bits of a pixel: the pieces that cross the
+  // client area lie on the line between them; the others are left out.
+  canvas.lines.clear();
+  DrawScaffoldEdge({-100000, 300, 5}, {100000, 100, 5}, drawer, metrics, SurfaceMode::kTransparent);
+  ASSERT_FALSE(canvas.lines.empty());
+  EXPECT_LT(canvas.lines.size(), 100u) << "not the 20000 pieces of the whole edge";
+  for (const RecordedLine& line : canvas.lines) {
+    for (const auto& [x, y] : {std::pair{line.x1, line.y1}, std::pair{line.x2, line.y2}}) {
+      EXPECT_NEAR(y, 200 - x / 1000.0, 1.0) << x;
+      EXPECT_GT(x, -20);
+      EXPECT_LT(x, 660);
+    }
+  }
 }
 
 TEST(DrawScaffold, FloorThenPostsEachInPiecesWholeWhenTransparent) {
@@ -149,25 +165,30 @@ TEST(DrawScaffold, FloorThenPostsEachInPiecesWholeWhenTransparent) {
   RecordingCanvas canvas;
   VisibleSegmentDrawer drawer(c.formula, c.picture.view, c.picture.map, canvas);
   const std::int32_t w = c.metrics.frameWidth();
-  DrawScaffold(c.picture.corners, drawer, w, SurfaceMode::kTransparent);
+  DrawScaffold(c.picture.corners, drawer, c.metrics, SurfaceMode::kTransparent);
   std::size_t expected = 0;
-  const auto& floor = c.picture.corners.floorCorners;
+  std::array<ScreenPoint, 4> floor{};
+  std::array<ScreenPoint, 4> surface{};
+  for (std::size_t k = 0; k < 4; ++k) {
+    floor[k] = RoundToScreenPoint(*c.picture.corners.floorCorners[k]);
+    surface[k] = RoundToScreenPoint(*c.picture.corners.surfaceCorners[k]);
+  }
   const auto piecesOf = [&](const ScreenPoint& a, const ScreenPoint& b) {
     return static_cast<std::size_t>((std::abs(b.x - a.x) + std::abs(b.y - a.y)) * 50 / w);
   };
-  for (std::size_t k = 0; k < 4; ++k) expected += piecesOf(*floor[k], *floor[(k + 1) % 4]);
+  for (std::size_t k = 0; k < 4; ++k) expected += piecesOf(floor[k], floor[(k + 1) % 4]);
   const std::size_t floorPieces = expected;
-  for (std::size_t k = 0; k < 4; ++k) expected += piecesOf(*floor[k], *c.picture.corners.surfaceCorners[k]);
+  for (std::size_t k = 0; k < 4; ++k) expected += piecesOf(floor[k], surface[k]);
   ASSERT_EQ(canvas.lines.size(), expected);
-  EXPECT_EQ(canvas.lines.front().x1, floor[0]->x);
-  EXPECT_EQ(canvas.lines[floorPieces].x1, floor[0]->x) << "the first post starts at the first corner";
-  EXPECT_EQ(canvas.lines.back().x2, c.picture.corners.surfaceCorners[3]->x);
-  EXPECT_EQ(canvas.lines.back().y2, c.picture.corners.surfaceCorners[3]->y);
+  EXPECT_EQ(canvas.lines.front().x1, floor[0].x);
+  EXPECT_EQ(canvas.lines[floorPieces].x1, floor[0].x) << "the first post starts at the first corner";
+  EXPECT_EQ(canvas.lines.back().x2, surface[3].x);
+  EXPECT_EQ(canvas.lines.back().y2, surface[3].y);
 
   // Opaque: the lower edges hide parts of the posts behind the surface.
   RecordingCanvas opaque;
   VisibleSegmentDrawer hiding(c.formula, c.picture.view, c.picture.map, opaque);
-  DrawScaffold(c.picture.corners, hiding, w, SurfaceMode::kOpaque);
+  DrawScaffold(c.picture.corners, hiding, c.metrics, SurfaceMode::kOpaque);
   EXPECT_LT(opaque.lines.size(), canvas.lines.size());
 }
 

@@ -187,8 +187,8 @@ TEST(ViewSetupTest, FloorLiesATenthOfTheFigureBelow) {
   const Real ys[4] = {v.sample.ymin, v.sample.ymin, v.sample.ymin + 1.5L, v.sample.ymin + 1.5L};
   for (int k = 0; k < 4; ++k) {
     ASSERT_TRUE(corners.floorCorners[k] && corners.surfaceCorners[k]);
-    EXPECT_EQ(*corners.floorCorners[k], *v.view.ProjectPoint({xs[k], ys[k], v.view.zFloor})) << k;
-    EXPECT_EQ(*corners.surfaceCorners[k], *v.view.ProjectPoint({xs[k], ys[k], v.formula.EvalSurface(xs[k], ys[k])}))
+    EXPECT_EQ(*corners.floorCorners[k], *v.view.ProjectRealPoint({xs[k], ys[k], v.view.zFloor})) << k;
+    EXPECT_EQ(*corners.surfaceCorners[k], *v.view.ProjectRealPoint({xs[k], ys[k], v.formula.EvalSurface(xs[k], ys[k])}))
         << k;
     EXPECT_GT(corners.floorCorners[k]->y, corners.surfaceCorners[k]->y) << k;
   }
