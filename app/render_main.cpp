@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "app/malloc_arenas.h"
 #include "app/print_module_loader.h"
 #include "app/render_curves.h"
 #include "app/render_options.h"
@@ -284,6 +285,7 @@ int Run(const RenderOptions& options) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  OneHeapUnderAMemoryLimit();
   // The C library's locale is taken from the environment at once, as a
   // library a module brings may take it; so every run meets the same locale
   // whether it prints or not, and no number may depend on it.

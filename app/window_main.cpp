@@ -2,6 +2,7 @@
 #include <cstdio>
 #include <string_view>
 
+#include "app/malloc_arenas.h"
 #include "platform/qt/qt_backend.h"
 #include "shell/start_up.h"
 
@@ -30,6 +31,7 @@ Answer AnswerOf(int argc, char** argv) {
 
 int main(int argc, char** argv) {
   using namespace tremolas;
+  OneHeapUnderAMemoryLimit();
   switch (AnswerOf(argc, argv)) {
     case Answer::kHelp: std::fputs(kUsage, stdout); return 0;
     case Answer::kVersion: std::puts("tremolas " TREMOLAS_VERSION); return 0;
