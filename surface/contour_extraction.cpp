@@ -7,7 +7,9 @@
 #include <vector>
 
 #include "surface/cell_geometry.h"
+#include "surface/contour_chains.h"
 #include "surface/contour_function.h"
+#include "surface/contour_refinement.h"
 #include "surface/formula_per_worker.h"
 
 namespace tremolas {
@@ -79,11 +81,14 @@ class ContourTracer {
   }
 
  private:
-  // The segment joining the first two sign changes on the cell's edges, where
-  // G is taken as linear along each edge.
+  // The piece of contour between the first two sign changes on the cell's
+  // edges: its ends are the zeros of G on those edges, and it is refined
+  // into chords that follow the curve. Its classification takes G as linear
+  // along each edge.
   void CellSegment(const Cell& cell) {
     const auto& c = cell.corners;
     Vector2 ends[2];
+    int edges[2] = {0, 0};
     int found = 0;
     bool upperEdge = false;
     for (int k = 0; k < 4 && found < 2; ++k) {
@@ -94,6 +99,7 @@ class ContourTracer {
       const Real dg = gk - gk2;
       ends[found] = {cell.x0 + cell.wx * (kCornerOffset[k2][0] * gk - kCornerOffset[k][0] * gk2) / dg,
                      cell.y0 + cell.wy * (kCornerOffset[k2][1] * gk - kCornerOffset[k][1] * gk2) / dg};
+      edges[found] = k;
       if (found == 1) {
         const Vector2& p1 = ends[0];
         const Vector2& p2 = ends[1];
@@ -106,19 +112,44 @@ class ContourTracer {
       ++found;
     }
     if (found < 2) return;
-    const Real z1 = formula_.EvalSurface(ends[0].x, ends[0].y);
-    const Real z2 = formula_.EvalSurface(ends[1].x, ends[1].y);
-    const std::optional<RealScreenPoint> s1 = view_.ProjectRealPoint({ends[0].x, ends[0].y, z1});
-    const std::optional<RealScreenPoint> s2 = view_.ProjectRealPoint({ends[1].x, ends[1].y, z2});
-    if (s1 && s2) nodes_.push_back({*s1, *s2, upperEdge, false});
+    const std::optional<ContourZero> first = EdgeZero(cell, edges[0], ends[0]);
+    const std::optional<ContourZero> second = EdgeZero(cell, edges[1], ends[1]);
+    if (!first || !second) return;
+    // ∇G of the bilinear G through the corners, at the cell's centre.
+    const Vector2 gradient{(c[1].g - c[0].g + c[2].g - c[3].g) / (2 * cell.wx),
+                           (c[3].g - c[0].g + c[2].g - c[1].g) / (2 * cell.wy)};
+    points_.assign(1, *first);
+    refiner_.Refine(*first, *second, gradient, points_);
+    for (std::size_t i = 1; i < points_.size(); ++i) {
+      const RealScreenPoint& a = points_[i - 1].screen;
+      const RealScreenPoint& b = points_[i].screen;
+      if (a.x != b.x || a.y != b.y) nodes_.push_back({a, b, upperEdge, false});
+    }
+  }
+
+  // The zero of G on edge k of the cell; where none is found, the zero of G
+  // taken as linear along the edge.
+  std::optional<ContourZero> EdgeZero(const Cell& cell, int k, const Vector2& linear) {
+    const int k2 = NextCorner(k);
+    const Vector2 a{cell.x0 + kCornerOffset[k][0] * cell.wx, cell.y0 + kCornerOffset[k][1] * cell.wy};
+    const Vector2 b{cell.x0 + kCornerOffset[k2][0] * cell.wx, cell.y0 + kCornerOffset[k2][1] * cell.wy};
+    if (std::optional<ContourZero> zero = refiner_.ZeroBetween(a, cell.corners[k].g, b, cell.corners[k2].g)) {
+      return zero;
+    }
+    const std::optional<RealScreenPoint> screen =
+        view_.ProjectRealPoint({linear.x, linear.y, formula_.EvalSurface(linear.x, linear.y)});
+    if (!screen) return std::nullopt;
+    return ContourZero{linear, *screen};
   }
 
   Formula& formula_;
   const ViewSetup& view_;
   const TracingParameters& tracing_;
   ContourFunction g_;
+  ContourRefiner refiner_{g_, view_};
   CellHeights::Tree& kept_;
   std::vector<ContourNode>& nodes_;
+  std::vector<ContourZero> points_;  // the refined piece of the cell being traced
 };
 
 // Whether the surface lies below the border piece a..b on the screen, so
@@ -215,7 +246,9 @@ TracingParameters ExtractContour(Formula& formula, const DomainSample& sample, c
                  watched(kGridShare, kCellsShare, cells.size()));
   heights.cells.EndOutline();
   if (abandoned != nullptr) *abandoned = !complete;
-  AppendAll(cells, list);
+  std::vector<ContourNode> pieces;
+  for (const std::vector<ContourNode>& cell : cells) pieces.insert(pieces.end(), cell.begin(), cell.end());
+  for (const ContourNode& node : ChainContourNodes(pieces)) list.AppendContourNode(node);
   return tracing;
 }
 
@@ -259,19 +292,28 @@ void AddBorderSegments(Formula& formula, const DomainSample& sample, const ViewS
     };
     std::array<Real, 2> b = point(first);
     Real zb = height(first, b);
+    std::optional<RealScreenPoint> pb = view.ProjectRealPoint({b[0], b[1], zb});
+    std::vector<RealScreenPoint> points;
     for (std::int32_t i = first; i < last; ++i) {
       const std::array<Real, 2> a = b;
       const Real za = zb;
+      const std::optional<RealScreenPoint> pa = pb;
       b = point(i + 1);
       zb = height(i + 1, b);
+      pb = view.ProjectRealPoint({b[0], b[1], zb});
       std::array<Real, 2> mid = start;
       mid[m] = start[m] + i * d + d / 2;
       if (!kept) middleHeights[i] = g.Heights(mid[0], mid[1]);
       const bool upperEdge =
           SurfaceBelowOnScreen(view, tracing, {a[0], a[1], za}, {b[0], b[1], zb}, mid, middleHeights[i], o, inward);
-      const std::optional<RealScreenPoint> pa = view.ProjectRealPoint({a[0], a[1], za});
-      const std::optional<RealScreenPoint> pb = view.ProjectRealPoint({b[0], b[1], zb});
-      if (pa && pb) runs[index].push_back({*pa, *pb, upperEdge, true});
+      if (!pa || !pb) continue;
+      // The side is straight in the parameter plane but not on the screen:
+      // the piece is cut until its chords follow the projected side.
+      points.assign(1, *pa);
+      RefineSurfacePiece(f, view, {{a[0], a[1]}, *pa}, {{b[0], b[1]}, *pb}, middleHeights[i].z, points);
+      for (std::size_t j = 1; j < points.size(); ++j) {
+        runs[index].push_back({points[j - 1], points[j], upperEdge, true});
+      }
     }
   });
   heights.borderKept = true;

@@ -15,7 +15,10 @@ namespace tremolas {
 
 // Empties the list and the visibility map, then traces the apparent contour
 // over the whole domain: block by block, cell by cell, refining cells where G
-// changes sign and is far from linear. Returns the tracing parameters used,
+// changes sign and is far from linear. Each cell's piece runs between the
+// zeros of G on its edges and is cut until its chords follow the curve; the
+// pieces are listed in the order of the curves they make up (ChainContourNodes).
+// Returns the tracing parameters used,
 // whose finite-difference steps serve the local-geometry tools afterwards.
 // The evaluations are shared out among the pool's workers; the list is the
 // same whatever their number. The heights of the block grids and of the
@@ -27,8 +30,9 @@ TracingParameters ExtractContour(Formula& formula, const DomainSample& sample, c
                                  OutlineHeights& heights, ComputationWatch* watch = nullptr, bool* abandoned = nullptr);
 
 // Appends the four sides of the domain, each cut into 40·(blocksX + blocksY)
-// pieces, evaluated by the pool's workers; the heights are kept and taken
-// from `heights` as above.
+// pieces, evaluated by the pool's workers, and each piece cut again until its
+// chords follow the projected side; the heights of the first cut are kept and
+// taken from `heights` as above.
 void AddBorderSegments(Formula& formula, const DomainSample& sample, const ViewSetup& view,
                        const TracingParameters& tracing, ContourList& list, WorkerPool& pool, OutlineHeights& heights);
 

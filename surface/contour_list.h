@@ -20,8 +20,8 @@ struct ContourNode {
   bool operator==(const ContourNode&) const = default;
 };
 
-// The outline of the picture in the order it was traced: the apparent contour
-// first, then the border.
+// The outline of the picture: the apparent contour first, its pieces in the
+// order of the curves they make up, then the border round the domain.
 class ContourList {
  public:
   void AppendContourNode(const ContourNode& node) {
