@@ -14,9 +14,16 @@ constexpr std::size_t kMaxFormulaLength = 255;
 }  // namespace
 
 ErrorCode Formula::Read(std::string_view text) {
-  const TokenisedFormula tokens = TokeniseFormula(text.substr(0, kMaxFormulaLength));
-  if (tokens.code != error::kNone) return tokens.code;
-  if (!CheckFormulaSyntax(tokens.normalised)) return error::kFormulaNotUnderstood;
+  const std::string_view read = text.substr(0, kMaxFormulaLength);
+  const TokenisedFormula tokens = TokeniseFormula(read);
+  if (tokens.code != error::kNone) {
+    lastFaultAt_ = tokens.faultAt;
+    return tokens.code;
+  }
+  if (const std::optional<std::size_t> fault = FirstSyntaxFault(tokens.normalised)) {
+    lastFaultAt_ = *fault < tokens.sources.size() ? tokens.sources[*fault] : read.size();
+    return error::kFormulaNotUnderstood;
+  }
   for (std::size_t i = 0; i < tokens.constants.size(); ++i) {
     slots_[static_cast<char>('a' + i)] = tokens.constants[i];
   }

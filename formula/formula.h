@@ -27,6 +27,9 @@ class Formula {
   // rejected text leaves the formula in force untouched and returns the
   // error code.
   [[nodiscard]] ErrorCode Read(std::string_view text);
+  // Where in the text the last rejected Read found its fault, in bytes
+  // from the start (the text's length when it ended too soon).
+  [[nodiscard]] std::size_t lastFaultAt() const { return lastFaultAt_; }
 
   // f(x, y) of the formula in force; 0 with no formula. Never fails: guards
   // give fixed values, and an overflow anywhere in the tree is counted.
@@ -77,6 +80,7 @@ class Formula {
   EvalFlags flags_;
   std::int32_t overflowCount_ = 0;
   std::uint64_t evaluationCount_ = 0;
+  std::size_t lastFaultAt_ = 0;
 };
 
 }  // namespace tremolas

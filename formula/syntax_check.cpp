@@ -56,14 +56,19 @@ bool MayFollow(std::string_view normalised, std::size_t i, char previous) {
 
 }  // namespace
 
-bool CheckFormulaSyntax(std::string_view normalised) {
-  if (normalised.empty()) return false;
+bool CheckFormulaSyntax(std::string_view normalised) { return !FirstSyntaxFault(normalised); }
+
+std::optional<std::size_t> FirstSyntaxFault(std::string_view normalised) {
+  if (normalised.empty()) return 0;
   char previous = '(';
   for (std::size_t i = 0; i < normalised.size(); ++i) {
-    if (!MayFollow(normalised, i, previous)) return false;
+    if (!MayFollow(normalised, i, previous)) return i;
     previous = normalised[i];
   }
-  return !(previous == '(' || IsSign(previous) || previous == '/' || previous == '^' || IsFunctionCode(previous));
+  if (previous == '(' || IsSign(previous) || previous == '/' || previous == '^' || IsFunctionCode(previous)) {
+    return normalised.size();
+  }
+  return std::nullopt;
 }
 
 }  // namespace tremolas

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string_view>
 
 namespace tremolas {
@@ -20,5 +21,10 @@ std::size_t FactorEnd(std::string_view text, std::size_t i);
 // "(" stood before it) and its last character. «x^y^a», «x/-y», «+-x», «()»,
 // «x+» and «B()» are refused; «(x^y)^a» and «x^(-a)» pass.
 [[nodiscard]] bool CheckFormulaSyntax(std::string_view normalised);
+
+// Where that check fails: the position of the first character that may not
+// follow the one before it, or the text's length when its last character
+// may not end it; none for a text that passes.
+[[nodiscard]] std::optional<std::size_t> FirstSyntaxFault(std::string_view normalised);
 
 }  // namespace tremolas

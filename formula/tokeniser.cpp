@@ -25,15 +25,21 @@ class Tokeniser {
 
   TokenisedFormula Run() {
     for (std::size_t i = 0; i < text_.size() && result_.code == error::kNone; ++i) {
+      const std::size_t start = i;
+      result_.faultAt = start;
       const bool append = Step(i);
       if (result_.code != error::kNone) break;
       if (result_.constants.size() > SlotTable::kMaxConstants) {
         result_.code = error::kTooManyConstants;
         break;
       }
-      if (append) result_.normalised += last_;
+      if (append) {
+        result_.normalised += last_;
+        result_.sources.push_back(start);
+      }
     }
     if (result_.code == error::kNone) {
+      result_.faultAt = text_.size();
       if (depth_ > 0) {
         result_.code = error::kUnclosedBrackets;
       } else if (result_.normalised.empty()) {
@@ -43,6 +49,7 @@ class Tokeniser {
     if (result_.code != error::kNone) {
       result_.normalised.clear();
       result_.constants.clear();
+      result_.sources.clear();
     }
     return result_;
   }

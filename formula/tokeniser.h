@@ -19,6 +19,11 @@ struct TokenisedFormula {
   std::string normalised;
   std::vector<Real> constants;
   ErrorCode code = error::kNone;
+  // For each character of `normalised`, where its element starts in the text.
+  std::vector<std::size_t> sources;
+  // Where in the text a rejected formula's fault was found (its length when
+  // the text ended too soon).
+  std::size_t faultAt = 0;
 };
 
 // Normalises a typed formula. The constants are collected apart, so the

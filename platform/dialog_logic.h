@@ -38,6 +38,9 @@ class DialogControls {
   virtual void LimitText(std::int16_t id, std::size_t length) = 0;
   // Selects the whole text of an edit field, leaving the focus where it is.
   virtual void SelectText(std::int16_t id) = 0;
+  // Puts the text cursor of an edit field before its character `position`
+  // (counted in characters, not bytes), with nothing selected.
+  virtual void SetCursorPosition(std::int16_t id, std::size_t position) = 0;
   virtual void SetFocus(std::int16_t id) = 0;
   // The control that has the focus; none when none of the dialog's has it.
   [[nodiscard]] virtual std::optional<std::int16_t> FocusedControl() const = 0;

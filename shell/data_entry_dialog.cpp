@@ -130,9 +130,15 @@ void DataEntryDialog::Cancel(DialogControls& dialog) {
 void DataEntryDialog::ShowRefusal(DialogControls& dialog) {
   const DataEntryState& entry = state_.dataEntry;
   ShowError(messages_, entry.dialogError);
+  if (!entry.formulaOk) {
+    // The cursor where the reading of the formula found its fault.
+    dialog.SetFocus(kFormula);
+    dialog.SetCursorPosition(
+        kFormula, CharacterCount(std::string_view(state_.formulaText).substr(0, state_.formula.lastFaultAt())));
+    return;
+  }
   std::int16_t field = kFormula;
-  if (entry.formulaOk && entry.refusedField)
-    field = kDomainFieldControls[static_cast<std::size_t>(*entry.refusedField)];
+  if (entry.refusedField) field = kDomainFieldControls[static_cast<std::size_t>(*entry.refusedField)];
   dialog.SetFocus(field);
   dialog.SelectText(field);
 }

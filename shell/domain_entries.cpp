@@ -4,7 +4,7 @@
 #include <optional>
 #include <variant>
 
-#include "formula/decimal_text.h"
+#include "shell/field_number.h"
 #include "surface/domain_sample.h"
 #include "surface/view_setup.h"
 #include "surface/viewpoint_foot.h"
@@ -17,7 +17,7 @@ template <std::size_t N>
 std::variant<std::array<Real, N>, std::size_t> ConvertAll(const std::array<const std::string*, N>& texts) {
   std::array<Real, N> values{};
   for (std::size_t i = 0; i < N; ++i) {
-    const std::optional<Real> value = ParseDecimalText(*texts[i]);
+    const std::optional<Real> value = ParseFieldNumber(*texts[i]);
     if (!value) return i;
     values[i] = *value;
   }

@@ -15,4 +15,11 @@ namespace tremolas {
   return text;
 }
 
+// The characters of UTF-8 `text` (its bytes that start a character).
+[[nodiscard]] constexpr std::size_t CharacterCount(std::string_view text) {
+  std::size_t characters = 0;
+  for (const char c : text) characters += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+  return characters;
+}
+
 }  // namespace tremolas

@@ -58,7 +58,14 @@ class HeadlessDialog final : public DialogControls {
   }
   // The logic takes no more than its limit of what is typed.
   void LimitText(std::int16_t, std::size_t) override {}
-  void SelectText(std::int16_t id) override { shown_.selectedText = id; }
+  void SelectText(std::int16_t id) override {
+    shown_.selectedText = id;
+    shown_.cursor.reset();
+  }
+  void SetCursorPosition(std::int16_t id, std::size_t position) override {
+    shown_.cursor = std::pair{id, position};
+    if (shown_.selectedText == id) shown_.selectedText.reset();
+  }
   void SetFocus(std::int16_t id) override { shown_.focus = id; }
   std::optional<std::int16_t> FocusedControl() const override { return shown_.focus; }
   void SetListItems(std::int16_t id, std::span<const std::string> items) override {

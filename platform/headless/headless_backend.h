@@ -6,6 +6,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "picture/pixel_canvas.h"
@@ -57,6 +58,8 @@ class HeadlessBackend final : public WindowSystem {
     DialogOutcome outcome = DialogOutcome::kCancelled;
     std::optional<std::int16_t> focus;         // the control with the focus at the end
     std::optional<std::int16_t> selectedText;  // the field whose text was last selected
+    // The field and place of the text cursor last set, with nothing selected.
+    std::optional<std::pair<std::int16_t, std::size_t>> cursor;
   };
 
   // A job the print system accepted.

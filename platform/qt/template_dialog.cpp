@@ -228,6 +228,13 @@ void TemplateDialog::SelectText(std::int16_t id) {
   if (auto* edit = qobject_cast<QLineEdit*>(Control(id))) edit->selectAll();
 }
 
+void TemplateDialog::SetCursorPosition(std::int16_t id, std::size_t position) {
+  if (auto* edit = qobject_cast<QLineEdit*>(Control(id))) {
+    edit->deselect();
+    edit->setCursorPosition(static_cast<int>(position));
+  }
+}
+
 void TemplateDialog::SetFocus(std::int16_t id) {
   if (const auto control = controls_.find(id); control != controls_.end()) control->second->setFocus();
 }

@@ -26,6 +26,7 @@ class TemplateDialog final : public QDialog, public DialogControls {
   void EndDialog(DialogOutcome outcome) override;
   void LimitText(std::int16_t id, std::size_t length) override;
   void SelectText(std::int16_t id) override;
+  void SetCursorPosition(std::int16_t id, std::size_t position) override;
   void SetFocus(std::int16_t id) override;
   [[nodiscard]] std::optional<std::int16_t> FocusedControl() const override;
   void SetListItems(std::int16_t id, std::span<const std::string> items) override;

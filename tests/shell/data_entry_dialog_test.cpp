@@ -65,6 +65,37 @@ TEST_F(DataEntryDialogTest, TheFocusedFieldHasItsWholeTextSelected) {
   }
 }
 
+// A rejected formula: the cursor before the character where the fault was
+// found (counted in characters), or at the end when the text ended too soon.
+TEST_F(DataEntryDialogTest, ARejectedFormulaPutsTheCursorWhereTheFaultWasFound) {
+  struct Case {
+    const char* formula;
+    std::size_t cursor;
+  };
+  for (const Case c : {Case{"x+#y", 2}, Case{"sen(x", 5}, Case{"x*y+", 4}, Case{"2*sinx+y", 2}, Case{"x é", 2},
+                       Case{"x+y)*2", 3}, Case{"cos(x)+ñ(y)", 7}}) {
+    SCOPED_TRACE(c.formula);
+    ProgramState state;
+    HeadlessBackend backend({10, 10});
+    const auto& shown = RunDialog(backend, state, {Action::Type(102, c.formula), Action::Press(1)});
+    ASSERT_EQ(backend.messages().size(), 1u);
+    EXPECT_EQ(shown.focus, 102);
+    EXPECT_EQ(shown.cursor, (std::pair<std::int16_t, std::size_t>{102, c.cursor}));
+  }
+}
+
+// A field that holds a single number takes a decimal comma and an exponent;
+// the caption keeps the point.
+TEST_F(DataEntryDialogTest, NumbersTakeADecimalCommaAndAnExponent) {
+  RunDialog(backend_, state_,
+            {Action::Type(16, "0,5"), Action::Type(18, "2,5"), Action::Type(19, "25e-1"), Action::Press(1)});
+  EXPECT_TRUE(backend_.messages().empty());
+  EXPECT_TRUE(state_.dataAccepted);
+  EXPECT_EQ(state_.centreX, 0.5L);
+  EXPECT_EQ(state_.sideX, 2.5L);
+  EXPECT_EQ(state_.sideY, 2.5L);
+}
+
 TEST_F(DataEntryDialogTest, ViewpointChoiceWritesTheViewpointWithOneDecimalAndEmptiesItAgain) {
   state_.viewpoint = {5, -2.24L, 10};
   const auto& manual = RunDialog(backend_, state_, {Action::Press(113)});
@@ -100,7 +131,7 @@ TEST_F(DataEntryDialogTest, RefusalsShowTheirMessageWithTheFocusOnTheFieldRefuse
       {"other side negative", {Action::Type(19, "-2"), Action::Press(1)}, error::kSideNotPositive, 19},
       {"viewpoint x", manual("a", "0", "4"), error::kBadFieldNumber, 20},
       {"viewpoint y", manual("8", "", "4"), error::kBadFieldNumber, 21},
-      {"viewpoint z", manual("8", "0", "4,5"), error::kBadFieldNumber, 22},
+      {"viewpoint z", manual("8", "0", "4,5,6"), error::kBadFieldNumber, 22},
       {"foot inside", manual("0.5", "0", "4"), error::kViewpointFootInside, 20},
       {"figure behind the viewer",
        {Action::Type(102, "1/(0.02+x^2+y^2)"), Action::Type(18, "2"), Action::Type(19, "2"), Action::Press(113),
@@ -116,7 +147,11 @@ TEST_F(DataEntryDialogTest, RefusalsShowTheirMessageWithTheFocusOnTheFieldRefuse
     ASSERT_EQ(backend.messages().size(), 1u);
     EXPECT_EQ(backend.messages()[0].text, MessageText(c.shown));
     EXPECT_EQ(shown.focus, c.field);
-    EXPECT_EQ(shown.selectedText, c.field);
+    if (c.field == 102) {
+      EXPECT_TRUE(shown.cursor.has_value()) << "the cursor at the fault";
+    } else {
+      EXPECT_EQ(shown.selectedText, c.field);
+    }
     EXPECT_FALSE(state.dataAccepted);
   }
   ProgramState state;
