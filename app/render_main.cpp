@@ -13,6 +13,7 @@
 #include "app/render_options.h"
 #include "formula/real_text.h"
 #include "picture/atomic_file.h"
+#include "picture/memory_room.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/print_support.h"
 #include "resources/dialog_ids.h"
@@ -202,6 +203,17 @@ bool ReadCommandLineFormula(ProgramState& state, HeadlessBackend& backend, const
   return true;
 }
 
+// Refuses, before anything is computed, files whose pixels would not fit in
+// memory, by throwing std::bad_alloc as their allocation would.
+void RequireMemoryForTheFiles(const RenderOptions& options) {
+  const PictureFileSettings settings{.pixelScale = options.pixelScale, .smooth = options.smooth};
+  for (const RenderAction& action : options.actions) {
+    if (action.kind == RenderAction::Kind::kWrite) {
+      RequirePictureMemory(PictureFileMemory(options.size, action.format, settings));
+    }
+  }
+}
+
 int Render(const RenderOptions& options) {
   // Files are written from the recording: the screen needs no pixels.
   HeadlessBackend backend(options.size, CanvasStorage::kSizeOnly);
@@ -217,6 +229,7 @@ int Render(const RenderOptions& options) {
     std::printf("%s\n", RealText(state.formula.EvalSurface(point.x, point.y)).c_str());
   }
   if (!options.needsPicture()) return kExitDone;
+  RequireMemoryForTheFiles(options);
 
   program.ComputeClientMetrics(
       {0, 0, static_cast<std::int16_t>(options.size.width), static_cast<std::int16_t>(options.size.height)});

@@ -5,6 +5,7 @@
 #include <limits>
 #include <string>
 
+#include "picture/memory_room.h"
 #include "picture/text_encoding.h"
 #include "picture/text_raster.h"
 #include "picture/thick_line_raster.h"
@@ -27,6 +28,13 @@ Colour Combine(DrawMode mode, Colour pixel, Colour pen) {
 
 std::int32_t Scaled(std::int32_t side, std::int32_t scale) { return std::max(side, 0) * scale; }
 
+// The pixels of a canvas of `size`, once they are known to fit in memory.
+std::size_t PixelsWithinMemory(ClientSize size) {
+  const std::size_t pixels = static_cast<std::size_t>(size.width) * static_cast<std::size_t>(size.height);
+  RequirePictureMemory(pixels);
+  return pixels;
+}
+
 // A point far off a canvas of a large scale is held at the edge of 32 bits.
 std::int32_t CanvasCoordinate(std::int64_t pixel) {
   return static_cast<std::int32_t>(std::clamp<std::int64_t>(pixel, std::numeric_limits<std::int32_t>::min(),
@@ -39,7 +47,7 @@ PaletteCanvas::PaletteCanvas(ClientSize clientSize, std::int32_t scale, std::int
     : size_{Scaled(clientSize.width, scale), Scaled(clientSize.height, scale)},
       scale_(scale),
       pixelRatio_(std::max(pixelRatio, 1)),
-      pixels_(static_cast<std::size_t>(size_.width) * size_.height, 0),
+      pixels_(PixelsWithinMemory(size_), 0),
       palette_{kWhite} {}
 
 Colour PaletteCanvas::PixelAt(std::int32_t x, std::int32_t y) const {

@@ -1,5 +1,6 @@
 #include "picture/picture_file.h"
 
+#include <algorithm>
 #include <cctype>
 #include <string>
 
@@ -40,6 +41,21 @@ WriteOutcome WriteSmoothPngFile(const Picture& picture, ClientSize size, const s
 }
 
 }  // namespace
+
+std::uint64_t PictureFileMemory(ClientSize size, PictureFileFormat format, const PictureFileSettings& settings) {
+  if (format != PictureFileFormat::Png) return 0;
+  const auto side = [&settings](std::int32_t pixels) {
+    const std::int32_t ratio = settings.smooth ? std::max(settings.pixelRatio, 1) : 1;
+    return static_cast<std::uint64_t>(std::max(pixels, 0)) * static_cast<std::uint64_t>(settings.pixelScale) *
+           static_cast<std::uint64_t>(ratio);
+  };
+  const std::uint64_t pixels = side(size.width) * side(size.height);
+  // A smooth picture is drawn by cairo and copied out, 4 bytes a pixel each;
+  // an exact one takes a byte a pixel, or at scale 1, if its colours do not
+  // fit a palette, 4 bytes a pixel in their place.
+  if (settings.smooth) return pixels * 2 * PixelCanvas::kBytesPerPixel;
+  return settings.pixelScale == 1 ? pixels * PixelCanvas::kBytesPerPixel : pixels;
+}
 
 WriteOutcome WritePictureFile(const Picture& picture, ClientSize size, const std::filesystem::path& path,
                               PictureFileFormat format, const PictureFileSettings& settings) {

@@ -36,6 +36,11 @@ struct PictureFileSettings {
   std::int32_t pixelRatio = 1;
 };
 
+// The memory the pixels of a file of the picture take while it is drawn:
+// none for the formats that are not pixels.
+[[nodiscard]] std::uint64_t PictureFileMemory(ClientSize size, PictureFileFormat format,
+                                              const PictureFileSettings& settings);
+
 WriteOutcome WritePictureFile(const Picture& picture, ClientSize size, const std::filesystem::path& path,
                               PictureFileFormat format, const PictureFileSettings& settings = {});
 

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <string>
 
+#include "picture/memory_room.h"
 #include "picture/text_encoding.h"
 #include "picture/text_raster.h"
 #include "picture/thick_line_raster.h"
@@ -82,6 +83,7 @@ void PixelCanvas::Resize(ClientSize size) {
   // size its pixels do not have.
   size_ = {};
   const std::size_t pixels = KeepsPixels() ? static_cast<std::size_t>(fitted.width) * fitted.height : 0;
+  RequirePictureMemory(static_cast<std::uint64_t>(pixels) * kBytesPerPixel);
   bgrx_.assign(pixels * kBytesPerPixel, 0xFF);
   lastFill_.reset();
   changed_.assign(KeepsPixels() ? static_cast<std::size_t>(fitted.height) : 0, RowSpan{0, 0});
