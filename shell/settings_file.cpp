@@ -21,7 +21,11 @@ constexpr std::string_view kOff = "off";
 // Larger files are not settings files; they are not read whole.
 constexpr std::streamsize kLongestSettings = 65536;
 
-// The text of `file`; none when it is missing, unreadable or too long.
+// The mark some editors put at the start of a UTF-8 file.
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+// The text of `file`, without a byte order mark; none when it is missing,
+// unreadable or too long.
 std::optional<std::string> SettingsText(const std::filesystem::path& file) {
   std::ifstream in(file, std::ios::binary);
   if (!in) return std::nullopt;
@@ -29,6 +33,7 @@ std::optional<std::string> SettingsText(const std::filesystem::path& file) {
   in.read(text.data(), kLongestSettings + 1);
   if (in.bad() || in.gcount() > kLongestSettings) return std::nullopt;
   text.resize(static_cast<std::size_t>(in.gcount()));
+  if (text.starts_with(kByteOrderMark)) text.erase(0, kByteOrderMark.size());
   return text;
 }
 

@@ -32,7 +32,8 @@ TEST(SettingsFile, IsReadLineByLineAsKeyEqualsValue) {
   constexpr LineDrawing kExact = LineDrawing::kExact;
   const std::pair<std::string, LineDrawing> cases[] = {
       {"smooth-lines=on\n", kSmooth},
-      {"smooth-lines=on\r\n", kSmooth},  // written on another system
+      {"smooth-lines=on\r\n", kSmooth},              // written on another system
+      {"\xEF\xBB\xBFsmooth-lines=on\r\n", kSmooth},  // with a byte order mark
       {"# Tremolas\r\n\r\n\nlater-key=42\r\nsmooth-lines=on\r\n[section]\r\n", kSmooth},
       {"smooth-lines = on \t\n", kSmooth},
       {"smooth-lines=on", kSmooth},                     // the last line without its line feed
