@@ -6,9 +6,9 @@
 
 namespace tremolas {
 
-// Draws the outline: every segment of the list twice, once with the parts no
-// upper edge hides and once with the parts no lower edge hides (opaque), or
-// twice whole (transparent).
+// Draws the outline: every segment of the list once, in the list's order, with
+// the parts that neither a nearer upper edge above nor a nearer lower edge
+// below hides (opaque), or whole (transparent).
 void DrawSurface(const ContourList& list, VisibleSegmentDrawer& drawer, SurfaceMode mode);
 
 }  // namespace tremolas

@@ -41,23 +41,22 @@ TEST_F(SurfaceDrawingTest, EmptyListDrawsNothing) {
   EXPECT_TRUE(canvas.lines.empty());
 }
 
-TEST_F(SurfaceDrawingTest, TransparentDrawsEveryNodeTwice) {
+TEST_F(SurfaceDrawingTest, TransparentDrawsEveryNodeOnce) {
   list.AppendContourNode({{10, 150, 60}, {20, 150, 60}, true, false});
   list.AppendContourNode({{30, 10, 60}, {40, 20, 60}, false, true});
   DrawSurface(list, drawer, SurfaceMode::kTransparent);
-  EXPECT_EQ(canvas.lines,
-            (std::vector<RecordedLine>{{10, 150, 20, 150}, {10, 150, 20, 150}, {30, 10, 40, 20}, {30, 10, 40, 20}}));
+  EXPECT_EQ(canvas.lines, (std::vector<RecordedLine>{{10, 150, 20, 150}, {30, 10, 40, 20}}));
 }
 
-// Whatever a node's own classification, it is tested against both kinds of edge.
-TEST_F(SurfaceDrawingTest, OpaqueDrawsWhatEitherPassLeavesVisible) {
+// Whatever a node's own classification, it is tested against both kinds of
+// edge, and drawn once where either leaves it visible.
+TEST_F(SurfaceDrawingTest, OpaqueDrawsOnceWhatEitherKindOfEdgeLeavesVisible) {
   list.AppendContourNode({{10, 150, 60}, {20, 150, 60}, true, false});   // hidden in both passes
   list.AppendContourNode({{10, 350, 60}, {20, 350, 60}, true, false});   // visible against lower edges
   list.AppendContourNode({{10, 50, 60}, {20, 50, 60}, false, false});    // visible against upper edges
   list.AppendContourNode({{10, 200, 30}, {20, 200, 30}, false, false});  // nearer than both edges
   DrawSurface(list, drawer, SurfaceMode::kOpaque);
-  EXPECT_EQ(canvas.lines,
-            (std::vector<RecordedLine>{{10, 350, 20, 350}, {10, 50, 20, 50}, {10, 200, 20, 200}, {10, 200, 20, 200}}));
+  EXPECT_EQ(canvas.lines, (std::vector<RecordedLine>{{10, 350, 20, 350}, {10, 50, 20, 50}, {10, 200, 20, 200}}));
 }
 
 // The whole computation for the default surface at several client sizes.
@@ -81,14 +80,12 @@ TEST(SurfacePipelineTest, DefaultSurfaceIsDrawnInsideTheClientWithHiddenPartsLef
     VisibleSegmentDrawer transparentDrawer(formula, p.view, p.map, transparent);
     DrawSurface(p.contour, transparentDrawer, SurfaceMode::kTransparent);
 
-    // Every node of some length, twice; a node of no length draws nothing.
+    // Every node of some length, once; a node of no length draws nothing.
     const auto drawnNodes =
         static_cast<std::size_t>(std::ranges::count_if(p.contour.nodes(), [](const ContourNode& node) {
-          const ScreenPoint a = RoundToScreenPoint(node.p1);
-          const ScreenPoint b = RoundToScreenPoint(node.p2);
-          return a.x != b.x || a.y != b.y;
+          return PicturePoint::Nearest(node.p1.x, node.p1.y) != PicturePoint::Nearest(node.p2.x, node.p2.y);
         }));
-    EXPECT_EQ(transparent.lines.size(), 2 * drawnNodes);
+    EXPECT_EQ(transparent.lines.size(), drawnNodes);
     EXPECT_GT(opaque.lines.size(), drawnNodes / 2);
     EXPECT_LT(opaque.lines.size(), transparent.lines.size()) << "some of the outline is hidden";
     for (const RecordedLine& line : transparent.lines) {
