@@ -336,7 +336,10 @@ ViewMove Program::LookFromAbove() {
   constexpr Real kDegreesPerRadian = 180 / std::numbers::pi_v<Real>;
   // Around to the side of lower y, then up as far as the turns allow.
   const Real around = -90 - std::atan2(offset.y, offset.x) * kDegreesPerRadian;
-  return TurnView({std::remainder(around, Real{360}), 180, 1});
+  ViewMove move = TurnView({std::remainder(around, Real{360}), 180, 1});
+  // The limit is where this move means to go: reaching it is no stop to tell.
+  move.stoppedAtLimit = false;
+  return move;
 }
 
 void Program::DrawMarks() {

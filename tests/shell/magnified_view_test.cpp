@@ -157,7 +157,10 @@ TEST_F(MagnifiedViewTest, TLooksFromAsHighAsThePictureAllowsOnTheSideOfLowerY) {
   const ProgramState& s = program.state();
   const Point3 target = program.surface().sample.target;
   const Point3 before = s.viewpoint - target;
-  Key(ViewKey::kFromAbove);
+  ViewTurns turns(program, backend);
+  const ViewMove move = turns.OnKey(ViewKey::kFromAbove);
+  EXPECT_TRUE(move.moved);
+  EXPECT_FALSE(move.stoppedAtLimit) << "the limit is where T goes";
   const Point3 after = s.viewpoint - target;
   EXPECT_REAL_NEAR(after.x, 0, 1e-3L) << "from the side of lower y: x grows to the right";
   EXPECT_LT(after.y, 0);
