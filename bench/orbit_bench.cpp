@@ -1,11 +1,12 @@
 // A drag around the surface: for each formula of the evaluator benchmark, 72
 // turns of 5° around the vertical line through the view's target point, at
-// two client sizes, the picture carrying a mesh of 20 lines and three tool
-// curves kept on the surface. Each position is timed from the turn of the
-// viewpoint to the finished picture in the screen's pixels; a position's
-// time is the median of its repeated drags. Reports the median and the
-// worst position per formula and last one line
-//   orbit: 1920x1080 median_ms=M worst_ms=W; 3840x2160 median_ms=M worst_ms=W
+// two client sizes, fitted to the window and magnified 8 times about its
+// centre, the picture carrying a mesh of 20 lines and three tool curves kept
+// on the surface. Each position is timed from the turn of the viewpoint to
+// the finished picture in the screen's pixels; a position's time is the
+// median of its repeated drags. Reports the median and the worst position
+// per formula and last one line
+//   orbit: 1920x1080 median_ms=M worst_ms=W; 3840x2160 ...; 1920x1080x8 ...; 3840x2160x8 ...
 // over all formulas (the worst is that of the worst formula).
 #include <benchmark/benchmark.h>
 
@@ -38,7 +39,7 @@ constexpr Real kStepDegrees = 360.0L / kPositions;
 // the surface.
 class OrbitProgram {
  public:
-  OrbitProgram(const char* formula, ClientSize size)
+  OrbitProgram(const char* formula, ClientSize size, Real magnification)
       : backend_(size), program_(backend_.screen(), backend_, backend_), clicks_(program_, backend_) {
     ProgramState& state = program_.state();
     (void)backend_.CreateMainWindow();
@@ -55,6 +56,8 @@ class OrbitProgram {
     Click(ToolMode::kCurvatureLines, 0.3L, -0.2L, {0, 0});
     Click(ToolMode::kGeodesic, -0.4L, 0.1L, {40, -10});
     Click(ToolMode::kCoordinateLines, 0.1L, 0.5L, {0, 0});
+    const FittedCentre centre = FittedCentre::Of(state.metrics);
+    if (magnification != 1) ok_ = static_cast<bool>(program_.MagnifyView(magnification, centre.x, centre.y));
   }
 
   bool ok() const { return ok_ && program_.state().marks.size() == 4; }
@@ -94,8 +97,15 @@ double Median(std::vector<double> values) {
   return n % 2 == 1 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
 }
 
-void BM_Orbit(benchmark::State& state, const char* formula, ClientSize size, const std::string& sizeName) {
-  OrbitProgram orbit(formula, size);
+// A client size of the drag and the picture's magnification in it.
+struct OrbitView {
+  std::string name;
+  ClientSize size;
+  Real magnification;
+};
+
+void BM_Orbit(benchmark::State& state, const char* formula, const OrbitView& view) {
+  OrbitProgram orbit(formula, view.size, view.magnification);
   if (!orbit.ok()) {
     state.SkipWithError("surface refused, or a mark not drawn");
     return;
@@ -111,7 +121,7 @@ void BM_Orbit(benchmark::State& state, const char* formula, ClientSize size, con
   }
   std::vector<double> perPosition;
   for (std::vector<double>& s : samples) perPosition.push_back(Median(s));
-  std::vector<double>& all = gPositionTimes[sizeName];
+  std::vector<double>& all = gPositionTimes[view.name];
   all.insert(all.end(), perPosition.begin(), perPosition.end());
   state.counters["median_ms"] = Median(perPosition);
   state.counters["worst_ms"] = *std::max_element(perPosition.begin(), perPosition.end());
@@ -120,12 +130,15 @@ void BM_Orbit(benchmark::State& state, const char* formula, ClientSize size, con
 }  // namespace
 
 int main(int argc, char** argv) {
-  const std::vector<std::pair<std::string, ClientSize>> sizes = {{"1920x1080", {1920, 1080}},
-                                                                 {"3840x2160", {3840, 2160}}};
-  for (const auto& [name, size] : sizes) {
+  constexpr Real kMagnified = 8;
+  const std::vector<OrbitView> views = {{"1920x1080", {1920, 1080}, 1},
+                                        {"3840x2160", {3840, 2160}, 1},
+                                        {"1920x1080x8", {1920, 1080}, kMagnified},
+                                        {"3840x2160x8", {3840, 2160}, kMagnified}};
+  for (const OrbitView& view : views) {
     for (const bench::BenchFormula& entry : bench::kFormulas) {
       const char* formula = entry.text;
-      benchmark::RegisterBenchmark((name + "/" + formula).c_str(), BM_Orbit, formula, size, name)
+      benchmark::RegisterBenchmark((view.name + "/" + formula).c_str(), BM_Orbit, formula, view)
           ->Unit(benchmark::kMillisecond)
           ->Iterations(5);
     }
@@ -135,12 +148,12 @@ int main(int argc, char** argv) {
   benchmark::Shutdown();
   std::printf("orbit:");
   const char* separator = " ";
-  for (const auto& [name, size] : sizes) {
-    const std::vector<double>& all = gPositionTimes[name];
+  for (const OrbitView& view : views) {
+    const std::vector<double>& all = gPositionTimes[view.name];
     if (all.empty()) continue;
     const Real worst = *std::max_element(all.begin(), all.end());
-    std::printf("%s%s median_ms=%s worst_ms=%s", separator, name.c_str(), FixedPointText(Median(all), 0, 2).c_str(),
-                FixedPointText(worst, 0, 2).c_str());
+    std::printf("%s%s median_ms=%s worst_ms=%s", separator, view.name.c_str(),
+                FixedPointText(Median(all), 0, 2).c_str(), FixedPointText(worst, 0, 2).c_str());
     separator = "; ";
   }
   std::printf("\n");
