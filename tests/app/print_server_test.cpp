@@ -20,7 +20,8 @@ TEST(PrintServer, PrintsThePictureAsAVectorDocumentAndSaysOnWhichPrinter) {
   const PrintedDocuments documents;
   const ShellOutcome printed = RunShell(kRender + " --formula 'x^2-y^2' --print");
   ASSERT_EQ(printed.exitCode, 0) << printed.output;
-  EXPECT_NE(printed.output.find("tremolas-render: Tremola enviada a la impresora «" + DefaultPrinterName() + "»"), std::string::npos)
+  EXPECT_NE(printed.output.find("tremolas-render: Tremola enviada a la impresora «" + DefaultPrinterName() + "»"),
+            std::string::npos)
       << printed.output;
   const std::filesystem::path document = documents.WaitForNew("JTremola");
   ASSERT_FALSE(document.empty()) << "no new document in " << documents.folder();
@@ -40,7 +41,8 @@ TEST(PrintServer, WithoutADefaultPrinterShowsMessage28AndPrintsNothing) {
   const ShellOutcome refused =
       RunShell("env -u PRINTER -u LPDEST CUPS_SERVER=/nonexistent/cups.sock " + kRender + " --print");
   EXPECT_EQ(refused.exitCode, 2);
-  EXPECT_NE(refused.output.find("tremolas-render: Creo que tiene desconectada la impresora, o ésta no tiene papel."), std::string::npos)
+  EXPECT_NE(refused.output.find("tremolas-render: Creo que tiene desconectada la impresora, o ésta no tiene papel."),
+            std::string::npos)
       << refused.output;
   EXPECT_TRUE(documents.NoneNew());
 }
@@ -73,7 +75,8 @@ TEST(PrintServer, APrinterThatRejectsTheJobShowsMessage28AndExits2) {
   if (!printer.made()) GTEST_SKIP() << "the print server does not let a printer be added";
   const ShellOutcome refused = RunShell("env -u LPDEST PRINTER=" + printer.name() + " " + kRender + " --print");
   EXPECT_EQ(refused.exitCode, 2) << refused.output;
-  EXPECT_NE(refused.output.find("tremolas-render: Creo que tiene desconectada la impresora, o ésta no tiene papel."), std::string::npos)
+  EXPECT_NE(refused.output.find("tremolas-render: Creo que tiene desconectada la impresora, o ésta no tiene papel."),
+            std::string::npos)
       << refused.output;
   EXPECT_EQ(refused.output.find("enviada"), std::string::npos) << refused.output;
   // Other suites print on the same server: the printer's own queue is what tells.
