@@ -172,7 +172,7 @@ const KnownSurface kSurfaces[] = {
     {"paraboloid",
      "x^2+y^2",
      [](Real x, Real y) { return x * x + y * y; },
-     TypedInputs(0, 0, 2, 2, {2.5L, 1.2L, 1.3L}),
+     TypedInputs(0, 0, 2, 2, {3.5L, 1.5L, 1.5L}),
      {0, 0, 640, 452},
      [](const Point3& v) { return QuadricContour(1, 1, v); }},
     {"saddle seen low",
@@ -204,7 +204,7 @@ const KnownSurface kSurfaces[] = {
     {"crease",
      "abs(x)+abs(y)",
      [](Real x, Real y) { return std::fabs(x) + std::fabs(y); },
-     TypedInputs(0, 0, 2, 2, {3, 0.5L, 1}),
+     TypedInputs(0, 0, 2, 2, {4, 0.5L, 1.3L}),
      {0, 0, 1920, 1080},
      [](const Point3&) {
        return std::vector<Branch>{{[](Real t) { return Vector2{0, t}; }, -kFar, kFar}};
@@ -342,9 +342,23 @@ Traced Trace(const KnownSurface& s) {
   return t;
 }
 
-std::vector<Chord> NodeChords(const ContourList& list) {
+Flat InPixels(const PicturePoint& p) { return {PicturePoint::InPixels(p.x), PicturePoint::InPixels(p.y)}; }
+
+// The opaque picture's lines, as the vector files receive them, each marked
+// with the kind of the outline node it was drawn for.
+std::vector<Chord> DrawnChords(Traced& t) {
+  const SurfacePicture& p = t.picture;
   std::vector<Chord> chords;
-  for (const ContourNode& node : list.nodes()) chords.push_back({OnScreen(node.p1), OnScreen(node.p2), node.border});
+  for (const ContourNode& node : p.contour.nodes()) {
+    ContourList one;
+    one.AppendContourNode(node);
+    testing::RecordingCanvas canvas;
+    VisibleSegmentDrawer drawer(t.formula, p.view, p.map, canvas);
+    DrawSurface(one, drawer, SurfaceMode::kOpaque);
+    for (const testing::RecordedPictureLine& line : canvas.pictureLines) {
+      chords.push_back({InPixels(line.from), InPixels(line.to), node.border});
+    }
+  }
   return chords;
 }
 
@@ -400,14 +414,16 @@ Real ShareDoubled(const ChordIndex& drawn) {
   return total > 0 ? doubled / total : 0;
 }
 
+// The opaque picture's lines, as a vector file receives them: on the true
+// outline, covering what of it the rays see, and never over each other.
 TEST(OutlineExactness, TheOutlineLiesOnTheTrueContourAndBorderCoversThemAndHoldsNothingTwice) {
   for (const KnownSurface& s : kSurfaces) {
     SCOPED_TRACE(s.name);
-    const Traced t = Trace(s);
+    Traced t = Trace(s);
     const TrueOutline truth = GroundTruth(s, t.picture).Outline();
     ASSERT_GT(truth.chords.size(), 0u);
     const ChordIndex trueIndex(truth.chords);
-    const ChordIndex drawn(NodeChords(t.picture.contour));
+    const ChordIndex drawn(DrawnChords(t));
     Real worst = 0;
     const Real onTruth = ShareNear(drawn.chords(), trueIndex, 0.05L, &worst);
     const Real covered = ShareCovered(truth, drawn, 0.25L);
