@@ -439,5 +439,101 @@ TEST(OutlineExactness, TheOutlineLiesOnTheTrueContourAndBorderCoversThemAndHolds
   }
 }
 
+// A bump seen from low beside it: the far side of its flank faces away from
+// the viewer in an island of the domain, so the contour is one closed curve.
+// Its true course is traced by continuation along the zero set of the exact
+// G, a method the program does not use.
+struct Bump {
+  static Real F(Real x, Real y) { return std::exp(-4 * (x * x + y * y)); }
+  static Real G(const Point3& v, Real x, Real y) {
+    const Real f = F(x, y);
+    return v.z - f + (x - v.x) * (-8 * x * f) + (y - v.y) * (-8 * y * f);
+  }
+};
+
+// The length on the screen of the closed zero curve of the bump's G through
+// the first zero met going from the top away from the viewer.
+Real TrueClosedContourLength(const ViewSetup& view) {
+  const Point3 v = view.viewpoint;
+  const auto g = [&](const Vector2& p) { return Bump::G(v, p.x, p.y); };
+  const auto screen = [&](const Vector2& p) { return OnScreen(*view.ProjectRealPoint({p.x, p.y, Bump::F(p.x, p.y)})); };
+  const auto gradient = [&](const Vector2& p) {
+    constexpr Real kH = 1e-7L;
+    return Vector2{(g({p.x + kH, p.y}) - g({p.x - kH, p.y})) / (2 * kH),
+                   (g({p.x, p.y + kH}) - g({p.x, p.y - kH})) / (2 * kH)};
+  };
+  const auto correct = [&](Vector2 p) {
+    for (int i = 0; i < 6; ++i) {
+      const Vector2 d = gradient(p);
+      p = p - (g(p) / Dot(d, d)) * d;
+    }
+    return p;
+  };
+  // Away from the viewer's foot, from the top, to the first sign change.
+  const Vector2 away = Vector2{-v.x, -v.y} / std::hypot(v.x, v.y);
+  Real lo = 0;
+  Real hi = 0;
+  for (int i = 1; i <= 1000; ++i) {
+    hi = i / 1000.0L;
+    if ((g(hi * away) > 0) != (g(lo * away) > 0)) break;
+    lo = hi;
+  }
+  for (int i = 0; i < 100; ++i) {
+    const Real mid = (lo + hi) / 2;
+    ((g(mid * away) > 0) == (g(lo * away) > 0) ? lo : hi) = mid;
+  }
+  const Vector2 start = correct(lo * away);
+  Vector2 p = start;
+  Real length = 0;
+  Real travelled = 0;
+  for (int step = 0; step < 2000000; ++step) {
+    const Vector2 d = gradient(p);
+    const Vector2 tangent = Vector2{-d.y, d.x} / std::hypot(d.x, d.y);
+    const Flat here = screen(p);
+    const Flat ahead = screen(p + 1e-6L * tangent);
+    const Real ds = kTrueChordLength * 1e-6L / std::hypot(ahead.x - here.x, ahead.y - here.y);
+    const Vector2 next = correct(p + ds * tangent);
+    const Flat there = screen(next);
+    length += std::hypot(there.x - here.x, there.y - here.y);
+    travelled += ds;
+    p = next;
+    if (travelled > 10 * ds && std::hypot(p.x - start.x, p.y - start.y) < ds) {
+      const Flat end = screen(start);
+      return length + std::hypot(end.x - there.x, end.y - there.y);
+    }
+  }
+  return 0;  // not closed
+}
+
+// The contour's pieces from the list, split into curves where a piece does
+// not start where the previous one ended.
+std::vector<std::vector<ContourNode>> ContourCurves(const ContourList& list) {
+  std::vector<std::vector<ContourNode>> curves;
+  for (const ContourNode& node : list.nodes()) {
+    if (node.border) continue;
+    if (curves.empty() || !(curves.back().back().p2 == node.p1)) curves.emplace_back();
+    curves.back().push_back(node);
+  }
+  return curves;
+}
+
+TEST(OutlineExactness, AClosedContourIsOneClosedCurveOfItsTrueLength) {
+  for (const ClientRect client : {ClientRect{0, 0, 640, 452}, ClientRect{0, 0, 3840, 2160}}) {
+    const KnownSurface bump{"bump", "exp(-4*(x^2+y^2))", Bump::F, TypedInputs(0, 0, 2, 2, {4, 0.5L, 1.5L}), client, {}};
+    SCOPED_TRACE(client.right);
+    const Traced t = Trace(bump);
+    const std::vector<std::vector<ContourNode>> curves = ContourCurves(t.picture.contour);
+    ASSERT_EQ(curves.size(), 1u);
+    const std::vector<ContourNode>& curve = curves.front();
+    EXPECT_EQ(curve.back().p2, curve.front().p1) << "the curve closes";
+    Real length = 0;
+    for (const ContourNode& node : curve) length += Chord{OnScreen(node.p1), OnScreen(node.p2)}.Length();
+    const Real truth = TrueClosedContourLength(t.picture.view);
+    std::printf("bump at %d px: closed contour %.3f px long, the true one %.3f px\n", client.right,
+                static_cast<double>(length), static_cast<double>(truth));
+    EXPECT_NEAR(length, truth, 1e-3L * truth);
+  }
+}
+
 }  // namespace
 }  // namespace tremolas
