@@ -20,7 +20,9 @@ namespace tremolas {
 // Draws segments with their hidden parts left out: the ends of each piece are
 // tested against the visibility map, and a piece with one end hidden is halved
 // until its pieces are wholly visible, wholly hidden or too short to matter.
-// In the transparent mode a segment is drawn whole and `side` is not looked at.
+// A point of a curve on the surface drawn on one face is seen only where that
+// face is turned to the viewer. In the transparent mode a segment is drawn
+// whole and `side` is not looked at.
 class VisibleSegmentDrawer {
  public:
   VisibleSegmentDrawer(Formula& formula, const ViewSetup& view, const VisibilityMap& map, DrawingContext& canvas)
@@ -58,7 +60,6 @@ class VisibleSegmentDrawer {
   // va and vb: whether a and b are seen, tested once for the pieces that share them.
   void DrawScreenPiece(const RealScreenPoint& a, bool va, const RealScreenPoint& b, bool vb, LinesSide side);
   bool Visible(const RealScreenPoint& p, LinesSide side) const;
-  bool Visible(const ScreenPoint& p, LinesSide side) const;
   void DrawLine(const ScreenPoint& a, const ScreenPoint& b);
   void DrawLine(const RealScreenPoint& a, const RealScreenPoint& b);
   void DrawPictureLine(PicturePoint a, PicturePoint b);

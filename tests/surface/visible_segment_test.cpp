@@ -128,9 +128,10 @@ class SurfaceSegmentTest : public ::testing::Test {
   VisibleSegmentDrawer drawer{formula, view, map, canvas};
 };
 
+// Both segments lie where the viewer sees the upper face.
 TEST_F(SurfaceSegmentTest, VisibleOrTransparentSegmentIsOneLineBetweenTheProjectedEnds) {
   const Point3 a = OnSurface(-0.5L, 0.2L);
-  const Point3 b = OnSurface(0.4L, -0.3L);
+  const Point3 b = OnSurface(-0.1L, -0.4L);
   const ScreenPoint pa = Project(a);
   const ScreenPoint pb = Project(b);
   const std::vector<RecordedLine> one{{pa.x, pa.y, pb.x, pb.y}};
@@ -147,7 +148,7 @@ TEST_F(SurfaceSegmentTest, VisibleOrTransparentSegmentIsOneLineBetweenTheProject
 
 TEST_F(SurfaceSegmentTest, PartlyHiddenSegmentIsCutAtTheEdgeWithMidpointsOnTheSurface) {
   const Point3 a = OnSurface(-0.6L, 0);
-  const Point3 b = OnSurface(0.6L, 0);
+  const Point3 b = OnSurface(0.25L, 0);
   const ScreenPoint pa = Project(a);
   const ScreenPoint pb = Project(b);
   const std::int16_t edgeRow = static_cast<std::int16_t>((pa.y + pb.y) / 2);
@@ -175,7 +176,9 @@ TEST_F(JumpSegmentTest, HalvingAcrossAJumpOfFEnds) {
   HideBelowRow(static_cast<std::int16_t>((pa.y + pb.y) / 2));
   const auto before = formula.evaluationCount();
   drawer.DrawVisibleSegment(a, b, LinesSide::kAbove, SurfaceMode::kOpaque);
-  EXPECT_LE(formula.evaluationCount() - before, 20u) << "one chain of halvings, bounded";
+  // A level costs the midpoint's height and, where the map shows it, two
+  // more for the face turned to the viewer.
+  EXPECT_LE(formula.evaluationCount() - before, 3 * 20u) << "one chain of halvings, bounded";
   EXPECT_FALSE(canvas.lines.empty()) << "the visible side is drawn";
 }
 

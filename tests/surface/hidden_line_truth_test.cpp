@@ -1,13 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "picture/pixel_canvas.h"
 #include "ray_cast_surface.h"
+#include "surface/lines_side.h"
 #include "surface/surface_drawing.h"
 #include "surface/surface_picture.h"
 #include "surface/view_turn.h"
@@ -41,21 +44,31 @@ Real Waves(Real x, Real y) { return std::sin(3 * x) * std::cos(2 * y); }
 Real Ripple(Real x, Real y) { return std::exp(-(x * x + y * y)) * std::cos(4 * x); }
 Real Monkey(Real x, Real y) { return x * x * x - 3 * x * y * y; }
 
-// The outline of the picture as the ray caster sees it: points of the border
-// and of the apparent contour, close together on the screen, each with where
-// it lies on the screen and whether it is seen.
+// Lines of the picture as the ray caster sees them: their points, close
+// together on the screen, each with where it lies on the screen, whether
+// anything lies in front of it and which face is turned to the viewer there.
 struct TruePoint {
   Real x;
   Real y;
-  bool seen;
+  bool unobstructed;
+  bool upperFace;
 };
 
-struct TrueOutline {
-  std::vector<std::vector<TruePoint>> sides;  // the border, side by side, in order along each
-  std::vector<TruePoint> contour;             // the apparent contour, in no order
+// Whether a line drawn through p on `side` is seen there: a line on one face
+// only where that face is turned to the viewer; the outline, on no face, and
+// a line on both faces wherever nothing lies in front.
+bool SeenOn(const TruePoint& p, std::optional<LinesSide> side) {
+  if (side == LinesSide::kAbove) return p.unobstructed && p.upperFace;
+  if (side == LinesSide::kBelow) return p.unobstructed && !p.upperFace;
+  return p.unobstructed;
+}
+
+struct TrueLines {
+  std::vector<std::vector<TruePoint>> runs;  // lines in order along each: the border's sides, the curves
+  std::vector<TruePoint> scattered;          // the apparent contour, in no order
 };
 
-class OutlineTruthTest : public ::testing::TestWithParam<OutlineCase> {
+class HiddenLineTruthTest : public ::testing::TestWithParam<OutlineCase> {
  protected:
   void SetUp() override {
     const OutlineCase& c = GetParam();
@@ -75,33 +88,45 @@ class OutlineTruthTest : public ::testing::TestWithParam<OutlineCase> {
     truth_.emplace(c.f, picture_.sample.xmin, picture_.sample.ymin, c.sideX, c.sideY, viewpoint);
   }
 
-  // Where p lies on the screen, in real pixels.
-  std::optional<TruePoint> OnScreen(const Point3& p) const {
+  // The surface point over q as the ray caster sees it, and where it lies on
+  // the screen, in real pixels.
+  std::optional<TruePoint> OnScreen(Vector2 q) const {
+    const Point3 p = truth_->At(q.x, q.y);
     const RawProjection raw = picture_.view.ProjectRaw(p);
     if (!raw.InFront()) return std::nullopt;
-    return TruePoint{raw.u - picture_.view.offU, raw.v - picture_.view.offV, truth_->Seen(p)};
+    return TruePoint{raw.u - picture_.view.offU, raw.v - picture_.view.offV, truth_->Seen(p),
+                     truth_->UpperFaceSeen(q.x, q.y)};
   }
 
   // Points of the parameter segment a..b, no more than a pixel apart on the screen.
   void AddPoints(Vector2 a, Vector2 b, std::vector<TruePoint>& points) const {
-    const std::optional<TruePoint> sa = OnScreen(truth_->At(a.x, a.y));
-    const std::optional<TruePoint> sb = OnScreen(truth_->At(b.x, b.y));
+    const std::optional<TruePoint> sa = OnScreen(a);
+    const std::optional<TruePoint> sb = OnScreen(b);
     if (!sa || !sb) return;
     const int steps = 1 + static_cast<int>(std::hypot(sb->x - sa->x, sb->y - sa->y));
     for (int i = 0; i < steps; ++i) {
-      const Vector2 q = a + (b - a) * (static_cast<Real>(i) / steps);
-      if (const std::optional<TruePoint> s = OnScreen(truth_->At(q.x, q.y))) points.push_back(*s);
+      if (const std::optional<TruePoint> s = OnScreen(a + (b - a) * (static_cast<Real>(i) / steps))) {
+        points.push_back(*s);
+      }
     }
   }
 
-  TrueOutline TraceTruth() const {
-    TrueOutline outline;
+  // The domain's corners in their cyclic order.
+  std::array<Vector2, 4> Corners() const {
     const DomainSample& s = picture_.sample;
-    const Vector2 corners[] = {
-        {s.xmin, s.ymin}, {s.xmin + s.sideX, s.ymin}, {s.xmin + s.sideX, s.ymin + s.sideY}, {s.xmin, s.ymin + s.sideY}};
+    return {{{s.xmin, s.ymin},
+             {s.xmin + s.sideX, s.ymin},
+             {s.xmin + s.sideX, s.ymin + s.sideY},
+             {s.xmin, s.ymin + s.sideY}}};
+  }
+
+  TrueLines TraceOutline() const {
+    TrueLines outline;
+    const DomainSample& s = picture_.sample;
+    const std::array<Vector2, 4> corners = Corners();
     constexpr int kPiecesPerSide = 256;
     for (int k = 0; k < 4; ++k) {
-      std::vector<TruePoint>& side = outline.sides.emplace_back();
+      std::vector<TruePoint>& side = outline.runs.emplace_back();
       const Vector2 a = corners[k];
       const Vector2 b = corners[(k + 1) % 4];
       for (int i = 0; i < kPiecesPerSide; ++i) {
@@ -130,10 +155,59 @@ class OutlineTruthTest : public ::testing::TestWithParam<OutlineCase> {
         for (int k = 0; k < 4; ++k) {
           if (upper[k] != upper[(k + 1) % 4]) ends.push_back(crossing(c[k], c[(k + 1) % 4]));
         }
-        for (std::size_t e = 0; e + 1 < ends.size(); e += 2) AddPoints(ends[e], ends[e + 1], outline.contour);
+        for (std::size_t e = 0; e + 1 < ends.size(); e += 2) AddPoints(ends[e], ends[e + 1], outline.scattered);
       }
     }
     return outline;
+  }
+
+  // Straight lines of the parameter plane across the domain, lifted to the
+  // surface (coordinate lines, and the asymptotic lines of the saddle): x =
+  // const and y = const through kLines points across each side, and lines
+  // parallel to both diagonals.
+  static constexpr int kLines = 4;
+  static constexpr int kPiecesPerLine = 200;
+  TrueLines TraceLines() const {
+    TrueLines lines;
+    for (const auto& [from, to] : Lines()) {
+      std::vector<TruePoint>& run = lines.runs.emplace_back();
+      for (int i = 0; i < kPiecesPerLine; ++i) {
+        AddPoints(from + (to - from) * (static_cast<Real>(i) / kPiecesPerLine),
+                  from + (to - from) * (static_cast<Real>(i + 1) / kPiecesPerLine), run);
+      }
+    }
+    return lines;
+  }
+
+  void DrawLines(LinesSide side, DrawingContext& canvas) {
+    VisibleSegmentDrawer drawer(formula_, picture_.view, picture_.map, canvas);
+    for (const auto& [from, to] : Lines()) {
+      std::vector<Point3> path;
+      for (int i = 0; i <= kPiecesPerLine; ++i) {
+        const Vector2 q = from + (to - from) * (static_cast<Real>(i) / kPiecesPerLine);
+        path.push_back({q.x, q.y, formula_.EvalSurface(q.x, q.y)});
+      }
+      drawer.DrawVisiblePath(path, side, SurfaceMode::kOpaque);
+    }
+  }
+
+  std::vector<std::pair<Vector2, Vector2>> Lines() const {
+    const std::array<Vector2, 4> c = Corners();
+    std::vector<std::pair<Vector2, Vector2>> lines;
+    for (int i = 1; i <= kLines; ++i) {
+      const Real share = static_cast<Real>(i) / (kLines + 1);
+      lines.emplace_back(c[0] + (c[1] - c[0]) * share, c[3] + (c[2] - c[3]) * share);
+      lines.emplace_back(c[0] + (c[3] - c[0]) * share, c[1] + (c[2] - c[1]) * share);
+    }
+    for (const Real share : {0.1L, 0.3L, 0.5L, 0.7L}) {
+      lines.emplace_back(c[0] + (c[1] - c[0]) * share, c[2] + (c[1] - c[2]) * share);
+      lines.emplace_back(c[0] + (c[3] - c[0]) * share, c[2] + (c[3] - c[2]) * share);
+      lines.emplace_back(c[1] + (c[0] - c[1]) * share, c[3] + (c[0] - c[3]) * share);
+      lines.emplace_back(c[1] + (c[2] - c[1]) * share, c[3] + (c[2] - c[3]) * share);
+    }
+    lines.emplace_back(c[0], c[2]);
+    lines.emplace_back(c[1], c[3]);
+    return lines;
   }
 
   Formula formula_;
@@ -142,17 +216,18 @@ class OutlineTruthTest : public ::testing::TestWithParam<OutlineCase> {
   std::optional<RayCastSurface> truth_;
 };
 
-// How the opaque outline the program draws compares with the ray caster's:
-// the pixels drawn farther than 2.5 pixels from every seen point of the true
-// outline, and the length of the seen border (4 pixels or more from where it
-// passes out of sight) with no pixel drawn within 2 pixels.
-struct OutlineComparison {
+// How lines the program draws compare with the ray caster's: the pixels
+// drawn farther than 2.5 pixels from every seen point of the true lines, and
+// the length of the runs seen (4 pixels or more from where they pass out of
+// sight) with no pixel drawn within 2 pixels.
+struct Comparison {
   int hiddenPixelsDrawn = 0;
-  Real seenBorderMissed = 0;
+  Real seenLengthMissed = 0;
   std::string where;
 };
 
-OutlineComparison Compare(const PixelCanvas& canvas, const TrueOutline& truth) {
+Comparison Compare(const PixelCanvas& canvas, const TrueLines& truth, std::optional<LinesSide> side = std::nullopt) {
+  const auto seen = [&](const TruePoint& p) { return SeenOn(p, side); };
   const ClientSize size = canvas.Size();
   const auto inside = [&](std::int64_t x, std::int64_t y) {
     return x >= 0 && y >= 0 && x < size.width && y < size.height;
@@ -166,15 +241,15 @@ OutlineComparison Compare(const PixelCanvas& canvas, const TrueOutline& truth) {
       }
     }
   };
-  for (const std::vector<TruePoint>& side : truth.sides) {
-    for (const TruePoint& p : side) {
-      if (p.seen) markNear(p);
+  for (const std::vector<TruePoint>& run : truth.runs) {
+    for (const TruePoint& p : run) {
+      if (seen(p)) markNear(p);
     }
   }
-  for (const TruePoint& p : truth.contour) {
-    if (p.seen) markNear(p);
+  for (const TruePoint& p : truth.scattered) {
+    if (seen(p)) markNear(p);
   }
-  OutlineComparison result;
+  Comparison result;
   for (std::int32_t y = 0; y < size.height; ++y) {
     for (std::int32_t x = 0; x < size.width; ++x) {
       if (canvas.PixelAt(x, y) != kWhite && !nearSeen[y * size.width + x]) {
@@ -193,39 +268,57 @@ OutlineComparison Compare(const PixelCanvas& canvas, const TrueOutline& truth) {
     }
     return false;
   };
-  for (const std::vector<TruePoint>& side : truth.sides) {
-    for (std::size_t i = 1; i < side.size(); ++i) {
-      const TruePoint& p = side[i];
-      // Seen, and so are its neighbours along the side for 4 pixels either way.
-      bool clear = p.seen;
-      for (std::size_t j = i; clear && j > 0 && std::hypot(side[j].x - p.x, side[j].y - p.y) < 4; --j)
-        clear = side[j].seen;
-      for (std::size_t j = i; clear && j < side.size() && std::hypot(side[j].x - p.x, side[j].y - p.y) < 4; ++j) {
-        clear = side[j].seen;
-      }
+  for (const std::vector<TruePoint>& run : truth.runs) {
+    for (std::size_t i = 1; i < run.size(); ++i) {
+      const TruePoint& p = run[i];
+      // Seen, and so are its neighbours along the run for 4 pixels either way.
+      const auto near = [&](std::size_t j) { return std::hypot(run[j].x - p.x, run[j].y - p.y) < 4; };
+      bool clear = seen(p);
+      for (std::size_t j = i; clear && j > 0 && near(j); --j) clear = seen(run[j]);
+      for (std::size_t j = i; clear && j < run.size() && near(j); ++j) clear = seen(run[j]);
       if (!clear || drawnNear(p)) continue;
-      const Real length = std::hypot(p.x - side[i - 1].x, p.y - side[i - 1].y);
-      if (result.seenBorderMissed < 1) {
+      if (result.seenLengthMissed < 1) {
         result.where += " missed (" + std::to_string(std::lround(p.x)) + "," + std::to_string(std::lround(p.y)) + ")";
       }
-      result.seenBorderMissed += length;
+      result.seenLengthMissed += std::hypot(p.x - run[i - 1].x, p.y - run[i - 1].y);
     }
   }
   return result;
 }
 
+class OutlineTruthTest : public HiddenLineTruthTest {};
+
 TEST_P(OutlineTruthTest, OpaqueOutlineShowsWhatTheRayCasterSees) {
   PixelCanvas canvas({metrics_.clientRect.right, metrics_.clientRect.bottom});
   VisibleSegmentDrawer drawer(formula_, picture_.view, picture_.map, canvas);
   DrawSurface(picture_.contour, drawer, SurfaceMode::kOpaque);
-  const OutlineComparison result = Compare(canvas, TraceTruth());
+  const Comparison result = Compare(canvas, TraceOutline());
   EXPECT_LE(result.hiddenPixelsDrawn, 2) << result.where;
-  EXPECT_LE(result.seenBorderMissed, 2) << result.where;
+  EXPECT_LE(result.seenLengthMissed, 2) << result.where;
+}
+
+class CurveTruthTest : public HiddenLineTruthTest {};
+
+// Lines on one face show only where that face is turned to the viewer and
+// nothing lies in front; on both faces, wherever nothing lies in front.
+TEST_P(CurveTruthTest, CurvesOnEachSideShowWhatTheRayCasterSees) {
+  const TrueLines truth = TraceLines();
+  for (const LinesSide side : {LinesSide::kAbove, LinesSide::kBelow, LinesSide::kBothSides}) {
+    SCOPED_TRACE(static_cast<int>(side));
+    PixelCanvas canvas({metrics_.clientRect.right, metrics_.clientRect.bottom});
+    DrawLines(side, canvas);
+    const Comparison result = Compare(canvas, truth, side);
+    EXPECT_LE(result.hiddenPixelsDrawn, 4) << result.where;
+    // The map's edges, made for the outline, hide a little more of the curves.
+    EXPECT_LE(result.seenLengthMissed, 30) << result.where;
+  }
 }
 
 constexpr ClientRect kSmall{0, 0, 640, 452};
 constexpr ClientRect kMiddle{0, 0, 800, 600};
 constexpr ClientRect kLarge{0, 0, 1600, 1000};
+
+std::string NameOf(const ::testing::TestParamInfo<OutlineCase>& info) { return info.param.name; }
 
 INSTANTIATE_TEST_SUITE_P(
     FromBelowAndTurned, OutlineTruthTest,
@@ -243,7 +336,18 @@ INSTANTIATE_TEST_SUITE_P(
         OutlineCase{"bowl_from_below", "x^2+y^2", Bowl, 2, 2, {}, {-60, -35, 1}, kSmall},
         OutlineCase{"waves_from_below", "sin(3*x)*cos(2*y)", Waves, 2, 2, {}, {100, -30, 1}, kSmall},
         OutlineCase{"ripple_from_low_down", "exp(-(x^2+y^2))*cos(4*x)", Ripple, 2, 2, {}, {120, -15, 1}, kSmall}),
-    [](const ::testing::TestParamInfo<OutlineCase>& info) { return std::string(info.param.name); });
+    NameOf);
+
+INSTANTIATE_TEST_SUITE_P(
+    FromBelowAndTurned, CurveTruthTest,
+    ::testing::Values(
+        OutlineCase{"saddle_from_straight_below", "x^2-y^2", Saddle, 2, 2, Point3{1.16L, -0.612L, -8.848L}, {}, kSmall},
+        OutlineCase{"saddle_from_its_automatic_viewpoint", "x^2-y^2", Saddle, 2, 2, {}, {0, 0, 1}, kSmall},
+        OutlineCase{
+            "default_surface_from_below", "x*y*(x*y+0.7)", DefaultSurface, 1.5L, 1.5L, {}, {150, -55, 1}, kSmall},
+        OutlineCase{"monkey_saddle_from_below_and_near", "x^3-3*x*y^2", Monkey, 2, 2, {}, {60, -30, 0.6L}, kSmall},
+        OutlineCase{"bowl_from_below", "x^2+y^2", Bowl, 2, 2, {}, {-60, -35, 1}, kSmall}),
+    NameOf);
 
 }  // namespace
 }  // namespace tremolas
