@@ -42,7 +42,8 @@ for f in "${!formulas[@]}"; do
     ps=()
     for p in "${points[@]}"; do
       read -r fx fy <<<"$p"
-      ps+=("$(awk -v c="$cx" -v s="$sx" -v f="$fx" 'BEGIN { printf "%.10g", c + f * s / 2 }'),$(awk -v c="$cy" -v s="$sy" -v f="$fy" 'BEGIN { printf "%.10g", c + f * s / 2 }')")
+      # awk writes its numbers in the locale's way: with a point in C's.
+      ps+=("$(LC_ALL=C awk -v c="$cx" -v s="$sx" -v f="$fx" 'BEGIN { printf "%.10g", c + f * s / 2 }'),$(LC_ALL=C awk -v c="$cy" -v s="$sy" -v f="$fy" 'BEGIN { printf "%.10g", c + f * s / 2 }')")
     done
     for tool in asymptotic curvature-lines coordinate-lines geodesic; do
       args=()
