@@ -1,6 +1,7 @@
 // "Guardar foto..." and "Imprimir Tremola" through the main window's commands.
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
@@ -149,10 +150,18 @@ struct PaperFacts {
   double tikzPictureInches = 0;    // the width the picture's x unit gives
 };
 
+// The number that starts at `from` in `text`, read with a decimal point
+// whatever the locale; 0 where there is none.
+double NumberAt(const std::string& text, std::size_t from) {
+  double value = 0;
+  if (from < text.size()) std::from_chars(text.data() + from, text.data() + text.size(), value);
+  return value;
+}
+
 double AttributeNumber(const std::string& text, const std::string& name) {
   const std::size_t at = text.find(" " + name + "=\"");
   if (at == std::string::npos) return 0;
-  return std::strtod(text.c_str() + at + name.size() + 3, nullptr);
+  return NumberAt(text, at + name.size() + 3);
 }
 
 std::string Between(const std::string& text, const std::string& from, const std::string& to) {
@@ -180,7 +189,7 @@ PaperFacts SavedOnPaper(ClientSize size) {
   facts.svgSize = Between(svg, "width=\"", " viewBox");
   // Points per unit of the viewBox: the width in millimetres over the viewBox's.
   const std::string viewBox = Between(svg, "viewBox=\"0 0 ", "\"");
-  const double unit = AttributeNumber(svg, "width") * 72 / 25.4 / std::strtod(viewBox.c_str() + 13, nullptr);
+  const double unit = AttributeNumber(svg, "width") * 72 / 25.4 / NumberAt(viewBox, 13);
   facts.svgLinePoints = AttributeNumber(svg, "stroke-width") * unit;
   facts.svgCaptionPoints = AttributeNumber(Between(svg, "<text", ">"), "font-size") * unit;
   const std::string info =
@@ -189,7 +198,7 @@ PaperFacts SavedOnPaper(ClientSize size) {
   const std::string tex = testing::FileText(folder.path() / "foto.tex");
   facts.tikzLineAndCaption = Between(tex, "line width=", ",") + " " + Between(tex, "\\fontsize", "\\selectfont");
   const std::string unitText = Between(tex, "[x={", "bp/");
-  facts.tikzPictureInches = std::strtod(unitText.c_str() + 4, nullptr) / 72;
+  facts.tikzPictureInches = NumberAt(unitText, 4) / 72;
   return facts;
 }
 
