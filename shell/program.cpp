@@ -87,8 +87,7 @@ ErrorCode Program::ComputeSurface() {
   } else if (formula.overflowCount() > kMostOverflows) {
     refusal = error::kTooManyOverflows;
   } else {
-    std::optional<ComputationProgress> progress;
-    if (window_ != nullptr) progress.emplace(*window_);
+    std::optional<ComputationProgress> progress = Progress();
     abandoned_ = !ComputeOutline(formula, state_.metrics, next, workers_, keptHeights_.Outline(formula, inputs),
                                  progress ? &*progress : nullptr);
     if (abandoned_) {
@@ -120,10 +119,28 @@ ErrorCode Program::RunPipeline() {
     ShowError(messages_, refusal);
     return refusal;
   }
+  std::optional<ComputationProgress> progress = Progress();
+  if (!DrawSurfaceInto(canvas_.Pictures().opaqueBase, SurfaceMode::kOpaque, progress ? &*progress : nullptr)) {
+    KeepLastSurface();
+    return error::kNone;
+  }
   state_.transparentRecorded = false;
   state_.opaqueRecordPending = false;
-  DrawSurfaceInto(canvas_.Pictures().opaqueBase, SurfaceMode::kOpaque);
   return error::kNone;
+}
+
+std::optional<ComputationProgress> Program::Progress() {
+  std::optional<ComputationProgress> progress;
+  if (window_ != nullptr) progress.emplace(*window_);
+  return progress;
+}
+
+void Program::KeepLastSurface() {
+  std::swap(surface_, pending_);
+  pending_.contour.Clear();
+  if (state_.autoViewpoint) state_.viewpoint = surface_.view.viewpoint;
+  state_.proportionOk = surface_.view.proportionOk;
+  abandoned_ = true;
 }
 
 void Program::DropComputation() {
@@ -142,14 +159,17 @@ void Program::DropComputation() {
 
 // Into the recording only: the base picture reaches the screen once, when
 // it is replayed.
-void Program::DrawSurfaceInto(Picture& base, SurfaceMode mode) {
+bool Program::DrawSurfaceInto(Picture& base, SurfaceMode mode, ComputationWatch* watch) {
+  Picture drawn;
   canvas_.SuspendScreen();
-  canvas_.BeginRecording(base);
+  canvas_.BeginRecording(drawn);
   VisibleSegmentDrawer drawer(state_.formula, surface_.view, surface_.map, canvas_);
-  DrawSurface(surface_.contour, drawer, mode);
-  canvas_.DrawCaption(Caption());
+  const bool whole = DrawSurface(surface_.contour, drawer, mode, watch);
+  if (whole) canvas_.DrawCaption(Caption());
   canvas_.EndRecording();
   canvas_.ResumeScreen();
+  if (whole) base = std::move(drawn);
+  return whole;
 }
 
 void Program::DiscardOverlayPictures() {
@@ -235,20 +255,22 @@ ErrorCode Program::ShowCurrentView() {
     if (refusal != error::kNone) ShowError(messages_, refusal);
     return refusal;
   }
-  pictures.opaqueBase = Picture();
-  DiscardOverlayPictures();
-  state_.transparentRecorded = false;
-  state_.opaqueRecordPending = false;
-  canvas_.ClearPictureArea(state_.metrics.clientRect);
   // Only the picture shown is recorded: a drag while transparent does not
   // hide the outline for each of its positions.
-  if (state_.surfaceMode == SurfaceMode::kTransparent) {
-    DrawSurfaceInto(pictures.transparentBase, SurfaceMode::kTransparent);
-    state_.transparentRecorded = true;
-    state_.opaqueRecordPending = true;
-  } else {
-    DrawSurfaceInto(pictures.opaqueBase, SurfaceMode::kOpaque);
+  Picture drawn;
+  std::optional<ComputationProgress> progress = Progress();
+  if (!DrawSurfaceInto(drawn, state_.surfaceMode, progress ? &*progress : nullptr)) {
+    KeepLastSurface();
+    canvas_.RefreshPicture(ScreenRefresh::kClearedFirst);
+    return error::kNone;
   }
+  pictures.opaqueBase = Picture();
+  DiscardOverlayPictures();
+  const bool transparent = state_.surfaceMode == SurfaceMode::kTransparent;
+  (transparent ? pictures.transparentBase : pictures.opaqueBase) = std::move(drawn);
+  state_.transparentRecorded = transparent;
+  state_.opaqueRecordPending = transparent;
+  canvas_.ClearPictureArea(state_.metrics.clientRect);
   canvas_.BeginRecording(pictures.pictureSlot[pictures.slotToggle]);
   canvas_.PlayPicture(pictures.Base(state_.surfaceMode));
   DrawMarks();

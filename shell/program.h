@@ -9,6 +9,7 @@
 #include "platform/message_display.h"
 #include "platform/window_system.h"
 #include "shell/canvas.h"
+#include "shell/computation_progress.h"
 #include "shell/program_state.h"
 #include "shell/typed_viewpoint.h"
 #include "shell/view_move.h"
@@ -129,7 +130,16 @@ class Program {
  private:
   SurfaceInputs Inputs() const;
   CaptionInputs Caption() const;
-  void DrawSurfaceInto(Picture& base, SurfaceMode mode);
+  // Draws the surface with its caption into `base`. With a watch (on the
+  // window, see Progress) a long drawing may be abandoned: false then, and
+  // `base` is left as it was.
+  bool DrawSurfaceInto(Picture& base, SurfaceMode mode, ComputationWatch* watch = nullptr);
+  // The watch over a long computation or drawing of the window, showing its
+  // progress, which Escape abandons; none without a window.
+  std::optional<ComputationProgress> Progress();
+  // After a drawing was abandoned: the surface computed before is the one in
+  // force again, with its view, and the computation counts as abandoned.
+  void KeepLastSurface();
   // Samples, sets up the view and, unless that is refused, computes the
   // outline for the inputs in force; the refusal's code, not shown. On the
   // window a long computation shows its progress and Escape abandons it.

@@ -35,6 +35,40 @@ class SurfaceDrawingTest : public ::testing::Test {
   VisibleSegmentDrawer drawer{formula, view, map, canvas};
 };
 
+// A watch that lets the drawing go on for its first `answers` questions.
+class CountingWatch final : public ComputationWatch {
+ public:
+  explicit CountingWatch(int answers) : answers_(answers) {}
+  bool KeepGoing(Real done) override {
+    EXPECT_GE(done, 0);
+    EXPECT_LE(done, 1);
+    ++asked_;
+    return asked_ <= answers_;
+  }
+  [[nodiscard]] int asked() const { return asked_; }
+
+ private:
+  int answers_;
+  int asked_ = 0;
+};
+
+TEST_F(SurfaceDrawingTest, AWatchAsksNowAndThenAndMayAbandonTheDrawingHalfWay) {
+  constexpr int kNodes = 20000;
+  for (int i = 0; i < kNodes; ++i) list.AppendContourNode({{10, 150, 30}, {20, 150, 30}, true, false});
+  CountingWatch patient(1000);
+  EXPECT_TRUE(DrawSurface(list, drawer, SurfaceMode::kTransparent, &patient));
+  EXPECT_EQ(canvas.lines.size(), static_cast<std::size_t>(kNodes));
+  EXPECT_GT(patient.asked(), 1);
+  EXPECT_LT(patient.asked(), kNodes / 100) << "asked too often for a drawing that is quick";
+
+  canvas.lines.clear();
+  CountingWatch impatient(1);
+  EXPECT_FALSE(DrawSurface(list, drawer, SurfaceMode::kTransparent, &impatient));
+  EXPECT_EQ(impatient.asked(), 2);
+  EXPECT_GT(canvas.lines.size(), 0u);
+  EXPECT_LT(canvas.lines.size(), static_cast<std::size_t>(kNodes));
+}
+
 TEST_F(SurfaceDrawingTest, EmptyListDrawsNothing) {
   DrawSurface(list, drawer, SurfaceMode::kOpaque);
   DrawSurface(list, drawer, SurfaceMode::kTransparent);
