@@ -120,7 +120,9 @@ WriteOutcome WriteSettings(const std::filesystem::path& file, const Settings& se
                           std::string(settings.lineDrawing == LineDrawing::kSmooth ? kOn : kOff) + "\n";
   std::string text;
   bool placed = false;
-  for (const std::string_view line : Lines(SettingsText(file).value_or(""))) {
+  // The old text outlives the loop: its lines are views into it.
+  const std::string old = SettingsText(file).value_or("");
+  for (const std::string_view line : Lines(old)) {
     if (!IsSmoothLines(line)) {
       text += std::string(line) + "\n";
     } else if (!placed) {
