@@ -148,9 +148,6 @@ void PrintReadout(Program& program, const HeadlessReadout& readout, PixelPoint a
   std::printf("\n");
 }
 
-// The press of a tool at its point, as the window would get it: the drag of
-// the geodesic or the release of the readout wait in the queue for the
-// tool's own loop.
 // Prints the current picture through the print module, loaded the first
 // time; false, once the reason is told, when it cannot.
 bool PrintOnTheDefaultPrinter(Program& program, HeadlessBackend& backend, std::unique_ptr<PrintSupport>& printing) {
@@ -161,6 +158,9 @@ bool PrintOnTheDefaultPrinter(Program& program, HeadlessBackend& backend, std::u
   return true;
 }
 
+// The press of a tool at its point, as the window would get it: the drag of
+// the geodesic or the release of the readout wait in the queue for the
+// tool's own loop.
 void RunTool(Program& program, HeadlessBackend& backend, MainWindow& window, ToolClicks& clicks,
              const RenderAction& action) {
   for (const std::int16_t id : action.commands) window.Handle(WindowMessage::Command(id));
