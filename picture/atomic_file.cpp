@@ -358,7 +358,11 @@ WriteOutcome RewriteKeepingACopy(const fs::path& place, std::span<const std::uin
     Step();
     ::unlink(copy.c_str());
   }
-  if (WriteOutcome copied = Replace(copy, FileContents{file.fd()}, &status); !copied) return copied;
+  const WriteOutcome copied = Replace(copy, FileContents{file.fd()}, &status);
+  // In a folder the user may not write, the file he may write is rewritten
+  // without a copy, as the shell's > would rewrite it.
+  if (!copied && copied.failure() != WriteFailure::kNoPermission) return copied;
+  if (!copied) return RewriteContents(file.fd(), bytes) ? WriteOutcome::Written() : Failure();
   if (!SyncFolder(FolderOf(place))) return Failure();
   if (!RewriteContents(file.fd(), bytes)) {
     const WriteOutcome failure = Failure();

@@ -264,6 +264,28 @@ TEST_F(AtomicFile, AFileTheUserMayNotWriteIsRefusedThoughHisFolderWouldLetItBeRe
   EXPECT_EQ(StatusOf(theirs / "new.png").st_uid, kUser);
 }
 
+TEST_F(AtomicFile, AFileWithSeveralNamesInAFolderTheUserMayNotWriteIsRewrittenInPlace) {
+  const fs::path locked = folder_ / "locked";
+  fs::create_directory(locked);
+  std::ofstream(locked / "a.svg") << "old contents, longer than the new";
+  fs::create_hard_link(locked / "a.svg", locked / "b.svg");
+  const auto write = [&] { return WriteFileReplacing(locked / "b.svg", kBytes) ? 0 : 1; };
+  if (::geteuid() == 0) {
+    // Root's folder, the other user's file.
+    constexpr uid_t kUser = 4242;
+    ASSERT_EQ(::chmod(folder_.c_str(), 0755), 0);
+    ASSERT_EQ(::chown((locked / "a.svg").c_str(), kUser, kUser), 0);
+    EXPECT_EQ(ExitOfAnotherUsersRun(kUser, write), 0);
+  } else {
+    fs::permissions(locked, fs::perms::owner_read | fs::perms::owner_exec);
+    EXPECT_EQ(write(), 0);
+    fs::permissions(locked, fs::perms::owner_all);
+  }
+  EXPECT_EQ(Read(locked / "a.svg"), "foto");
+  EXPECT_EQ(Read(locked / "b.svg"), "foto");
+  EXPECT_EQ(std::distance(fs::directory_iterator(locked), {}), 2);
+}
+
 TEST_F(AtomicFile, AnotherUsersLinkInASharedStickyFolderIsNotFollowed) {
   if (::geteuid() != 0) GTEST_SKIP() << "a link of another user needs root to be made";
   constexpr uid_t kUser = 4242;
