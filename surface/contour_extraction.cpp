@@ -29,6 +29,12 @@ struct Cell {
   std::array<ContourSample, 4> corners;  // in the order of kCornerOffset
 };
 
+// Whether G is near enough linear over a cell for the curve between the
+// zeros on its edges to be followed: not where the smallest cells still find
+// it far from linear, as about a pole or a crease of f, whose zeros the edges
+// find but whose course between them is left straight.
+enum class Resolved : std::uint8_t { kNo, kYes };
+
 // Where a part of a cell lies in the cell's tree of kept heights: the
 // quarter of its parent part, or the whole cell when it has no parent.
 struct Place {
@@ -67,7 +73,7 @@ class ContourTracer {
     const ContourSample centre = G(cell.x0 + hx, cell.y0 + hy, kCentre);
     const Real deviation = std::fabs(c[0].g + c[1].g + c[2].g + c[3].g - 4 * centre.g);
     if (deviation < tracing_.nonlinearityThreshold || cell.wx + cell.wy < tracing_.minCellSize) {
-      CellSegment(cell);
+      CellSegment(cell, deviation < tracing_.nonlinearityThreshold ? Resolved::kYes : Resolved::kNo);
       return;
     }
     const ContourSample south = G(cell.x0 + hx, cell.y0, kSouth);
@@ -85,7 +91,7 @@ class ContourTracer {
   // edges: its ends are the zeros of G on those edges, and it is refined
   // into chords that follow the curve. Its classification takes G as linear
   // along each edge.
-  void CellSegment(const Cell& cell) {
+  void CellSegment(const Cell& cell, Resolved resolved) {
     const auto& c = cell.corners;
     Vector2 ends[2];
     int edges[2] = {0, 0};
@@ -112,14 +118,19 @@ class ContourTracer {
       ++found;
     }
     if (found < 2) return;
-    const std::optional<ContourZero> first = EdgeZero(cell, edges[0], ends[0]);
-    const std::optional<ContourZero> second = EdgeZero(cell, edges[1], ends[1]);
+    const int steps = resolved == Resolved::kYes ? kZeroSteps : kZeroStepsWhereFarFromLinear;
+    const std::optional<ContourZero> first = EdgeZero(cell, edges[0], ends[0], steps);
+    const std::optional<ContourZero> second = EdgeZero(cell, edges[1], ends[1], steps);
     if (!first || !second) return;
     // ∇G of the bilinear G through the corners, at the cell's centre.
     const Vector2 gradient{(c[1].g - c[0].g + c[2].g - c[3].g) / (2 * cell.wx),
                            (c[3].g - c[0].g + c[2].g - c[1].g) / (2 * cell.wy)};
     points_.assign(1, *first);
-    refiner_.Refine(*first, *second, gradient, points_);
+    if (resolved == Resolved::kYes) {
+      refiner_.Refine(*first, *second, gradient, points_);
+    } else {
+      points_.push_back(*second);
+    }
     for (std::size_t i = 1; i < points_.size(); ++i) {
       const RealScreenPoint& a = points_[i - 1].screen;
       const RealScreenPoint& b = points_[i].screen;
@@ -129,11 +140,11 @@ class ContourTracer {
 
   // The zero of G on edge k of the cell; where none is found, the zero of G
   // taken as linear along the edge.
-  std::optional<ContourZero> EdgeZero(const Cell& cell, int k, const Vector2& linear) {
+  std::optional<ContourZero> EdgeZero(const Cell& cell, int k, const Vector2& linear, int steps) {
     const int k2 = NextCorner(k);
     const Vector2 a{cell.x0 + kCornerOffset[k][0] * cell.wx, cell.y0 + kCornerOffset[k][1] * cell.wy};
     const Vector2 b{cell.x0 + kCornerOffset[k2][0] * cell.wx, cell.y0 + kCornerOffset[k2][1] * cell.wy};
-    if (std::optional<ContourZero> zero = refiner_.ZeroBetween(a, cell.corners[k].g, b, cell.corners[k2].g)) {
+    if (std::optional<ContourZero> zero = refiner_.ZeroBetween(a, cell.corners[k].g, b, cell.corners[k2].g, steps)) {
       return zero;
     }
     const std::optional<RealScreenPoint> screen =

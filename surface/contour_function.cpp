@@ -8,10 +8,13 @@ ContourHeights ContourFunction::Heights(Real x, Real y) const {
 }
 
 ContourSample ContourFunction::FromHeights(Real x, Real y, const ContourHeights& h) const {
-  const Real fx = (h.east - h.z) / fdStepX_;
-  const Real fy = (h.north - h.z) / fdStepY_;
-  const Real g = (viewpoint_.z - h.z) + (x - viewpoint_.x) * fx + (y - viewpoint_.y) * fy;
+  const Vector2 slope = Slope(h);
+  const Real g = (viewpoint_.z - h.z) + (x - viewpoint_.x) * slope.x + (y - viewpoint_.y) * slope.y;
   return {g, g > 0};
+}
+
+Vector2 ContourFunction::Slope(const ContourHeights& h) const {
+  return {(h.east - h.z) / fdStepX_, (h.north - h.z) / fdStepY_};
 }
 
 }  // namespace tremolas

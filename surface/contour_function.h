@@ -32,6 +32,8 @@ class ContourFunction {
   // The three evaluations, and G from them; the two give the same G as one call.
   ContourHeights Heights(Real x, Real y) const;
   ContourSample FromHeights(Real x, Real y, const ContourHeights& h) const;
+  // The forward-difference slopes (fx, fy) that G takes from the heights.
+  Vector2 Slope(const ContourHeights& h) const;
 
  private:
   Formula& formula_;

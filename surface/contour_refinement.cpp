@@ -7,10 +7,9 @@
 namespace tremolas {
 
 namespace {
-// A search for a zero ends when its last step moved the point's image less
-// than this many pixels (|x| + |y|), or after this many steps.
-constexpr Real kZeroPrecision = 1e-4L;
-constexpr int kMaxZeroSteps = 40;
+// A search for a zero ends when its next step would move the point's image
+// less than this many pixels.
+constexpr Real kZeroPrecision = 2e-3L;
 // A piece is split at most this many times over, and a chord shorter than
 // this many pixels is not split: a curve cannot stray from it by more than
 // the tolerance unless it turns on itself within a pixel.
@@ -19,6 +18,9 @@ constexpr Real kShortestSplitChord = 0.25L;
 // The first step across a chord goes no farther than this part of its length.
 constexpr Real kFirstStepReach = 0.5L;
 constexpr Real kAcrossReach = 1;
+// How many times its own length a Newton step along the cells' rough
+// gradient may miss the zero by.
+constexpr Real kNewtonSafety = 4;
 
 bool Positive(Real g) { return g > 0; }
 
@@ -30,8 +32,13 @@ class Bracket {
   Bracket(LineSample a, LineSample b) : a_(a), b_(b) {}
 
   [[nodiscard]] Real NextStep() const {
-    return Closed() ? a_.s + (b_.s - a_.s) * a_.g / (a_.g - b_.g) : b_.s - b_.g * (b_.s - a_.s) / (b_.g - a_.g);
+    if (!Closed()) return b_.s - b_.g * (b_.s - a_.s) / (b_.g - a_.g);
+    // Where G is far from linear, as across a pole or a jump, the bracket
+    // is halved whenever two steps have not halved it.
+    if (steps_ >= 2 && Width() > widthBefore_ / 2) return (a_.s + b_.s) / 2;
+    return a_.s + (b_.s - a_.s) * a_.g / (a_.g - b_.g);
   }
+  [[nodiscard]] bool Closed() const { return Positive(a_.g) != Positive(b_.g); }
 
   void Take(const LineSample& sample) {
     if (!Closed()) {
@@ -44,6 +51,11 @@ class Bracket {
       }
       return;
     }
+    if (steps_ == 0 || Width() <= widthBefore_ / 2) {
+      widthBefore_ = Width();
+      steps_ = 0;
+    }
+    ++steps_;
     // The Illinois rule: an end kept twice in a row counts half, so that the
     // bracket closes from both sides.
     const bool replacesA = Positive(sample.g) == Positive(a_.g);
@@ -55,11 +67,13 @@ class Bracket {
 
  private:
   enum class Replaced : std::uint8_t { kNone, kA, kB };
-  bool Closed() const { return Positive(a_.g) != Positive(b_.g); }
+  Real Width() const { return std::fabs(b_.s - a_.s); }
 
   LineSample a_;
   LineSample b_;
   Replaced last_ = Replaced::kNone;
+  Real widthBefore_ = 0;  // the width when the bracket last halved
+  int steps_ = 0;         // the steps since
 };
 
 Real TaxicabDistance(const RealScreenPoint& a, const RealScreenPoint& b) {
@@ -76,15 +90,23 @@ Real ScreenDistanceToChord(const RealScreenPoint& p, const RealScreenPoint& a, c
   return std::hypot(p.x - (a.x + t * dx), p.y - (a.y + t * dy));
 }
 
-std::optional<ContourZero> ContourRefiner::ZeroBetween(const Vector2& a, Real ga, const Vector2& b, Real gb) const {
-  return ZeroOnLine(a, b - a, {0, ga}, {1, gb}, std::nullopt, 1);
+Real ContourRefiner::PixelsPerUnit(const Vector2& at, const ContourHeights& heights, const Vector2& dir) const {
+  const Vector2 slope = g_.Slope(heights);
+  const Point3 rise{dir.x, dir.y, slope.x * dir.x + slope.y * dir.y};
+  return view_.ProjectRaw({at.x, at.y, heights.z}).t * std::sqrt(Dot(view_.e1, view_.e1) * Dot(rise, rise));
+}
+
+std::optional<ContourZero> ContourRefiner::ZeroBetween(const Vector2& a, Real ga, const Vector2& b, Real gb,
+                                                       int steps) const {
+  return ZeroOnLine(a, b - a, {0, ga}, {1, gb}, 1, steps);
 }
 
 std::optional<ContourZero> ContourRefiner::ZeroOnLine(const Vector2& from, const Vector2& dir, LineSample a,
-                                                      LineSample b, std::optional<Iterate> previous, Real reach) const {
+                                                      LineSample b, Real reach, int steps) const {
   Bracket bracket(a, b);
   Real s = bracket.NextStep();
-  for (int step = 0; step < kMaxZeroSteps; ++step) {
+  std::optional<ContourZero> last;
+  for (int step = 0; step < steps; ++step) {
     if (!std::isfinite(s) || std::fabs(s) > reach) return std::nullopt;
     const Vector2 p = from + s * dir;
     const ContourHeights heights = g_.Heights(p.x, p.y);
@@ -94,15 +116,15 @@ std::optional<ContourZero> ContourRefiner::ZeroOnLine(const Vector2& from, const
     if (g == 0) return ContourZero{p, *screen};
     bracket.Take({s, g});
     const Real next = bracket.NextStep();
-    // The next step's image, judged by how far the image moved per unit of s
-    // between the last two points: too short to matter ends the search here.
-    if (previous) {
-      const Real pixelsPerStep = TaxicabDistance(*screen, previous->screen) / std::fabs(s - previous->s);
-      if (pixelsPerStep * std::fabs(next - s) < kZeroPrecision) return ContourZero{p, *screen};
+    // A next step whose image would be too short to matter ends the search here.
+    if (kNewtonSafety * std::fabs(next - s) * PixelsPerUnit(p, heights, dir) < kZeroPrecision) {
+      return ContourZero{p, *screen};
     }
-    previous = Iterate{s, *screen};
+    last = ContourZero{p, *screen};
     s = next;
   }
+  // A search that found a bracket but did not settle ends at its last point.
+  if (last && bracket.Closed()) return last;
   return std::nullopt;
 }
 
@@ -117,12 +139,20 @@ std::optional<ContourZero> ContourRefiner::ZeroAcross(const ContourZero& a, cons
   if (gMiddle == 0) return ContourZero{middle, *screen};
   // A Newton step along the rough gradient; the search corrects it.
   Real s = -gMiddle / Dot(gradient, across);
+  // Where the step would move the middle's image far less than the tolerance
+  // and the middle already lies near the chord, the middle stands for the
+  // zero: the chord is close enough, and no search is needed.
+  if (kNewtonSafety * std::fabs(s) * PixelsPerUnit(middle, heights, across) +
+          ScreenDistanceToChord(*screen, a.screen, b.screen) <
+      kChordTolerance) {
+    return ContourZero{middle, *screen};
+  }
   if (!std::isfinite(s) || s == 0) s = kFirstStepReach / 8;
   s = std::clamp(s, -kFirstStepReach, kFirstStepReach);
   const Vector2 p = middle + s * across;
   const Real gStep = g_(p.x, p.y).g;
   if (!std::isfinite(gStep)) return std::nullopt;
-  return ZeroOnLine(middle, across, {0, gMiddle}, {s, gStep}, Iterate{0, *screen}, kAcrossReach);
+  return ZeroOnLine(middle, across, {0, gMiddle}, {s, gStep}, kAcrossReach, kZeroSteps);
 }
 
 void ContourRefiner::Refine(const ContourZero& from, const ContourZero& to, const Vector2& gradient,

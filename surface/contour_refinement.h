@@ -24,6 +24,11 @@ struct LineSample {
   Real g;
 };
 
+// The evaluations of G a search for a zero takes at most, where G is near
+// enough linear for a few to settle it and where it is not.
+inline constexpr int kZeroSteps = 12;
+inline constexpr int kZeroStepsWhereFarFromLinear = 5;
+
 // How far a chord of the outline may stray from the curve it stands for, in
 // pixels; a refined piece is split until its chord is this close.
 inline constexpr Real kChordTolerance = 0.02L;
@@ -35,8 +40,10 @@ class ContourRefiner {
   ContourRefiner(const ContourFunction& g, const ViewSetup& view) : g_(g), view_(view) {}
 
   // The zero of G between a and b, where G takes ga and gb of different
-  // signs; none when no zero with an image is found.
-  [[nodiscard]] std::optional<ContourZero> ZeroBetween(const Vector2& a, Real ga, const Vector2& b, Real gb) const;
+  // signs, found in at most `steps` evaluations of G; none when no zero with
+  // an image is found.
+  [[nodiscard]] std::optional<ContourZero> ZeroBetween(const Vector2& a, Real ga, const Vector2& b, Real gb,
+                                                       int steps) const;
 
   // Appends to `points` the zeros after `from` up to and including `to` that
   // split the piece from `from` to `to` until each chord lies within
@@ -47,16 +54,15 @@ class ContourRefiner {
               std::vector<ContourZero>& points) const;
 
  private:
-  struct Iterate {
-    Real s;
-    RealScreenPoint screen;
-  };
   // The zero of G on the line from + s·dir, starting from two samples: found
   // between them when their signs differ, else sought beyond them by secant
-  // steps no farther than |s| = reach. `previous`, a point of the line
-  // already projected, lets the first step judge how far its image moves.
+  // steps no farther than |s| = reach; at most `steps` evaluations of G.
   [[nodiscard]] std::optional<ContourZero> ZeroOnLine(const Vector2& from, const Vector2& dir, LineSample a,
-                                                      LineSample b, std::optional<Iterate> previous, Real reach) const;
+                                                      LineSample b, Real reach, int steps) const;
+  // About how many pixels the image of the surface point over `at` moves
+  // per unit of s along dir: the tangent of the surface the heights give,
+  // in the view's scale at that depth.
+  [[nodiscard]] Real PixelsPerUnit(const Vector2& at, const ContourHeights& heights, const Vector2& dir) const;
   [[nodiscard]] std::optional<ContourZero> ZeroAcross(const ContourZero& a, const ContourZero& b,
                                                       const Vector2& gradient) const;
   void RefinePiece(const ContourZero& from, const ContourZero& to, const Vector2& gradient, int depth,
