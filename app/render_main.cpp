@@ -251,6 +251,7 @@ int Render(const RenderOptions& options) {
       case RenderAction::Kind::kTool: RunTool(program, backend, window, clicks, action); break;
       case RenderAction::Kind::kTransparent: program.ShowTransparent(); break;
       case RenderAction::Kind::kOpaque: program.ShowOpaque(); break;
+      case RenderAction::Kind::kDashed: program.ShowDashed(); break;
       case RenderAction::Kind::kRestore: program.Restore(); break;
       case RenderAction::Kind::kTurn: program.TurnView(action.turn); break;
       case RenderAction::Kind::kMagnify: {

@@ -329,6 +329,7 @@ constexpr OptionRow kOptions[] = {
     {"--curves", "ARCHIVO", "escribe las curvas trazadas en JSON", SetCurves},
     {"--transparent", "", "dibuja la superficie transparente", AddAction<RenderAction::Kind::kTransparent>},
     {"--opaque", "", "dibuja la superficie opaca", AddAction<RenderAction::Kind::kOpaque>},
+    {"--dashed", "", "dibuja las partes ocultas a trazos", AddAction<RenderAction::Kind::kDashed>},
     {"--restore", "", "vuelve a la superficie sola, sin las curvas trazadas", AddAction<RenderAction::Kind::kRestore>},
     {"--output", "ARCHIVO", "escribe la foto actual en WMF, SVG, PNG, PDF o TikZ (.tex) según la extensión", AddWrite,
      'o'},

@@ -33,7 +33,7 @@ struct ToolPoint {
 // order given: a menu command, writing the current picture to a file,
 // printing it, menu commands of the window, or a press of the chosen tool.
 struct RenderAction {
-  enum class Kind { kTransparent, kOpaque, kRestore, kWrite, kPrint, kCommands, kTool, kTurn, kMagnify, kPan };
+  enum class Kind { kTransparent, kOpaque, kDashed, kRestore, kWrite, kPrint, kCommands, kTool, kTurn, kMagnify, kPan };
   Kind kind{};
   std::string path{};                    // for kWrite
   PictureFileFormat format{};            // for kWrite

@@ -1,5 +1,6 @@
 #include "picture/cairo_device.h"
 
+#include <array>
 #include <string>
 
 #include "picture/bitmap_font.h"
@@ -40,7 +41,13 @@ void CairoDevice::Draw(const Stroke& stroke) {
                   static_cast<double>(PicturePoint::InPixels(p.y)) + offset);
   }
   SetSourceColour(context_, ColourOnWhite(stroke));
+  if (stroke.style == LineStyle::kDashed) {
+    const std::array<double, 2> dashes{static_cast<double>(placement_.dash / placement_.scale),
+                                       static_cast<double>(placement_.dashGap / placement_.scale)};
+    cairo_set_dash(context_, dashes.data(), static_cast<int>(dashes.size()), 0);
+  }
   cairo_stroke(context_);
+  cairo_set_dash(context_, nullptr, 0, 0);
 }
 
 void CairoDevice::Draw(const TextLine& line) {

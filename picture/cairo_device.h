@@ -30,6 +30,9 @@ struct CairoPlacement {
   long double lineWidth = 1;
   long double penOffset = 0.5L;
   long double glyphScale = 1;
+  // A dashed stroke's dashes and gaps, in the surface's units.
+  long double dash = 0;
+  long double dashGap = 0;
   std::optional<PaperLayout> paper{};
 };
 

@@ -23,6 +23,9 @@ constexpr Colour kWhite = Rgb(255, 255, 255);
 // The line raster operations, numbered as the metafile format numbers them.
 enum class DrawMode : std::uint8_t { Not = 6, XorPen = 7, Nop = 11, CopyPen = 13 };
 
+// How the pen draws a line: whole, or in dashes (for what lies hidden).
+enum class LineStyle : std::uint8_t { kSolid, kDashed };
+
 // Anything lines and text can be drawn onto: the screen canvas, a recording,
 // or both at once. Coordinates are client pixels, rows growing downwards;
 // lines run between points of a 256th of a pixel, which the pixel canvases
@@ -33,6 +36,10 @@ class DrawingContext {
   virtual void SetMode(DrawMode mode) = 0;
   // A solid pen one pixel wide.
   virtual void SelectPen(Colour colour) = 0;
+  // The pen's lines from now on whole or dashed, until the next SelectPen,
+  // which makes it solid again. Setting the style it has changes nothing:
+  // dashes go on from one line to the next that starts where it ended.
+  virtual void SetLineStyle(LineStyle style) = 0;
   virtual void MoveTo(PicturePoint to) = 0;
   // Draws from the current position to `to`; on pixels the end pixel is not drawn.
   virtual void LineTo(PicturePoint to) = 0;

@@ -85,26 +85,43 @@ void PaletteCanvas::SetMode(DrawMode mode) {
 void PaletteCanvas::SelectPen(Colour colour) {
   pen_ = colour;
   combineCurrent_ = false;
+  SetLineStyle(LineStyle::kSolid);
+}
+
+void PaletteCanvas::SetLineStyle(LineStyle style) {
+  if (style != style_) dashes_.Restart();
+  style_ = style;
 }
 
 void PaletteCanvas::MoveTo(PicturePoint to) {
-  positionX_ = CanvasCoordinate(PicturePoint::ScaledPixel(to.x, scale_));
-  positionY_ = CanvasCoordinate(PicturePoint::ScaledPixel(to.y, scale_));
+  const std::int32_t x = CanvasCoordinate(PicturePoint::ScaledPixel(to.x, scale_));
+  const std::int32_t y = CanvasCoordinate(PicturePoint::ScaledPixel(to.y, scale_));
+  if (x != positionX_ || y != positionY_) dashes_.Restart();
+  positionX_ = x;
+  positionY_ = y;
 }
 
 void PaletteCanvas::LineTo(PicturePoint to) {
   const std::int32_t fromX = positionX_;
   const std::int32_t fromY = positionY_;
-  MoveTo(to);
+  positionX_ = CanvasCoordinate(PicturePoint::ScaledPixel(to.x, scale_));
+  positionY_ = CanvasCoordinate(PicturePoint::ScaledPixel(to.y, scale_));
   if (mode_ == DrawMode::Nop) return;
   if (!combineCurrent_) PrepareCombine();
   std::uint8_t* const pixels = pixels_.data();
   const std::size_t rowLength = static_cast<std::size_t>(size_.width);
-  RasteriseThickLine(fromX, fromY, positionX_, positionY_, scale_ * pixelRatio_, size_.width, size_.height,
-                     [&](std::int32_t px, std::int32_t py) {
-                       std::uint8_t& pixel = pixels[static_cast<std::size_t>(py) * rowLength + px];
-                       pixel = combine_[pixel];
-                     });
+  const std::int32_t brush = scale_ * pixelRatio_;
+  const auto draw = [&](std::int32_t x0, std::int32_t y0, std::int32_t x1, std::int32_t y1) {
+    RasteriseThickLine(x0, y0, x1, y1, brush, size_.width, size_.height, [&](std::int32_t px, std::int32_t py) {
+      std::uint8_t& pixel = pixels[static_cast<std::size_t>(py) * rowLength + px];
+      pixel = combine_[pixel];
+    });
+  };
+  if (style_ == LineStyle::kDashed) {
+    dashes_.Line(fromX, fromY, positionX_, positionY_, brush, draw);
+  } else {
+    draw(fromX, fromY, positionX_, positionY_);
+  }
 }
 
 void PaletteCanvas::TextOut(std::int16_t x, std::int16_t y, std::string_view text) {

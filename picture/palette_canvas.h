@@ -8,6 +8,7 @@
 
 #include "picture/client_size.h"
 #include "picture/drawing_context.h"
+#include "picture/pixel_dashes.h"
 
 namespace tremolas {
 
@@ -45,6 +46,7 @@ class PaletteCanvas final : public DrawingContext {
 
   void SetMode(DrawMode mode) override;
   void SelectPen(Colour colour) override;
+  void SetLineStyle(LineStyle style) override;
   using DrawingContext::LineTo;
   using DrawingContext::MoveTo;
   // Each point is drawn at the canvas pixel it lies in.
@@ -68,6 +70,8 @@ class PaletteCanvas final : public DrawingContext {
   bool overflowed_ = false;
   DrawMode mode_ = DrawMode::CopyPen;
   Colour pen_ = kBlack;
+  LineStyle style_ = LineStyle::kSolid;
+  PixelDashes dashes_;
   // In the canvas's pixels.
   std::int32_t positionX_ = 0;
   std::int32_t positionY_ = 0;

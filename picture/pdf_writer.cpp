@@ -93,7 +93,11 @@ std::vector<std::uint8_t> EncodePdf(const Picture& picture, ClientSize size, con
   return RenderPage(picture, size,
                     {layout.PageWidth(),
                      layout.PageHeight(),
-                     {.scale = layout.Scale(), .lineWidth = layout.LineWidth(), .paper = layout},
+                     {.scale = layout.Scale(),
+                      .lineWidth = layout.LineWidth(),
+                      .dash = kDashPoints,
+                      .dashGap = kDashGapPoints,
+                      .paper = layout},
                      title});
 }
 
@@ -108,12 +112,17 @@ std::vector<std::uint8_t> EncodePrintPdf(const Picture& picture, ClientSize size
   const long double fit = std::min({1.0L, areaWidth / layout.PageWidth(), areaHeight / layout.PageHeight()});
   const long double left = sheet.left + (areaWidth - layout.PageWidth() * fit) / 2;
   const long double top = sheet.top + (areaHeight - layout.PageHeight() * fit) / 2;
-  return RenderPage(
-      picture, size,
-      {sheet.width,
-       sheet.height,
-       {.left = left, .top = top, .scale = layout.Scale() * fit, .lineWidth = layout.LineWidth(), .paper = layout},
-       {}});
+  return RenderPage(picture, size,
+                    {sheet.width,
+                     sheet.height,
+                     {.left = left,
+                      .top = top,
+                      .scale = layout.Scale() * fit,
+                      .lineWidth = layout.LineWidth(),
+                      .dash = kDashPoints,
+                      .dashGap = kDashGapPoints,
+                      .paper = layout},
+                     {}});
 }
 
 }  // namespace tremolas

@@ -18,6 +18,10 @@ struct ModeRecord {
   DrawMode mode;
   bool operator==(const ModeRecord&) const = default;
 };
+struct StyleRecord {
+  LineStyle style;
+  bool operator==(const StyleRecord&) const = default;
+};
 struct MoveRecord {
   PicturePoint to;
   bool operator==(const MoveRecord&) const = default;
@@ -33,7 +37,7 @@ struct TextRecord {
   bool operator==(const TextRecord&) const = default;
 };
 
-using PictureRecord = std::variant<PenRecord, ModeRecord, MoveRecord, LineRecord, TextRecord>;
+using PictureRecord = std::variant<PenRecord, ModeRecord, StyleRecord, MoveRecord, LineRecord, TextRecord>;
 
 // Makes the DrawingContext call the record stands for.
 void PlayRecord(const PictureRecord& record, DrawingContext& target);

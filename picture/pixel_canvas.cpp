@@ -94,6 +94,7 @@ void PixelCanvas::Resize(ClientSize size) {
 void PixelCanvas::ResetAttributes() {
   mode_ = DrawMode::CopyPen;
   pen_ = kBlack;
+  SetLineStyle(LineStyle::kSolid);
   positionX_ = 0;
   positionY_ = 0;
 }
@@ -114,8 +115,14 @@ Colour PixelCanvas::PixelAt(std::int32_t x, std::int32_t y) const {
   return Rgb(p[2], p[1], p[0]);
 }
 
+void PixelCanvas::SetLineStyle(LineStyle style) {
+  if (style != style_) dashes_.Restart();
+  style_ = style;
+}
+
 void PixelCanvas::MoveTo(PicturePoint to) {
   const PixelPoint pixel = to.Pixel();
+  if (pixel.x != positionX_ || pixel.y != positionY_) dashes_.Restart();
   positionX_ = pixel.x;
   positionY_ = pixel.y;
 }
@@ -123,7 +130,9 @@ void PixelCanvas::MoveTo(PicturePoint to) {
 void PixelCanvas::LineTo(PicturePoint to) {
   const std::int16_t fromX = positionX_;
   const std::int16_t fromY = positionY_;
-  MoveTo(to);
+  const PixelPoint end = to.Pixel();
+  positionX_ = end.x;
+  positionY_ = end.y;
   const std::int16_t x = positionX_;
   const std::int16_t y = positionY_;
   if (mode_ == DrawMode::Nop || !KeepsPixels()) return;
@@ -131,8 +140,15 @@ void PixelCanvas::LineTo(PicturePoint to) {
   MarkChanged(std::min(fromX, x), std::max(fromX, x) + pixelRatio_, std::min(fromY, y),
               std::max(fromY, y) + pixelRatio_);
   WithPixelOperation([&](auto combine) {
-    RasteriseThickLine(fromX, fromY, x, y, pixelRatio_, size_.width, size_.height,
-                       [&](std::int32_t px, std::int32_t py) { combine(PixelBytes(px, py), pen_); });
+    const auto draw = [&](std::int32_t x0, std::int32_t y0, std::int32_t x1, std::int32_t y1) {
+      RasteriseThickLine(x0, y0, x1, y1, pixelRatio_, size_.width, size_.height,
+                         [&](std::int32_t px, std::int32_t py) { combine(PixelBytes(px, py), pen_); });
+    };
+    if (style_ == LineStyle::kDashed) {
+      dashes_.Line(fromX, fromY, x, y, pixelRatio_, draw);
+    } else {
+      draw(fromX, fromY, x, y);
+    }
   });
 }
 

@@ -8,6 +8,7 @@
 
 #include "picture/client_size.h"
 #include "picture/drawing_context.h"
+#include "picture/pixel_dashes.h"
 
 namespace tremolas {
 
@@ -66,7 +67,11 @@ class PixelCanvas final : public DrawingContext {
   void Rectangle(std::int16_t cornerX, std::int16_t cornerY, std::int16_t oppositeX, std::int16_t oppositeY);
 
   void SetMode(DrawMode mode) override { mode_ = mode; }
-  void SelectPen(Colour colour) override { pen_ = colour; }
+  void SelectPen(Colour colour) override {
+    pen_ = colour;
+    SetLineStyle(LineStyle::kSolid);
+  }
+  void SetLineStyle(LineStyle style) override;
   using DrawingContext::LineTo;
   using DrawingContext::MoveTo;
   // Each point is drawn at the pixel it lies in.
@@ -117,6 +122,8 @@ class PixelCanvas final : public DrawingContext {
   std::vector<std::uint8_t> bgrx_;
   DrawMode mode_ = DrawMode::CopyPen;
   Colour pen_ = kBlack;
+  LineStyle style_ = LineStyle::kSolid;
+  PixelDashes dashes_;
   std::int32_t pixelRatio_ = 1;
   std::int16_t positionX_ = 0;
   std::int16_t positionY_ = 0;

@@ -14,7 +14,15 @@ constexpr std::size_t kFullRunRecords = 2048;
 }  // namespace
 
 void Recording::SetMode(DrawMode mode) { Add(ModeRecord{mode}); }
-void Recording::SelectPen(Colour colour) { Add(PenRecord{colour}); }
+void Recording::SelectPen(Colour colour) {
+  Add(PenRecord{colour});
+  style_ = LineStyle::kSolid;
+}
+void Recording::SetLineStyle(LineStyle style) {
+  if (style_ == style) return;
+  Add(StyleRecord{style});
+  style_ = style;
+}
 void Recording::MoveTo(PicturePoint to) { Add(MoveRecord{to}); }
 void Recording::LineTo(PicturePoint to) { Add(LineRecord{to}); }
 void Recording::TextOut(std::int16_t x, std::int16_t y, std::string_view text) {
@@ -41,6 +49,7 @@ void Recording::Append(const Picture& picture) {
   soFar_.reset();
   EndRun();
   parts_.emplace_back(picture);
+  style_.reset();
 }
 
 Picture Recording::SoFar() const {
@@ -53,6 +62,7 @@ Picture Recording::SoFar() const {
 }
 
 Picture Recording::Close() {
+  style_ = LineStyle::kSolid;
   if (soFar_) {
     parts_.clear();
     run_.clear();

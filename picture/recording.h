@@ -15,6 +15,8 @@ class Recording final : public DrawingContext {
  public:
   void SetMode(DrawMode mode) override;
   void SelectPen(Colour colour) override;
+  // Recorded only when it changes the style.
+  void SetLineStyle(LineStyle style) override;
   using DrawingContext::LineTo;
   using DrawingContext::MoveTo;
   void MoveTo(PicturePoint to) override;
@@ -38,6 +40,9 @@ class Recording final : public DrawingContext {
   void EndRun();
 
   std::vector<Picture::Part> parts_;
+  // The line style at the end of what is recorded; none after an appended
+  // picture, whose last style is not looked for.
+  std::optional<LineStyle> style_ = LineStyle::kSolid;
   std::vector<PictureRecord> run_;
   mutable std::optional<Picture> soFar_;  // SoFar's picture, until the next record
 };

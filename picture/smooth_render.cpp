@@ -38,6 +38,7 @@ class CombiningLinesOnly final : public DrawingContext {
     target_.SetMode(mode);
   }
   void SelectPen(Colour colour) override { target_.SelectPen(colour); }
+  void SetLineStyle(LineStyle style) override { target_.SetLineStyle(style); }
   void MoveTo(PicturePoint to) override { target_.MoveTo(Scaled(to)); }
   void LineTo(PicturePoint to) override {
     if (mode_ == DrawMode::CopyPen) {
@@ -81,10 +82,13 @@ std::optional<PixelCanvas> RenderSmoothPicture(const Picture& picture, ClientSiz
       cairo_image_surface_create(CAIRO_FORMAT_RGB24, drawn.width, drawn.height), cairo_surface_destroy);
   {
     const std::unique_ptr<cairo_t, decltype(&cairo_destroy)> context(cairo_create(surface.get()), cairo_destroy);
-    CairoDevice device(context.get(), {.scale = static_cast<long double>(scale),
-                                       .lineWidth = static_cast<long double>(scale) * pixelRatio,
-                                       .penOffset = pixelRatio / 2.0L,
-                                       .glyphScale = static_cast<long double>(pixelRatio)});
+    CairoDevice device(context.get(),
+                       {.scale = static_cast<long double>(scale),
+                        .lineWidth = static_cast<long double>(scale) * pixelRatio,
+                        .penOffset = pixelRatio / 2.0L,
+                        .glyphScale = static_cast<long double>(pixelRatio),
+                        .dash = static_cast<long double>(scale) * pixelRatio * PixelDashes::kDashPixels,
+                        .dashGap = static_cast<long double>(scale) * pixelRatio * PixelDashes::kGapPixels});
     CopiedPartsOnly copied(device);
     ReplayOnto(picture, client, copied);
   }

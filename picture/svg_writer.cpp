@@ -49,8 +49,8 @@ std::string Number(long double value) { return DecimalNumber(value, kDecimals); 
 
 std::string Point(PicturePoint p) { return CoordinateText(p.x) + " " + CoordinateText(p.y); }
 
-// Writes each stroke as a polyline of one path element; strokes of one pen
-// and blend that follow each other share the element. A path is moved half a
+// Writes each stroke as a polyline of one path element; strokes of one pen,
+// blend and style that follow each other share the element. A path is moved half a
 // pixel right and down, so that its lines run where the screen's do, through
 // the middle of the pixels their points lie in. The caption follows the lines,
 // in the band under the picture.
@@ -71,11 +71,12 @@ class SvgDevice final : public VectorDevice {
   }
 
   void Draw(const Stroke& stroke) override {
-    if (pathOpen_ && (stroke.pen != pen_ || stroke.blend != blend_)) EndPath();
+    if (pathOpen_ && (stroke.pen != pen_ || stroke.blend != blend_ || stroke.style != lineStyle_)) EndPath();
     if (!pathOpen_) {
       pathOpen_ = true;
       pen_ = stroke.pen;
       blend_ = stroke.blend;
+      lineStyle_ = stroke.style;
       path_.clear();
     } else {
       path_ += ' ';
@@ -111,6 +112,10 @@ class SvgDevice final : public VectorDevice {
     const bool inverting = blend_ == StrokeBlend::Invert;
     out_ += "<path stroke=\"" + HexColour(inverting ? kWhite : pen_) + "\"";
     if (blend_ != StrokeBlend::Copy) out_ += " style=\"mix-blend-mode:difference\"";
+    if (lineStyle_ == LineStyle::kDashed) {
+      out_ += " stroke-dasharray=\"" + Number(kDashPoints / layout_->Scale()) + " " +
+              Number(kDashGapPoints / layout_->Scale()) + "\"";
+    }
     out_ += " transform=\"translate(.5 .5)\" d=\"" + path_ + "\"/>\n";
   }
 
@@ -123,6 +128,7 @@ class SvgDevice final : public VectorDevice {
   bool pathOpen_ = false;
   Colour pen_ = kBlack;
   StrokeBlend blend_ = StrokeBlend::Copy;
+  LineStyle lineStyle_ = LineStyle::kSolid;
   int texts_ = 0;
 };
 

@@ -83,7 +83,11 @@ class TikzDevice final : public VectorDevice {
   }
 
   void Draw(const Stroke& stroke) override {
-    out_ += "\\draw[" + ColourName(ColourOnWhite(stroke)) + "] ";
+    out_ += "\\draw[" + ColourName(ColourOnWhite(stroke));
+    if (stroke.style == LineStyle::kDashed) {
+      out_ += ", dash pattern=on " + Points(kDashPoints) + " off " + Points(kDashGapPoints);
+    }
+    out_ += "] ";
     for (std::size_t i = 0; i < stroke.points.size(); ++i) {
       if (i > 0) out_ += (i % 8 == 0) ? "\n  -- " : " -- ";
       out_ += Point(stroke.points[i]);

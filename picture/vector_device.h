@@ -17,12 +17,18 @@ namespace tremolas {
 enum class StrokeBlend : std::uint8_t { Copy, ExclusiveOr, Invert };
 
 // One polyline of the picture: at least two points, each different from the
-// one before it, in 256ths of a client pixel, all in one pen and blend.
+// one before it, in 256ths of a client pixel, all in one pen, blend and line
+// style.
 struct Stroke {
   std::span<const PicturePoint> points;
   Colour pen;
   StrokeBlend blend;
+  LineStyle style = LineStyle::kSolid;
 };
+
+// The dashes of a dashed stroke in the vector files, in points.
+inline constexpr long double kDashPoints = 3;
+inline constexpr long double kDashGapPoints = 2;
 
 // The colour a stroke shows on the white page: the pen itself, the pen
 // combined with white, or white inverted.

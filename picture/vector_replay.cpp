@@ -30,10 +30,16 @@ class StrokeGatherer {
   void Add(const PenRecord& r) {
     EndStroke();
     pen_ = r.colour;
+    style_ = LineStyle::kSolid;
   }
   void Add(const ModeRecord& r) {
     EndStroke();
     mode_ = r.mode;
+  }
+  void Add(const StyleRecord& r) {
+    if (r.style == style_) return;
+    EndStroke();
+    style_ = r.style;
   }
   void Add(const MoveRecord& r) { position_ = r.to; }
   void Add(const LineRecord& r) {
@@ -56,7 +62,7 @@ class StrokeGatherer {
   }
 
   void EndStroke() {
-    if (points_.size() >= 2) device_.Draw(Stroke{points_, pen_, BlendOf(mode_)});
+    if (points_.size() >= 2) device_.Draw(Stroke{points_, pen_, BlendOf(mode_), style_});
     points_.clear();
   }
 
@@ -75,6 +81,7 @@ class StrokeGatherer {
   std::vector<PicturePoint> points_;
   Colour pen_ = kBlack;
   DrawMode mode_ = DrawMode::CopyPen;
+  LineStyle style_ = LineStyle::kSolid;
   PicturePoint position_;
 };
 

@@ -26,6 +26,7 @@ constexpr std::uint16_t kMemoryMetafile = 1;
 constexpr std::uint16_t kHeaderWords = 9;
 constexpr std::uint16_t kVersion300 = 0x0300;
 constexpr std::uint16_t kPenStyleSolid = 0;
+constexpr std::uint16_t kPenStyleDash = 1;
 
 class WmfEncoder {
  public:
@@ -38,26 +39,14 @@ class WmfEncoder {
   }
 
   void Add(const PenRecord& r) {
-    // The new pen takes the lowest free object index: with the previous pen
-    // still alive that is the other of the two indices.
-    const std::uint16_t index = pen_ == 0 ? 1 : 0;
-    const std::uint16_t width = 1;
-    Begin(kMetaCreatePenIndirect);
-    Word(kPenStyleSolid);
-    Word(width);
-    Word(0);
-    DoubleWord(r.colour);
-    End();
-    objects_ = std::max<std::uint16_t>(objects_, pen_ ? 2 : 1);
-    Begin(kMetaSelectObject);
-    Word(index);
-    End();
-    if (pen_) {
-      Begin(kMetaDeleteObject);
-      Word(*pen_);
-      End();
-    }
-    pen_ = index;
+    colour_ = r.colour;
+    style_ = LineStyle::kSolid;
+    SelectNewPen();
+  }
+  void Add(const StyleRecord& r) {
+    if (r.style == style_) return;
+    style_ = r.style;
+    SelectNewPen();
   }
   void Add(const ModeRecord& r) {
     Begin(kMetaSetRop2);
@@ -93,6 +82,29 @@ class WmfEncoder {
   }
 
  private:
+  void SelectNewPen() {
+    // The new pen takes the lowest free object index: with the previous pen
+    // still alive that is the other of the two indices.
+    const std::uint16_t index = pen_ == 0 ? 1 : 0;
+    const std::uint16_t width = 1;
+    Begin(kMetaCreatePenIndirect);
+    Word(style_ == LineStyle::kDashed ? kPenStyleDash : kPenStyleSolid);
+    Word(width);
+    Word(0);
+    DoubleWord(colour_);
+    End();
+    objects_ = std::max<std::uint16_t>(objects_, pen_ ? 2 : 1);
+    Begin(kMetaSelectObject);
+    Word(index);
+    End();
+    if (pen_) {
+      Begin(kMetaDeleteObject);
+      Word(*pen_);
+      End();
+    }
+    pen_ = index;
+  }
+
   void Word(std::uint16_t w) {
     bytes_.push_back(static_cast<std::uint8_t>(w));
     bytes_.push_back(static_cast<std::uint8_t>(w >> 8));
@@ -131,6 +143,8 @@ class WmfEncoder {
   std::uint32_t maxRecordWords_ = 0;
   std::uint16_t objects_ = 0;
   std::optional<std::uint16_t> pen_;
+  Colour colour_ = kBlack;
+  LineStyle style_ = LineStyle::kSolid;
 };
 
 }  // namespace

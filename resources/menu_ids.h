@@ -17,6 +17,8 @@ constexpr std::int16_t kPrint = 15;      // "Imprimir Tremola"
 constexpr std::int16_t kExit = 16;       // "Salir"
 constexpr std::int16_t kOpaque = 17;
 constexpr std::int16_t kTransparent = 18;
+constexpr std::int16_t kDashed = 29;  // "Ocultas a trazos"
+
 constexpr std::int16_t kScaffold = 19;  // "Poner andamio"
 constexpr std::int16_t kLinesAbove = 20;
 constexpr std::int16_t kLinesBelow = 21;

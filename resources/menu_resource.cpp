@@ -38,9 +38,8 @@ constexpr std::array kGeneral{
 };
 
 constexpr std::array kSurface{
-    Item("Opaca", menu_id::kOpaque, kChecked),
-    Item("Transparente", menu_id::kTransparent),
-    Item("Poner andamio", menu_id::kScaffold),
+    Item("Opaca", menu_id::kOpaque, kChecked),    Item("Transparente", menu_id::kTransparent),
+    Item("Ocultas a trazos", menu_id::kDashed),   Item("Poner andamio", menu_id::kScaffold),
     Item("Líneas suaves", menu_id::kSmoothLines),
 };
 

@@ -44,6 +44,14 @@ void Canvas::SetMode(DrawMode mode) {
   }
 }
 
+void Canvas::SetLineStyle(LineStyle style) {
+  screen_.SetLineStyle(style);
+  if (recording_) {
+    recording_->SetLineStyle(style);
+    ++changes_;
+  }
+}
+
 void Canvas::TextOut(std::int16_t x, std::int16_t y, std::string_view text) {
   screen_.TextOut(x, y, text);
   if (recording_) {

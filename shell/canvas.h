@@ -91,6 +91,7 @@ class Canvas final : public DrawingContext {
 
   void SetMode(DrawMode mode) override;
   void SelectPen(Colour colour) override { SetPenColor(colour); }
+  void SetLineStyle(LineStyle style) override;
   using DrawingContext::LineTo;
   using DrawingContext::MoveTo;
   void MoveTo(PicturePoint to) override { CanvasMoveTo(to); }

@@ -133,6 +133,8 @@ void MainWindow::OnCommand(std::int16_t id) {
     program_.ShowOpaque();
   } else if (id == kTransparent) {
     program_.ShowTransparent();
+  } else if (id == kDashed) {
+    program_.ShowDashed();
   } else if (id == kScaffold) {
     PutScaffold(program_, window_);
   } else if (id == kSmoothLines) {

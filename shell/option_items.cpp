@@ -40,7 +40,12 @@ std::optional<Value> ValueIn(const std::array<std::pair<Value, std::int16_t>, N>
 std::int16_t OptionItem(ToolMode tool) { return ItemIn(kToolItems, tool); }
 
 std::int16_t OptionItem(SurfaceMode mode) {
-  return mode == SurfaceMode::kOpaque ? menu_id::kOpaque : menu_id::kTransparent;
+  switch (mode) {
+    case SurfaceMode::kOpaque: return menu_id::kOpaque;
+    case SurfaceMode::kTransparent: return menu_id::kTransparent;
+    case SurfaceMode::kDashed: return menu_id::kDashed;
+  }
+  return menu_id::kOpaque;
 }
 
 std::int16_t OptionItem(LinesSide side) { return ItemIn(kSideItems, side); }

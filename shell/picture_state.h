@@ -16,8 +16,16 @@ struct PictureState {
   std::uint8_t slotToggle = 0;
   Picture opaqueBase;
   Picture transparentBase;
+  Picture dashedBase;  // recorded when "Ocultas a trazos" is first shown after a computation
 
-  Picture& Base(SurfaceMode mode) { return mode == SurfaceMode::kTransparent ? transparentBase : opaqueBase; }
+  Picture& Base(SurfaceMode mode) {
+    switch (mode) {
+      case SurfaceMode::kOpaque: return opaqueBase;
+      case SurfaceMode::kTransparent: return transparentBase;
+      case SurfaceMode::kDashed: return dashedBase;
+    }
+    return opaqueBase;
+  }
 };
 
 }  // namespace tremolas

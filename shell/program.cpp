@@ -175,6 +175,7 @@ bool Program::DrawSurfaceInto(Picture& base, SurfaceMode mode, ComputationWatch*
 void Program::DiscardOverlayPictures() {
   PictureState& pictures = canvas_.Pictures();
   pictures.transparentBase = Picture();
+  pictures.dashedBase = Picture();
   pictures.pictureSlot[pictures.slotToggle] = Picture();
 }
 
@@ -225,6 +226,8 @@ void Program::ShowBaseWithMarks() {
   if (state_.surfaceMode == SurfaceMode::kTransparent) {
     DrawSurfaceInto(pictures.transparentBase, SurfaceMode::kTransparent);
     state_.transparentRecorded = true;
+  } else if (state_.surfaceMode == SurfaceMode::kDashed) {
+    DrawSurfaceInto(pictures.dashedBase, SurfaceMode::kDashed);
   }
   canvas_.BeginRecording(pictures.pictureSlot[pictures.slotToggle]);
   canvas_.PlayPicture(pictures.Base(state_.surfaceMode));
@@ -267,9 +270,9 @@ ErrorCode Program::ShowCurrentView() {
   pictures.opaqueBase = Picture();
   DiscardOverlayPictures();
   const bool transparent = state_.surfaceMode == SurfaceMode::kTransparent;
-  (transparent ? pictures.transparentBase : pictures.opaqueBase) = std::move(drawn);
+  pictures.Base(state_.surfaceMode) = std::move(drawn);
   state_.transparentRecorded = transparent;
-  state_.opaqueRecordPending = transparent;
+  state_.opaqueRecordPending = state_.surfaceMode != SurfaceMode::kOpaque;
   canvas_.ClearPictureArea(state_.metrics.clientRect);
   canvas_.BeginRecording(pictures.pictureSlot[pictures.slotToggle]);
   canvas_.PlayPicture(pictures.Base(state_.surfaceMode));
@@ -455,7 +458,7 @@ void Program::Restore() {
 }
 
 void Program::ShowOpaque() {
-  if (state_.surfaceMode == SurfaceMode::kTransparent) {
+  if (state_.surfaceMode != SurfaceMode::kOpaque) {
     PictureState& pictures = canvas_.Pictures();
     canvas_.EndRecording();
     pictures.pictureSlot[pictures.slotToggle] = Picture();
@@ -475,7 +478,7 @@ void Program::ShowOpaque() {
 }
 
 void Program::ShowTransparent() {
-  if (state_.surfaceMode == SurfaceMode::kOpaque) {
+  if (state_.surfaceMode != SurfaceMode::kTransparent) {
     PictureState& pictures = canvas_.Pictures();
     canvas_.EndRecording();
     pictures.pictureSlot[pictures.slotToggle] = Picture();
@@ -493,6 +496,26 @@ void Program::ShowTransparent() {
   }
   MoveCheckMark(OptionItem(state_.surfaceMode), menu_id::kTransparent);
   state_.surfaceMode = SurfaceMode::kTransparent;
+}
+
+void Program::ShowDashed() {
+  if (state_.surfaceMode != SurfaceMode::kDashed) {
+    PictureState& pictures = canvas_.Pictures();
+    canvas_.EndRecording();
+    pictures.pictureSlot[pictures.slotToggle] = Picture();
+    if (pictures.dashedBase.Empty()) {
+      cursors_.ShowCursor(CursorRole::Wait);
+      DrawSurfaceInto(pictures.dashedBase, SurfaceMode::kDashed);
+    }
+    canvas_.ClearPictureArea(state_.metrics.clientRect);
+    canvas_.BeginRecording(pictures.pictureSlot[pictures.slotToggle]);
+    canvas_.PlayPicture(pictures.dashedBase);
+    DrawMarks();
+    ResetOptions();
+    cursors_.ShowCursor(CursorRole::Default);
+  }
+  MoveCheckMark(OptionItem(state_.surfaceMode), menu_id::kDashed);
+  state_.surfaceMode = SurfaceMode::kDashed;
 }
 
 }  // namespace tremolas

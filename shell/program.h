@@ -115,6 +115,8 @@ class Program {
   void Restore();
   void ShowOpaque();
   void ShowTransparent();
+  // "Ocultas a trazos": the hidden outline and curves dashed.
+  void ShowDashed();
   // The current picture drawn again from its base with the marks as they
   // stand now.
   void RedrawMarks() { ReplayWithMarks(); }

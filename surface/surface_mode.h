@@ -4,10 +4,12 @@
 
 namespace tremolas {
 
-// How the surface is drawn: with its hidden parts left out, or whole.
+// How the surface is drawn: with its hidden parts left out, whole, or with
+// its hidden parts dashed.
 enum class SurfaceMode : std::uint8_t {
-  kOpaque,
-  kTransparent,
+  kOpaque,       // "Opaca"
+  kTransparent,  // "Transparente"
+  kDashed,       // "Ocultas a trazos"
 };
 
 }  // namespace tremolas

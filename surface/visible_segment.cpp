@@ -59,10 +59,14 @@ std::optional<SurfaceFace> FaceTurnedToViewer(Formula& formula, const ViewSetup&
 constexpr auto kOnNoFace = [] { return std::optional<SurfaceFace>(); };
 }  // namespace
 
+VisibleSegmentDrawer::~VisibleSegmentDrawer() {
+  if (styled_) canvas_.SetLineStyle(LineStyle::kSolid);
+}
+
 VisibleSegmentDrawer::SurfaceJoint VisibleSegmentDrawer::Joint(const Point3& p, LinesSide side,
                                                                SurfaceMode mode) const {
   SurfaceJoint joint{p, view_.ProjectPoint(p)};
-  if (mode != SurfaceMode::kOpaque || !joint.screen) return joint;
+  if (mode == SurfaceMode::kTransparent || !joint.screen) return joint;
   const ScreenPoint& s = *joint.screen;
   joint.visible = VisibleOnSide(
       side, [&] { return FaceTurnedToViewer(formula_, view_, p); }, [&] { return map_.VisibleAgainstUpper(s); },
@@ -80,7 +84,7 @@ void VisibleSegmentDrawer::DrawVisibleSegment(const SurfaceJoint& a, const Surfa
     if (a.screen && b.screen) DrawLine(*a.screen, *b.screen);
     return;
   }
-  DrawSurfacePiece(a, b, side, 0);
+  DrawSurfacePiece(a, b, side, mode, 0);
 }
 
 void VisibleSegmentDrawer::DrawVisiblePath(const std::vector<Point3>& points, LinesSide side, SurfaceMode mode) {
@@ -94,21 +98,29 @@ void VisibleSegmentDrawer::DrawVisiblePath(const std::vector<Point3>& points, Li
 }
 
 void VisibleSegmentDrawer::DrawSurfacePiece(const SurfaceJoint& a, const SurfaceJoint& b, LinesSide side,
-                                            int halvings) {
+                                            SurfaceMode mode, int halvings) {
   if (!a.screen || !b.screen) return;
   const ScreenPoint& pa = *a.screen;
   const ScreenPoint& pb = *b.screen;
   if (a.visible && b.visible) {
+    Style(mode, LineStyle::kSolid);
     DrawLine(pa, pb);
     return;
   }
-  if (!a.visible && !b.visible) return;
-  if (TaxicabLength(pa - pb) <= kShortestHalvedPiece) return;
+  if (!a.visible && !b.visible) {
+    DrawHidden(pa, pb, mode);
+    return;
+  }
+  // Too short to tell where it passes behind: as hidden.
+  if (TaxicabLength(pa - pb) <= kShortestHalvedPiece) {
+    DrawHidden(pa, pb, mode);
+    return;
+  }
   if (halvings >= kMaxHalvings) return;
   const Vector2 mid = (Horizontal(a.point) + Horizontal(b.point)) / 2;
-  const SurfaceJoint m = Joint({mid.x, mid.y, formula_.EvalSurface(mid.x, mid.y)}, side, SurfaceMode::kOpaque);
-  DrawSurfacePiece(a, m, side, halvings + 1);
-  DrawSurfacePiece(m, b, side, halvings + 1);
+  const SurfaceJoint m = Joint({mid.x, mid.y, formula_.EvalSurface(mid.x, mid.y)}, side, mode);
+  DrawSurfacePiece(a, m, side, mode, halvings + 1);
+  DrawSurfacePiece(m, b, side, mode, halvings + 1);
 }
 
 void VisibleSegmentDrawer::DrawVisibleScreenSegment(const RealScreenPoint& a, const RealScreenPoint& b, LinesSide side,
@@ -117,22 +129,25 @@ void VisibleSegmentDrawer::DrawVisibleScreenSegment(const RealScreenPoint& a, co
     DrawLine(a, b);
     return;
   }
-  DrawScreenPiece(a, Visible(a, side), b, Visible(b, side), side);
+  DrawScreenPiece(a, Visible(a, side), b, Visible(b, side), side, mode);
 }
 
 void VisibleSegmentDrawer::DrawScreenPiece(const RealScreenPoint& a, bool va, const RealScreenPoint& b, bool vb,
-                                           LinesSide side) {
+                                           LinesSide side, SurfaceMode mode) {
   if (va && vb) {
+    Style(mode, LineStyle::kSolid);
     DrawLine(a, b);
     return;
   }
-  if (!va && !vb) return;
   // Halving a screen segment always shortens it, so this rule alone ends the recursion.
-  if (std::fabs(b.x - a.x) + std::fabs(b.y - a.y) <= kShortestHalvedPiece) return;
+  if ((!va && !vb) || std::fabs(b.x - a.x) + std::fabs(b.y - a.y) <= kShortestHalvedPiece) {
+    DrawHidden(a, b, mode);
+    return;
+  }
   const RealScreenPoint m = (a + b) / 2;
   const bool vm = Visible(m, side);
-  DrawScreenPiece(a, va, m, vm, side);
-  DrawScreenPiece(m, vm, b, vb, side);
+  DrawScreenPiece(a, va, m, vm, side, mode);
+  DrawScreenPiece(m, vm, b, vb, side, mode);
 }
 
 bool VisibleSegmentDrawer::Visible(const RealScreenPoint& p, LinesSide side) const {
@@ -147,6 +162,24 @@ void VisibleSegmentDrawer::DrawLine(const ScreenPoint& a, const ScreenPoint& b) 
 
 void VisibleSegmentDrawer::DrawLine(const RealScreenPoint& a, const RealScreenPoint& b) {
   DrawPictureLine(PicturePoint::Nearest(a.x, a.y), PicturePoint::Nearest(b.x, b.y));
+}
+
+void VisibleSegmentDrawer::DrawHidden(const ScreenPoint& a, const ScreenPoint& b, SurfaceMode mode) {
+  if (mode != SurfaceMode::kDashed) return;
+  Style(mode, LineStyle::kDashed);
+  DrawLine(a, b);
+}
+
+void VisibleSegmentDrawer::DrawHidden(const RealScreenPoint& a, const RealScreenPoint& b, SurfaceMode mode) {
+  if (mode != SurfaceMode::kDashed) return;
+  Style(mode, LineStyle::kDashed);
+  DrawLine(a, b);
+}
+
+void VisibleSegmentDrawer::Style(SurfaceMode mode, LineStyle style) {
+  if (mode != SurfaceMode::kDashed) return;
+  canvas_.SetLineStyle(style);
+  styled_ = true;
 }
 
 void VisibleSegmentDrawer::DrawPictureLine(PicturePoint a, PicturePoint b) {

@@ -22,11 +22,15 @@ namespace tremolas {
 // until its pieces are wholly visible, wholly hidden or too short to matter.
 // A point of a curve on the surface drawn on one face is seen only where that
 // face is turned to the viewer. In the transparent mode a segment is drawn
-// whole and `side` is not looked at.
+// whole and `side` is not looked at; in the dashed mode the hidden pieces are
+// drawn too, dashed, and the canvas is left solid again when the drawer goes.
 class VisibleSegmentDrawer {
  public:
   VisibleSegmentDrawer(Formula& formula, const ViewSetup& view, const VisibilityMap& map, DrawingContext& canvas)
       : formula_(formula), view_(view), map_(map), canvas_(canvas) {}
+  VisibleSegmentDrawer(const VisibleSegmentDrawer&) = delete;
+  VisibleSegmentDrawer& operator=(const VisibleSegmentDrawer&) = delete;
+  ~VisibleSegmentDrawer();
 
   // A point of a curve on the surface with its pixel and, when hidden parts
   // are left out, whether it is seen: worked out once for both pieces that
@@ -56,12 +60,19 @@ class VisibleSegmentDrawer {
   [[nodiscard]] std::size_t LinesDrawn() const { return linesDrawn_; }
 
  private:
-  void DrawSurfacePiece(const SurfaceJoint& a, const SurfaceJoint& b, LinesSide side, int halvings);
+  void DrawSurfacePiece(const SurfaceJoint& a, const SurfaceJoint& b, LinesSide side, SurfaceMode mode, int halvings);
   // va and vb: whether a and b are seen, tested once for the pieces that share them.
-  void DrawScreenPiece(const RealScreenPoint& a, bool va, const RealScreenPoint& b, bool vb, LinesSide side);
+  void DrawScreenPiece(const RealScreenPoint& a, bool va, const RealScreenPoint& b, bool vb, LinesSide side,
+                       SurfaceMode mode);
   bool Visible(const RealScreenPoint& p, LinesSide side) const;
   void DrawLine(const ScreenPoint& a, const ScreenPoint& b);
   void DrawLine(const RealScreenPoint& a, const RealScreenPoint& b);
+  // A hidden piece: dashed in the dashed mode, left out otherwise.
+  void DrawHidden(const ScreenPoint& a, const ScreenPoint& b, SurfaceMode mode);
+  void DrawHidden(const RealScreenPoint& a, const RealScreenPoint& b, SurfaceMode mode);
+  // The canvas's style for the next line, set only in the dashed mode, where
+  // the lines' styles change.
+  void Style(SurfaceMode mode, LineStyle style);
   void DrawPictureLine(PicturePoint a, PicturePoint b);
 
   Formula& formula_;
@@ -69,6 +80,7 @@ class VisibleSegmentDrawer {
   const VisibilityMap& map_;
   DrawingContext& canvas_;
   std::size_t linesDrawn_ = 0;
+  bool styled_ = false;  // a line style was set on the canvas
 };
 
 }  // namespace tremolas

@@ -47,6 +47,14 @@ Picture EveryMode() {
   r.SelectPen(Rgb(0, 150, 0));
   r.MoveTo(28, 10);
   r.LineTo(46, 27);
+  // Dashes that go on from one line to the next, and start again after a move.
+  r.SetMode(DrawMode::CopyPen);
+  r.SetLineStyle(LineStyle::kDashed);
+  r.MoveTo(1, 33);
+  r.LineTo(17, 36);
+  r.LineTo(44, 34);
+  r.MoveTo(3, 1);
+  r.LineTo(3, 25);
   return r.Close();
 }
 

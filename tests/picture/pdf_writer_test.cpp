@@ -144,6 +144,31 @@ TEST_F(PdfWriterTest, APrintedPageTurnsToThePictureAndHoldsItAtItsSizeOrSmallerT
   EXPECT_LE(thickness, 6);
 }
 
+// A dashed line of the page's width: dashes of 3 points and gaps of 2.
+TEST_F(PdfWriterTest, DashedLinesAreDashedInPoints) {
+  Recording line;
+  line.SetLineStyle(LineStyle::kDashed);
+  line.MoveTo(0, 50);
+  line.LineTo(300, 50);
+  const PaperStyle style{.width = 225, .lineWidth = 1, .caption = false};
+  const testing::RgbImage page = Rendered(Write(EncodePdf(line.Close(), kSize, style), "trazos.pdf"), 720);
+  // At 720 dots per inch a point is 10 dots: runs of 30 dots inked and 20 not.
+  const int row = 50 * 10 * 3 / 4 + 4;
+  struct Run {
+    bool inked;
+    int length;
+  };
+  std::vector<Run> runs{{page.At(0, row) != kWhite, 0}};
+  for (int x = 0; x < page.width; ++x) {
+    const bool inked = page.At(x, row) != kWhite;
+    if (inked != runs.back().inked) runs.push_back({inked, 0});
+    ++runs.back().length;
+  }
+  ASSERT_GE(runs.size(), 6U);
+  // The first and last runs are cut by the page's edges.
+  for (std::size_t i = 1; i + 1 < runs.size(); ++i) EXPECT_NEAR(runs[i].length, runs[i].inked ? 30 : 20, 2) << i;
+}
+
 // Encodes the sample with `room` bytes of address space left: a document,
 // or std::bad_alloc, never nothing said. Returns what the test's process
 // exits with: 0 when so.

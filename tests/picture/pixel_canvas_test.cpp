@@ -8,6 +8,7 @@
 #include <map>
 #include <random>
 #include <set>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -349,6 +350,41 @@ TEST(PixelCanvas, AtAPixelRatioLinesAreThatWideAndTheFontThatLarge) {
       ASSERT_EQ(large.PixelAt(5 + x, 4 + y), thin.PixelAt(x / 3, y / 3)) << x << "," << y;
     }
   }
+}
+
+// The columns of row `y` that are not white, as a text of '#' and '.'.
+std::string RowInk(const PixelCanvas& canvas, std::int32_t y) {
+  std::string row;
+  for (std::int32_t x = 0; x < canvas.Size().width; ++x) row += canvas.PixelAt(x, y) == kWhite ? '.' : '#';
+  return row;
+}
+
+TEST(PixelCanvas, DashedLinesGoOnFromOneLineToTheNextAndStartAgainAfterAMove) {
+  PixelCanvas canvas({30, 6});
+  canvas.SetLineStyle(LineStyle::kDashed);
+  // Two lines that join are dashed as one: six pixels drawn, four left.
+  canvas.MoveTo(0, 1);
+  canvas.LineTo(13, 1);
+  canvas.LineTo(30, 1);
+  EXPECT_EQ(RowInk(canvas, 1), "######....######....######....");
+  // A move elsewhere starts with a dash again; going backwards too.
+  canvas.MoveTo(29, 3);
+  canvas.LineTo(-1, 3);
+  EXPECT_EQ(RowInk(canvas, 3), "....######....######....######");
+  // A new pen is solid.
+  canvas.SelectPen(kBlack);
+  canvas.MoveTo(0, 5);
+  canvas.LineTo(30, 5);
+  EXPECT_EQ(RowInk(canvas, 5), std::string(30, '#'));
+}
+
+TEST(PixelCanvas, AtAPixelRatioDashesAreThatMuchLonger) {
+  PixelCanvas canvas({40, 4});
+  canvas.SetPixelRatio(2);
+  canvas.SetLineStyle(LineStyle::kDashed);
+  canvas.MoveTo(0, 0);
+  canvas.LineTo(40, 0);
+  EXPECT_EQ(RowInk(canvas, 0), "############........############........");
 }
 
 TEST(PixelCanvas, SizeOnlyCanvasKeepsSizeAndAttributesAndNoPixels) {

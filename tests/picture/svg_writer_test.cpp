@@ -54,6 +54,25 @@ TEST(SvgWriter, WithoutCaptionThePageIsTheClientArea) {
   EXPECT_FALSE(Contains(svg, "<text"));
 }
 
+TEST(SvgWriter, DashedLinesAreDashedInPointsOnPaper) {
+  Recording recording;
+  recording.MoveTo(0, 5);
+  recording.LineTo(10, 5);
+  recording.SetLineStyle(LineStyle::kDashed);
+  recording.LineTo(20, 5);
+  recording.LineTo(20, 15);
+  recording.SelectPen(kBlack);
+  recording.LineTo(30, 15);
+  // 80 mm over 640 pixels: 3 and 2 points are 8.4667 and 5.6444 pixels.
+  const std::string svg = EncodeSvg(recording.Close(), {640, 452}, {.width = 226.771653543L});
+  EXPECT_TRUE(Contains(svg, "<path stroke=\"#000000\" transform=\"translate(.5 .5)\" d=\"M0 5 L10 5\"/>")) << svg;
+  EXPECT_TRUE(Contains(svg,
+                       "<path stroke=\"#000000\" stroke-dasharray=\"8.4667 5.6444\" "
+                       "transform=\"translate(.5 .5)\" d=\"M10 5 L20 5 L20 15\"/>"))
+      << svg;
+  EXPECT_TRUE(Contains(svg, "<path stroke=\"#000000\" transform=\"translate(.5 .5)\" d=\"M20 15 L30 15\"/>")) << svg;
+}
+
 TEST(SvgWriter, InvertingModesBlendByDifference) {
   Recording recording;
   recording.SetMode(DrawMode::Not);

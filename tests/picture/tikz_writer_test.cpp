@@ -78,6 +78,15 @@ TEST(TikzWriter, ATexWidthSetsThePicturesWidthAndTheCaptionCanBeLeftOut) {
   EXPECT_FALSE(Contains(tex, "\\node"));
 }
 
+TEST(TikzWriter, DashedLinesAreDashedInPoints) {
+  Recording recording;
+  recording.SetLineStyle(LineStyle::kDashed);
+  recording.MoveTo(0, 5);
+  recording.LineTo(10, 5);
+  const std::string tex = EncodeTikz(recording.Close(), kSize, kEightCentimetres);
+  EXPECT_TRUE(Contains(tex, "\\draw[tremolas0, dash pattern=on 3bp off 2bp] (0.5,5.5) -- (10.5,5.5);")) << tex;
+}
+
 TEST(TikzWriter, ATitleWithALineBreakStaysInItsComment) {
   const std::string tex = EncodeTikz(Sample(), kSize, kEightCentimetres, std::nullopt, "z= x\n\\end{document}");
   EXPECT_EQ(tex.find("\n\\end{document}"), std::string::npos);

@@ -256,6 +256,61 @@ TEST_F(MainWindowTest, SurfaceSwitchesResetTheOptionsButOpaqueWhileOpaqueOnlyRec
   EXPECT_EQ(backend_.screen(), ClearedAndReplayed(pictures().opaqueBase));
 }
 
+// The pixels of a canvas that are not white.
+std::vector<PixelPoint> Ink(const PixelCanvas& canvas) {
+  std::vector<PixelPoint> ink;
+  for (std::int16_t y = 0; y < canvas.Size().height; ++y) {
+    for (std::int16_t x = 0; x < canvas.Size().width; ++x) {
+      if (canvas.PixelAt(x, y) != kWhite) ink.push_back({x, y});
+    }
+  }
+  return ink;
+}
+
+// How many of `ink` lie farther than a pixel from every inked pixel of `canvas`.
+std::size_t AwayFrom(const std::vector<PixelPoint>& ink, const PixelCanvas& canvas) {
+  std::size_t away = 0;
+  for (const PixelPoint p : ink) {
+    bool near = false;
+    for (int dy = -1; dy <= 1 && !near; ++dy) {
+      for (int dx = -1; dx <= 1 && !near; ++dx) near = canvas.PixelAt(p.x + dx, p.y + dy) != kWhite;
+    }
+    away += near ? 0 : 1;
+  }
+  return away;
+}
+
+// "Ocultas a trazos" is a third choice beside "Opaca" and "Transparente": the
+// outline the opaque surface shows, and in dashes the rest of what the
+// transparent one shows.
+TEST_F(MainWindowTest, OcultasATrazosDrawsTheOpaqueOutlineAndTheHiddenOneDashed) {
+  const PixelCanvas opaque = ClearedAndReplayed(pictures().opaqueBase);
+  Command(menu_id::kTransparent);
+  const PixelCanvas transparent = ClearedAndReplayed(pictures().transparentBase);
+  Command(menu_id::kDashed);
+  EXPECT_EQ(state().surfaceMode, SurfaceMode::kDashed);
+  EXPECT_TRUE(backend_.MenuItemChecked(menu_id::kDashed));
+  EXPECT_FALSE(backend_.MenuItemChecked(menu_id::kTransparent));
+  EXPECT_FALSE(backend_.MenuItemChecked(menu_id::kOpaque));
+  const PixelCanvas dashed = ClearedAndReplayed(pictures().dashedBase);
+  EXPECT_EQ(backend_.screen(), dashed);
+
+  const std::vector<PixelPoint> opaqueInk = Ink(opaque);
+  const std::vector<PixelPoint> dashedInk = Ink(dashed);
+  const std::vector<PixelPoint> transparentInk = Ink(transparent);
+  // What is hidden is there, in dashes: away from the opaque outline, and
+  // less of it than the transparent surface shows.
+  EXPECT_GT(AwayFrom(dashedInk, opaque), 0U);
+  EXPECT_LT(dashedInk.size(), transparentInk.size());
+  EXPECT_EQ(AwayFrom(opaqueInk, dashed), 0U);
+  EXPECT_EQ(AwayFrom(dashedInk, transparent), 0U);
+
+  Command(menu_id::kOpaque);
+  EXPECT_EQ(state().surfaceMode, SurfaceMode::kOpaque);
+  EXPECT_FALSE(backend_.MenuItemChecked(menu_id::kDashed));
+  EXPECT_EQ(backend_.screen(), opaque);
+}
+
 TEST_F(MainWindowTest, TransparentBaseIsRecordedOncePerComputation) {
   Command(18);
   ASSERT_FALSE(pictures().transparentBase.Empty());

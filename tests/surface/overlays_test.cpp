@@ -54,6 +54,7 @@ class WatchedCanvas final : public DrawingContext {
     pen_ = colour;
     pixels.SelectPen(colour);
   }
+  void SetLineStyle(LineStyle style) override { pixels.SetLineStyle(style); }
   using DrawingContext::LineTo;
   using DrawingContext::MoveTo;
   void MoveTo(PicturePoint to) override {

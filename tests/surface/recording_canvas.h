@@ -28,12 +28,14 @@ class RecordingCanvas : public DrawingContext {
   using DrawingContext::LineTo;
   using DrawingContext::MoveTo;
   void SetMode(DrawMode) override {}
-  void SelectPen(Colour) override {}
+  void SelectPen(Colour) override { style_ = LineStyle::kSolid; }
+  void SetLineStyle(LineStyle style) override { style_ = style; }
   void MoveTo(PicturePoint to) override { at_ = to; }
   void LineTo(PicturePoint to) override {
     const PixelPoint a = at_.Pixel();
     const PixelPoint b = to.Pixel();
     lines.push_back({a.x, a.y, b.x, b.y});
+    lineStyles.push_back(style_);
     pictureLines.push_back({at_, to});
     at_ = to;
   }
@@ -41,9 +43,13 @@ class RecordingCanvas : public DrawingContext {
 
   std::vector<RecordedLine> lines;
   std::vector<RecordedPictureLine> pictureLines;
+  std::vector<LineStyle> lineStyles;  // of each of `lines`
+  // The style the canvas is left in.
+  [[nodiscard]] LineStyle Style() const { return style_; }
 
  private:
   PicturePoint at_;
+  LineStyle style_ = LineStyle::kSolid;
 };
 
 }  // namespace tremolas::testing

@@ -68,6 +68,37 @@ TEST_F(ScreenSegmentTest, HalvingKeepsTheVisibleStretchUpToTheEdge) {
   EXPECT_GE(canvas.lines.back().y2, 97) << "stops within 3 pixels of the edge";
 }
 
+// From (10, 40) above the upper edge at row 100 down to (10, 160) behind it.
+TEST_F(ScreenSegmentTest, DashedDrawsTheHiddenStretchDashedAndTheSeenOneAsOpaque) {
+  drawer.DrawVisibleScreenSegment({10, 40, 60}, {10, 160, 60}, LinesSide::kAbove, SurfaceMode::kOpaque);
+  const std::vector<RecordedLine> opaque = canvas.lines;
+  canvas.lines.clear();
+  canvas.lineStyles.clear();
+  {
+    VisibleSegmentDrawer dashing{formula, view, map, canvas};
+    dashing.DrawVisibleScreenSegment({10, 40, 60}, {10, 160, 60}, LinesSide::kAbove, SurfaceMode::kDashed);
+    // Both ends hidden: dashed whole.
+    dashing.DrawVisibleScreenSegment({30, 150, 60}, {40, 150, 60}, LinesSide::kAbove, SurfaceMode::kDashed);
+  }
+  ASSERT_EQ(canvas.lines.size(), canvas.lineStyles.size());
+  std::vector<RecordedLine> solid;
+  std::vector<RecordedLine> dashed;
+  for (std::size_t i = 0; i < canvas.lines.size(); ++i) {
+    (canvas.lineStyles[i] == LineStyle::kSolid ? solid : dashed).push_back(canvas.lines[i]);
+  }
+  EXPECT_EQ(solid, opaque);
+  ASSERT_FALSE(dashed.empty());
+  EXPECT_EQ(dashed.back(), (RecordedLine{30, 150, 40, 150}));
+  dashed.pop_back();
+  // The hidden stretch, from the edge to the end, in pieces joined end to start.
+  EXPECT_EQ(dashed.front().y1, solid.back().y2);
+  EXPECT_EQ(dashed.back().y2, 160);
+  for (std::size_t i = 0; i + 1 < dashed.size(); ++i) EXPECT_EQ(dashed[i].y2, dashed[i + 1].y1);
+  for (const RecordedLine& line : dashed) EXPECT_GE(std::min(line.y1, line.y2), 97);
+  // The drawer leaves the canvas solid.
+  EXPECT_EQ(canvas.Style(), LineStyle::kSolid);
+}
+
 TEST_F(ScreenSegmentTest, EachSideTestsOnlyItsOwnEdges) {
   // Below the upper edge and above the lower one: hidden on both sides.
   drawer.DrawVisibleScreenSegment({10, 150, 60}, {20, 150, 60}, LinesSide::kAbove, SurfaceMode::kOpaque);
