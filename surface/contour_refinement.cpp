@@ -162,7 +162,8 @@ void ContourRefiner::Refine(const ContourZero& from, const ContourZero& to, cons
 
 void ContourRefiner::RefinePiece(const ContourZero& from, const ContourZero& to, const Vector2& gradient, int depth,
                                  std::vector<ContourZero>& points) const {
-  if (depth < kMaxRefinements && TaxicabDistance(from.screen, to.screen) > kShortestSplitChord) {
+  if (depth < kMaxRefinements && TaxicabDistance(from.screen, to.screen) > kShortestSplitChord &&
+      !view_.FarOffTheClientArea(from.screen, to.screen)) {
     const std::optional<ContourZero> middle = ZeroAcross(from, to, gradient);
     if (middle && ScreenDistanceToChord(middle->screen, from.screen, to.screen) > kChordTolerance) {
       RefinePiece(from, *middle, gradient, depth + 1, points);
@@ -176,7 +177,8 @@ void ContourRefiner::RefinePiece(const ContourZero& from, const ContourZero& to,
 namespace {
 void RefineSurfacePieceFrom(Formula& formula, const ViewSetup& view, const SurfacePieceEnd& a, const SurfacePieceEnd& b,
                             Real middleHeight, int depth, std::vector<RealScreenPoint>& points) {
-  if (depth < kMaxRefinements && TaxicabDistance(a.screen, b.screen) > kShortestSplitChord) {
+  if (depth < kMaxRefinements && TaxicabDistance(a.screen, b.screen) > kShortestSplitChord &&
+      !view.FarOffTheClientArea(a.screen, b.screen)) {
     const Vector2 at = (a.at + b.at) / 2;
     const std::optional<RealScreenPoint> screen = view.ProjectRealPoint({at.x, at.y, middleHeight});
     if (screen && ScreenDistanceToChord(*screen, a.screen, b.screen) > kChordTolerance) {

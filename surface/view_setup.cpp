@@ -104,6 +104,8 @@ ViewSetup ComputeViewSetup(Formula& formula, const DomainSample& sample, const P
                            const ClientMetrics& metrics, const Magnification& magnification) {
   ViewSetup view;
   view.proportionOk = false;
+  view.lastColumn = metrics.clientW;
+  view.lastRow = metrics.clientH - 1;
   const RawFigure figure = PlaceRawFigure(formula, sample, viewpoint, view);
   if (!figure.placed) return view;
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -49,6 +50,9 @@ struct ViewSetup {
   // Why a figure that fits is refused: a point of it lies on or behind the
   // viewer's plane (a figure too tall is refused as such).
   bool behindViewer = false;
+  // The client area the picture is shown in: columns 0..lastColumn, rows 0..lastRow.
+  Real lastColumn = 0;
+  Real lastRow = 0;
 
   RawProjection ProjectRaw(const Point3& p) const;
   // The screen point and depth of p before rounding, however far off the
@@ -59,7 +63,19 @@ struct ViewSetup {
   std::optional<RealScreenPoint> ProjectRealPoint(const Point3& p) const;
   // The same point rounded to its pixel and whole depth.
   std::optional<ScreenPoint> ProjectPoint(const Point3& p) const;
+
+  // Whether the chord from a to b lies beyond one side of the client area by
+  // more than its own length, so that the piece of curve it stands for, which
+  // strays from it by less, cannot be seen: a magnified picture need not
+  // follow such a piece closely.
+  [[nodiscard]] bool FarOffTheClientArea(const RealScreenPoint& a, const RealScreenPoint& b) const;
 };
+
+inline bool ViewSetup::FarOffTheClientArea(const RealScreenPoint& a, const RealScreenPoint& b) const {
+  const Real length = std::fabs(b.x - a.x) + std::fabs(b.y - a.y);
+  return std::max(a.x, b.x) < -length || std::min(a.x, b.x) > lastColumn + length || std::max(a.y, b.y) < -length ||
+         std::min(a.y, b.y) > lastRow + length;
+}
 
 // Inline: every point of every curve drawn is projected.
 inline RawProjection ViewSetup::ProjectRaw(const Point3& p) const {

@@ -223,7 +223,10 @@ constexpr Real kTrueChordLength = 0.05L;  // pixels
 
 class GroundTruth {
  public:
-  GroundTruth(const KnownSurface& s, const SurfacePicture& p) : s_(s), p_(p) {}
+  // With a window, only what is drawn within it: a magnified picture's
+  // outline runs far beyond it.
+  GroundTruth(const KnownSurface& s, const SurfacePicture& p, const ClientMetrics* window = nullptr)
+      : s_(s), p_(p), window_(window) {}
 
   TrueOutline Outline() {
     TrueOutline truth;
@@ -245,6 +248,9 @@ class GroundTruth {
   }
   Point3 Lift(const Vector2& q) const { return {q.x, q.y, s_.f(q.x, q.y)}; }
   Flat Project(const Vector2& q) const { return OnScreen(*p_.view.ProjectRealPoint(Lift(q))); }
+  bool InWindow(const Flat& f) const {
+    return window_ == nullptr || (f.x >= -1 && f.x <= window_->clientW + 1 && f.y >= -1 && f.y <= window_->clientH + 1);
+  }
 
   // Whether the segment from the viewer to the surface point over q meets
   // the surface before it: the height above the surface along the ray
@@ -289,7 +295,7 @@ class GroundTruth {
     bool closed = contour;
     std::size_t since = truth.chords.size();
     const auto addPoint = [&](const Vector2& q) {
-      if (!Inside(q) || !p_.view.ProjectRealPoint(Lift(q))) {
+      if (!Inside(q) || !p_.view.ProjectRealPoint(Lift(q)) || !InWindow(Project(q))) {
         closed = false;
         last.reset();
         return;
@@ -313,6 +319,7 @@ class GroundTruth {
         const Flat pa = Project(a);
         const Flat pb = Project(b);
         steps = std::max(1, static_cast<int>(std::ceil(std::hypot(pb.x - pa.x, pb.y - pa.y) / kTrueChordLength)));
+        if (!InWindow(pa) && !InWindow(pb)) steps = std::min(steps, kEdgeSteps);
       }
       for (int j = i == 1 ? 0 : 1; j <= steps; ++j) addPoint(branch.at(t + (next - t) * j / steps));
       t = next;
@@ -323,6 +330,7 @@ class GroundTruth {
   static constexpr std::size_t kSeenEvery = 8;  // rays are cast every this many chords, about 0.4 pixel
   const KnownSurface& s_;
   const SurfacePicture& p_;
+  const ClientMetrics* window_;
 };
 
 struct Traced {
@@ -331,11 +339,11 @@ struct Traced {
   SurfacePicture picture;
 };
 
-Traced Trace(const KnownSurface& s) {
+Traced Trace(const KnownSurface& s, const Magnification& magnification = {}) {
   Traced t{MakeFormula(s.formula), ClientMetrics::FromClientRect(s.client), {}};
   SurfacePicture& p = t.picture;
   p.sample = SampleDomain(t.formula, s.inputs);
-  p.view = ComputeViewSetup(t.formula, p.sample, ViewpointOf(p.sample, s.inputs), t.metrics);
+  p.view = ComputeViewSetup(t.formula, p.sample, ViewpointOf(p.sample, s.inputs), t.metrics, magnification);
   EXPECT_TRUE(p.view.proportionOk) << s.name;
   OutlineHeights heights;
   ComputeOutline(t.formula, t.metrics, p, testing::TestWorkers(), heights);
@@ -532,6 +540,55 @@ TEST(OutlineExactness, AClosedContourIsOneClosedCurveOfItsTrueLength) {
     std::printf("bump at %d px: closed contour %.3f px long, the true one %.3f px\n", client.right,
                 static_cast<double>(length), static_cast<double>(truth));
     EXPECT_NEAR(length, truth, 1e-3L * truth);
+  }
+}
+
+// Magnified 8 times about a seen point of the contour, the part of the
+// outline the window shows is as exact as the fitted picture's.
+TEST(OutlineExactness, MagnifiedTheOutlineInTheWindowLiesOnTheTrueOneAndCoversIt) {
+  constexpr Real kFactor = 8;
+  for (const KnownSurface& s : kSurfaces) {
+    SCOPED_TRACE(s.name);
+    const Traced fitted = Trace(s);
+    const TrueOutline fittedTruth = GroundTruth(s, fitted.picture).Outline();
+    std::optional<Flat> about;
+    for (std::size_t i = fittedTruth.chords.size() / 3; i < fittedTruth.chords.size() && !about; ++i) {
+      if (fittedTruth.seen[i] && !fittedTruth.chords[i].border) about = fittedTruth.chords[i].At(0.5L);
+    }
+    ASSERT_TRUE(about);
+    const Magnification m = MagnifiedAbout({}, kFactor, about->x, about->y, fitted.metrics).magnification;
+    Traced t = Trace(s, m);
+    const TrueOutline truth = GroundTruth(s, t.picture, &t.metrics).Outline();
+    ASSERT_GT(truth.chords.size(), 0u);
+    const auto inWindow = [&](const Chord& c) {
+      const auto in = [&](const Flat& f) {
+        return f.x >= 0 && f.x <= t.metrics.clientW && f.y >= 0 && f.y < t.metrics.clientH;
+      };
+      return in(c.a) && in(c.b);
+    };
+    // On the truth: the drawn chords wholly in the window, where the truth is
+    // known; covering it: every drawn chord, those that cross the window's edge too.
+    const std::vector<Chord> allDrawn = DrawnChords(t);
+    std::vector<Chord> drawnInWindow;
+    for (const Chord& c : allDrawn) {
+      if (inWindow(c)) drawnInWindow.push_back(c);
+    }
+    TrueOutline truthInWindow;
+    for (std::size_t i = 0; i < truth.chords.size(); ++i) {
+      if (!inWindow(truth.chords[i])) continue;
+      truthInWindow.chords.push_back(truth.chords[i]);
+      truthInWindow.seen.push_back(truth.seen[i]);
+    }
+    ASSERT_GT(drawnInWindow.size(), 10u);
+    const ChordIndex trueIndex(truth.chords);
+    Real worst = 0;
+    const Real onTruth = ShareNear(drawnInWindow, trueIndex, 0.05L, &worst);
+    const Real covered = ShareCovered(truthInWindow, ChordIndex(allDrawn), 0.25L);
+    std::printf("%-28s magnified %d times: on the truth within 0.05 px: %.4f (worst %.3f px); covered: %.4f\n", s.name,
+                static_cast<int>(kFactor), static_cast<double>(onTruth), static_cast<double>(worst),
+                static_cast<double>(covered));
+    EXPECT_GE(onTruth, 0.99L);
+    EXPECT_GE(covered, 0.99L);
   }
 }
 
