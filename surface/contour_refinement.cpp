@@ -9,7 +9,7 @@ namespace tremolas {
 namespace {
 // A search for a zero ends when its next step would move the point's image
 // less than this many pixels.
-constexpr Real kZeroPrecision = 2e-3L;
+constexpr Real kZeroPrecision = 4e-3L;
 // A piece is split at most this many times over, and a chord shorter than
 // this many pixels is not split: a curve cannot stray from it by more than
 // the tolerance unless it turns on itself within a pixel.
@@ -117,7 +117,7 @@ std::optional<ContourZero> ContourRefiner::ZeroOnLine(const Vector2& from, const
     bracket.Take({s, g});
     const Real next = bracket.NextStep();
     // A next step whose image would be too short to matter ends the search here.
-    if (kNewtonSafety * std::fabs(next - s) * PixelsPerUnit(p, heights, dir) < kZeroPrecision) {
+    if (std::fabs(next - s) * PixelsPerUnit(p, heights, dir) < kZeroPrecision) {
       return ContourZero{p, *screen};
     }
     last = ContourZero{p, *screen};
