@@ -33,6 +33,7 @@ constexpr std::string_view kKeptCopyTail = "previo";
 constexpr int kMostTemporaries = 100000;
 
 WriteStepHook stepHook = nullptr;
+bool namedTemporariesOnly = false;
 
 void Step() {
   if (stepHook != nullptr) stepHook();
@@ -176,6 +177,8 @@ fs::path KeptCopyOf(const fs::path& target) {
 
 void SetWriteStepHook(WriteStepHook hook) { stepHook = hook; }
 
+void UseNamedTemporariesOnly(bool only) { namedTemporariesOnly = only; }
+
 namespace {
 
 // The name of the temporary of `target` in the place `index`.
@@ -290,6 +293,7 @@ bool NoUnnamedFiles(int error) { return error == EOPNOTSUPP || error == EISDIR |
 // Writes a new file and puts it in the place of `place`, `old` the status of
 // the file there, if any.
 WriteOutcome Replace(const fs::path& place, const Contents& contents, const struct stat* old) {
+  if (namedTemporariesOnly) return ReplaceThroughNamedTemporary(place, contents, old);
   Step();
   const OpenFile file(::open(FolderOf(place).c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600));
   if (!file) {

@@ -46,5 +46,8 @@ std::filesystem::path KeptCopyOf(const std::filesystem::path& target);
 // write that changes a file or a name. None by default.
 using WriteStepHook = void (*)();
 void SetWriteStepHook(WriteStepHook hook);
+// For tests of the file systems that make no file without a name: with
+// `only`, every write goes through a named temporary.
+void UseNamedTemporariesOnly(bool only);
 
 }  // namespace tremolas

@@ -118,7 +118,24 @@ void ExpectTheNextWriteCleansUp(const Scene& scene) {
   EXPECT_EQ(EntriesIn(scene.folder.path()), scene.entriesWhenDone());
 }
 
-TEST(AtomicFileCrash, AWriteEndedAtAnyOfItsStepsLeavesTheOldFileOrTheNewOne) {
+// How the writes make their temporaries: without a name where the file
+// system allows it, as the program does, or always with one, as on a file
+// system that does not.
+enum class Temporaries : std::uint8_t { kUnnamedWherePossible, kNamedOnly };
+
+class AtomicFileCrash : public ::testing::TestWithParam<Temporaries> {
+ protected:
+  void SetUp() override { UseNamedTemporariesOnly(GetParam() == Temporaries::kNamedOnly); }
+  void TearDown() override { UseNamedTemporariesOnly(false); }
+};
+
+INSTANTIATE_TEST_SUITE_P(Temporaries, AtomicFileCrash,
+                         ::testing::Values(Temporaries::kUnnamedWherePossible, Temporaries::kNamedOnly),
+                         [](const ::testing::TestParamInfo<Temporaries>& info) {
+                           return info.param == Temporaries::kNamedOnly ? "Named" : "Unnamed";
+                         });
+
+TEST_P(AtomicFileCrash, AWriteEndedAtAnyOfItsStepsLeavesTheOldFileOrTheNewOne) {
   const std::string old = std::string(3000, 'o');
   const std::string fresh = std::string(1000, 'n');
   for (const Target kind : {Target::kNew, Target::kOneName, Target::kTwoNames}) {
@@ -138,7 +155,7 @@ TEST(AtomicFileCrash, AWriteEndedAtAnyOfItsStepsLeavesTheOldFileOrTheNewOne) {
   }
 }
 
-TEST(AtomicFileCrash, AnEndingSignalDuringAWriteLeavesNoTemporary) {
+TEST_P(AtomicFileCrash, AnEndingSignalDuringAWriteLeavesNoTemporary) {
   for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
     for (int step = 1;; ++step) {
       SCOPED_TRACE(::testing::Message() << "signal " << signal << ", step " << step);
@@ -152,7 +169,7 @@ TEST(AtomicFileCrash, AnEndingSignalDuringAWriteLeavesNoTemporary) {
   }
 }
 
-TEST(AtomicFileCrash, KillsAtRandomMomentsLeaveTheOldFileOrTheNewOne) {
+TEST_P(AtomicFileCrash, KillsAtRandomMomentsLeaveTheOldFileOrTheNewOne) {
   // Large enough for a write to take a while.
   const std::string old = std::string(2 << 20, 'o');
   const std::string fresh = std::string(3 << 20, 'n');
@@ -179,7 +196,7 @@ TEST(AtomicFileCrash, KillsAtRandomMomentsLeaveTheOldFileOrTheNewOne) {
             << " of them with the old contents in the copy\n";
 }
 
-TEST(AtomicFileCrash, FiftyWritersOfOneNameAtOnceAllSucceedAndTheFileIsAlwaysWhole) {
+TEST_P(AtomicFileCrash, FiftyWritersOfOneNameAtOnceAllSucceedAndTheFileIsAlwaysWhole) {
   for (const Target kind : {Target::kOneName, Target::kTwoNames}) {
     const Scene scene(kind, "old");
     constexpr int kWriters = 50;

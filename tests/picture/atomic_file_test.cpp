@@ -165,13 +165,19 @@ TEST_F(AtomicFile, ATemporaryOfAWriterThatIsGoneIsRemovedAndOneOfARunningWriterK
   const int running = ::open((folder_ / (prefix + "000001")).c_str(), O_RDONLY | O_CLOEXEC);
   ASSERT_GE(running, 0);
   ASSERT_EQ(::flock(running, LOCK_EX), 0);
-  ASSERT_TRUE(WriteFileReplacing(target, kBytes));
+  // Where files are made without a name as where they are not.
+  for (const bool namedOnly : {false, true}) {
+    UseNamedTemporariesOnly(namedOnly);
+    std::ofstream(folder_ / (prefix + "000000")) << "half a picture";
+    ASSERT_TRUE(WriteFileReplacing(target, kBytes));
+    UseNamedTemporariesOnly(false);
+    EXPECT_EQ(Read(target), "foto");
+    EXPECT_FALSE(fs::exists(folder_ / (prefix + "000000")));
+    EXPECT_EQ(Read(folder_ / (prefix + "000001")), "being written");
+    EXPECT_TRUE(fs::exists(folder_ / others));
+    EXPECT_EQ(EntriesInFolder(), 3u);
+  }
   ::close(running);
-  EXPECT_EQ(Read(target), "foto");
-  EXPECT_FALSE(fs::exists(folder_ / (prefix + "000000")));
-  EXPECT_EQ(Read(folder_ / (prefix + "000001")), "being written");
-  EXPECT_TRUE(fs::exists(folder_ / others));
-  EXPECT_EQ(EntriesInFolder(), 3u);
 }
 
 TEST_F(AtomicFile, AFailedWriteSaysWhyAndLeavesWhatWasThere) {
