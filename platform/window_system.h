@@ -55,6 +55,9 @@ class WindowSystem : public CursorDisplay,
 
   // Shows a dialog and runs `logic` until it ends the dialog; its result.
   virtual DialogOutcome RunDialog(DialogKind kind, DialogLogic& logic) = 0;
+  // A window of help: its title and a plain text of paragraphs, which the
+  // user reads at leisure and closes.
+  virtual void ShowHelp(std::string_view title, std::string_view text) = 0;
   // A notice that stays open while the program works, and its removal.
   virtual void ShowNotice(NoticeKind kind) = 0;
   virtual void HideNotice() = 0;

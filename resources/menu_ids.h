@@ -23,6 +23,7 @@ constexpr std::int16_t kScaffold = 19;  // "Poner andamio"
 constexpr std::int16_t kLinesAbove = 20;
 constexpr std::int16_t kLinesBelow = 21;
 constexpr std::int16_t kLinesBothSides = 28;  // "Las dos caras"
+constexpr std::int16_t kHelp = 29;            // "Ayuda", the help window
 constexpr std::int16_t kAsymptoticLines = 22;
 constexpr std::int16_t kCurvatureLines = 23;
 constexpr std::int16_t kGeodesic = 24;

@@ -28,10 +28,11 @@ constexpr MenuEntry Popup(std::string_view label, std::span<const MenuEntry> ent
 
 constexpr std::array kGeneral{
     ItemWithShortcut("Nuevos datos", menu_id::kNewData, "Ctrl+N"),
-    ItemWithShortcut("Sobre tremolas...", menu_id::kAbout, "F1"),
+    Item("Sobre tremolas...", menu_id::kAbout),
+    ItemWithShortcut("Ayuda", menu_id::kHelp, "F1"),
     ItemWithShortcut("Guardar foto...", menu_id::kSavePhoto, "Ctrl+S", ItemMark::kGreyed),
-    ItemWithShortcut("Imprimir Tremola", menu_id::kPrint, "Ctrl+P"),
-    Item("Imprimir en...", menu_id::kPrintOn),
+    ItemWithShortcut("Imprimir Tremola", menu_id::kPrint, "Ctrl+Shift+P"),
+    ItemWithShortcut("Imprimir en...", menu_id::kPrintOn, "Ctrl+P"),
     Item("Restaurar", menu_id::kRestore),
     ItemWithShortcut("Deshacer", menu_id::kUndo, "Ctrl+Z", ItemMark::kGreyed),
     ItemWithShortcut("Salir", menu_id::kExit, "Ctrl+Q"),

@@ -10,6 +10,7 @@
 #include "shell/about_dialog.h"
 #include "shell/data_entry_dialog.h"
 #include "shell/file_name_dialog.h"
+#include "shell/help_text.h"
 #include "shell/memory_guarded_dialog.h"
 #include "shell/message_catalogue.h"
 #include "shell/notices.h"
@@ -115,6 +116,8 @@ void MainWindow::OnCommand(std::int16_t id) {
   if (id == kAbout) {
     AboutDialog about;
     RunMemoryGuardedDialog(window_, DialogKind::kAbout, about);
+  } else if (id == kHelp) {
+    window_.ShowHelp(kHelpTitle, HelpText());
   } else if (id == kSavePhoto) {
     if (FileSave(window_, state.photoFileName)) SavePicture(program_, window_);
   } else if (id == kPrint) {

@@ -129,6 +129,11 @@ class HeadlessBackend final : public WindowSystem {
   }
   void Beep(Sound) override { ++beeps_; }
   void ShowMessageBox(std::string_view title, std::string_view text, MessageIcon icon) override;
+  void ShowHelp(std::string_view title, std::string_view text) override {
+    helpShown_.push_back({std::string(title), std::string(text), MessageIcon::Information});
+  }
+  // Every help window shown, in order.
+  const std::vector<ShownMessage>& helpShown() const { return helpShown_; }
   [[nodiscard]] bool AskYesNo(std::string_view title, std::string_view text, MessageIcon icon) override;
   // MenuDisplay.
   void EnableMenuItem(std::int16_t id, bool enabled) override;
@@ -187,6 +192,7 @@ class HeadlessBackend final : public WindowSystem {
   PixelCanvas screen_;
   CursorRole cursor_ = CursorRole::Default;
   std::vector<CursorRole> cursorsShown_;
+  std::vector<ShownMessage> helpShown_;
   std::vector<ShownMessage> messages_;
   std::function<void(const ShownMessage&)> listener_;
   int beeps_ = 0;

@@ -2,11 +2,16 @@
 
 #include <QApplication>
 #include <QCursor>
+#include <QDialog>
+#include <QDialogButtonBox>
 #include <QElapsedTimer>
+#include <QFontMetrics>
 #include <QMessageBox>
 #include <QPixmap>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QVBoxLayout>
 #include <QWindow>
 #include <cstdio>
 #include <cstdlib>
@@ -152,6 +157,25 @@ void QtBackend::ShowMessageBox(std::string_view title, std::string_view text, Me
   QMessageBox box(BoxIcon(icon), ToQString(title), ToQString(text), QMessageBox::NoButton, impl_->window.get());
   box.addButton("Aceptar", QMessageBox::AcceptRole);
   box.exec();
+  impl_->TakeBackFocus();
+}
+
+void QtBackend::ShowHelp(std::string_view title, std::string_view text) {
+  impl_->ShowDrawing();
+  QDialog help(impl_->window.get());
+  help.setWindowTitle(ToQString(title));
+  auto* layout = new QVBoxLayout(&help);
+  auto* page = new QPlainTextEdit(ToQString(text), &help);
+  page->setReadOnly(true);
+  page->setAccessibleName(ToQString(title));
+  layout->addWidget(page);
+  auto* buttons = new QDialogButtonBox(&help);
+  QObject::connect(buttons->addButton("Cerrar", QDialogButtonBox::RejectRole), &QPushButton::clicked, &help,
+                   &QDialog::reject);
+  layout->addWidget(buttons);
+  const QFontMetrics metrics(page->font());
+  help.resize(metrics.horizontalAdvance(QString(80, QChar('n'))), metrics.lineSpacing() * 32);
+  help.exec();
   impl_->TakeBackFocus();
 }
 

@@ -81,8 +81,8 @@ TEST(QtBackend, TheMenusOpenFromTheKeyboardAndTheShortcutsPostTheirCommands) {
   QApplication::setActiveWindow(window);
   while (backend.PeekMessage()) {
   }
-  const std::vector<std::pair<std::int16_t, const char*>> shortcuts{
-      {14, "Ctrl+N"}, {12, "Ctrl+S"}, {15, "Ctrl+P"}, {16, "Ctrl+Q"}, {11, "F1"}};
+  const std::vector<std::pair<std::int16_t, const char*>> shortcuts{{14, "Ctrl+N"},       {12, "Ctrl+S"}, {9, "Ctrl+P"},
+                                                                    {15, "Ctrl+Shift+P"}, {16, "Ctrl+Q"}, {29, "F1"}};
   backend.EnableMenuItem(12, true);
   for (const auto& [id, keys] : shortcuts) {
     SCOPED_TRACE(keys);

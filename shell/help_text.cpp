@@ -1,0 +1,116 @@
+#include "shell/help_text.h"
+
+#include <algorithm>
+#include <array>
+#include <span>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "formula/function_names.h"
+#include "resources/menu_ids.h"
+#include "resources/menu_resource.h"
+#include "shell/option_items.h"
+#include "shell/tool_mode.h"
+
+namespace tremolas {
+namespace {
+
+constexpr std::string_view kIntroduction =
+    "Tremolas dibuja la superficie z = f(x,y) sobre un rectángulo, vista en perspectiva desde un punto, "
+    "con su contorno aparente y su borde y sin las partes ocultas. «Nuevos datos» pide la función, el "
+    "rectángulo (centro y lados) y el punto de vista, automático o fijado a mano. En los campos de "
+    "números vale la coma decimal (2,5) y el exponente (1e-9).\n";
+
+constexpr std::array kTools{
+    std::pair{ToolMode::kAsymptoticLines,
+              "las dos líneas asintóticas por el punto pulsado, donde la curvatura de Gauss es negativa"},
+    std::pair{ToolMode::kCurvatureLines, "las dos líneas de curvatura por el punto pulsado"},
+    std::pair{ToolMode::kGeodesic,
+              "la geodésica que sale del punto pulsado en la dirección en que se arrastra el ratón"},
+    std::pair{ToolMode::kCoordinateLines, "las líneas x = constante e y = constante por el punto pulsado"},
+    std::pair{ToolMode::kCurvatureReadout,
+              "mientras se mantiene pulsado el botón, las curvaturas de Gauss, media y principales y las "
+              "coordenadas del punto bajo el puntero"},
+};
+
+constexpr std::string_view kToolOptions =
+    "«Profundidad» elige la hoja que se pica bajo el puntero (1 la más cercana). En «Líneas», «Encima» "
+    "traza las líneas en la cara de arriba de la superficie, «Debajo» en la de abajo y «Las dos caras» "
+    "donde se vea la superficie, sea cual sea la cara que mira al observador. «Malla» pinta las líneas "
+    "coordenadas de toda la superficie; «Deshacer» quita lo último trazado y «Restaurar» todo.\n";
+
+// The keys and buttons the drawing itself takes.
+constexpr std::array<std::pair<std::string_view, std::string_view>, 11> kViewKeys{{
+    {"Flechas", "giran la vista 5 grados alrededor del centro o hacia arriba y abajo"},
+    {"+ y -", "aumentan y reducen el dibujo alrededor de su centro"},
+    {"Inicio", "vuelve a la vista tecleada o elegida, sin aumento ni desplazamiento"},
+    {"T", "mira desde encima del centro"},
+    {"Esc", "abandona un cálculo largo"},
+    {"F10, Alt y la letra subrayada", "abren los menús"},
+    {"Botón izquierdo", "la herramienta elegida en «Opciones»"},
+    {"Arrastrar con el botón derecho", "gira la vista"},
+    {"Arrastrar con el botón central, o Mayús y el botón derecho", "desplaza el dibujo"},
+    {"Rueda", "aumenta o reduce el dibujo alrededor del puntero"},
+    {"Ctrl y la rueda", "acerca o aleja el punto de vista (la fuerza de la perspectiva)"},
+}};
+
+constexpr std::string_view kFormulaLanguage =
+    "La función se escribe con x, y, números con punto decimal (2.5), pi, los operadores + - * / y ^ "
+    "(potencia), y paréntesis ( ), [ ] o { }. Dos factores seguidos se multiplican: 2x, 3 pi, x(y+1). "
+    "Un error en la fórmula deja el cursor donde se encontró.\n";
+
+std::string Lower(std::string_view name) {
+  std::string lower(name);
+  for (char& c : lower) {
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  }
+  return lower;
+}
+
+// Every item of the menu that has a key, with it.
+void AddMenuKeys(std::string& text, std::span<const MenuEntry> entries) {
+  for (const MenuEntry& entry : entries) {
+    if (entry.IsPopup()) {
+      AddMenuKeys(text, entry.entries);
+    } else if (!entry.shortcut.empty()) {
+      text += "  " + std::string(entry.shortcut) + ": «" + MenuItemText(entry.id) + "»\n";
+    }
+  }
+}
+
+// The functions, each with all the names it may be typed with, in the order
+// of the table.
+void AddFunctions(std::string& text) {
+  std::vector<Operation> listed;
+  for (const FunctionEntry& entry : FunctionNameTable()) {
+    if (std::ranges::find(listed, entry.operation) != listed.end()) continue;
+    listed.push_back(entry.operation);
+    std::string names;
+    for (const FunctionEntry& other : FunctionNameTable()) {
+      if (other.operation != entry.operation) continue;
+      if (!names.empty()) names += ", ";
+      names += Lower(other.name);
+    }
+    text += "  " + names + "\n";
+  }
+}
+
+}  // namespace
+
+std::string HelpText() {
+  std::string text(kIntroduction);
+  text += "\nHERRAMIENTAS (menú «Opciones»)\n";
+  for (const auto& [tool, what] : kTools) text += "  " + MenuItemText(OptionItem(tool)) + ": " + what + ".\n";
+  text += kToolOptions;
+  text += "\nTECLAS Y RATÓN\n";
+  AddMenuKeys(text, MainMenu());
+  for (const auto& [keys, what] : kViewKeys) text += "  " + std::string(keys) + ": " + std::string(what) + ".\n";
+  text += "\nFÓRMULAS\n";
+  text += kFormulaLanguage;
+  text += "Funciones, con su argumento entre paréntesis (los nombres de una misma línea son la misma función):\n";
+  AddFunctions(text);
+  return text;
+}
+
+}  // namespace tremolas
