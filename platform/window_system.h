@@ -55,6 +55,9 @@ class WindowSystem : public CursorDisplay,
 
   // Shows a dialog and runs `logic` until it ends the dialog; its result.
   virtual DialogOutcome RunDialog(DialogKind kind, DialogLogic& logic) = 0;
+  // What the picture in the main window shows, for those who cannot see it
+  // (a screen reader reads it as the picture's description).
+  virtual void DescribePicture(std::string_view description) = 0;
   // A window of help: its title and a plain text of paragraphs, which the
   // user reads at leisure and closes.
   virtual void ShowHelp(std::string_view title, std::string_view text) = 0;

@@ -119,7 +119,9 @@ void MainWindow::OnCommand(std::int16_t id) {
   } else if (id == kHelp) {
     window_.ShowHelp(kHelpTitle, HelpText());
   } else if (id == kSavePhoto) {
-    if (FileSave(window_, state.photoFileName)) SavePicture(program_, window_);
+    if (FileSave(window_, state.photoFileName) && SavePicture(program_, window_)) {
+      window_.ShowStatusNotice(kSavedNotice + state.photoFileName, kStatusNoticeTime);
+    }
   } else if (id == kPrint) {
     PrintPicture(program_, window_, window_, window_, PrinterQuestion::kAsk);
   } else if (id == kPrintOn) {

@@ -36,6 +36,8 @@ constexpr const char* kMostlyHiddenOthers = "»; se ve con ";
 constexpr const char* kMostlyHiddenOr = " o con ";
 // Hidden on both faces: what shows it.
 constexpr const char* kHiddenBehindNotice = "Más de la mitad de la línea queda oculta tras la superficie; se ve con ";
+// A saved picture: the start of the notice that names its file.
+constexpr const char* kSavedNotice = "Foto guardada en ";
 // A turn, magnification or pan of the view stopped at its limit.
 constexpr const char* kViewLimitNotice = "La vista no puede ir más allá: se ha detenido en su límite";
 // A plain click with the geodesic tool.

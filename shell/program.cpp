@@ -1,9 +1,11 @@
 #include "shell/program.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <numbers>
 #include <optional>
+#include <string>
 #include <utility>
 #include <variant>
 
@@ -165,11 +167,22 @@ bool Program::DrawSurfaceInto(Picture& base, SurfaceMode mode, ComputationWatch*
   canvas_.BeginRecording(drawn);
   VisibleSegmentDrawer drawer(state_.formula, surface_.view, surface_.map, canvas_);
   const bool whole = DrawSurface(surface_.contour, drawer, mode, watch);
-  if (whole) canvas_.DrawCaption(Caption());
+  const CaptionInputs caption = Caption();
+  if (whole) canvas_.DrawCaption(caption);
   canvas_.EndRecording();
   canvas_.ResumeScreen();
-  if (whole) base = std::move(drawn);
-  return whole;
+  if (!whole) return false;
+  base = std::move(drawn);
+  if (window_ != nullptr) {
+    std::string description;
+    for (const std::string& line : CaptionLines(caption)) {
+      if (line.empty()) continue;
+      if (!description.empty()) description += '\n';
+      description += line;
+    }
+    window_->DescribePicture(description);
+  }
+  return true;
 }
 
 void Program::DiscardOverlayPictures() {

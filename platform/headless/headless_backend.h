@@ -129,6 +129,9 @@ class HeadlessBackend final : public WindowSystem {
   }
   void Beep(Sound) override { ++beeps_; }
   void ShowMessageBox(std::string_view title, std::string_view text, MessageIcon icon) override;
+  void DescribePicture(std::string_view description) override { pictureDescription_ = description; }
+  // The picture's description as last given.
+  const std::string& pictureDescription() const { return pictureDescription_; }
   void ShowHelp(std::string_view title, std::string_view text) override {
     helpShown_.push_back({std::string(title), std::string(text), MessageIcon::Information});
   }
@@ -192,6 +195,7 @@ class HeadlessBackend final : public WindowSystem {
   PixelCanvas screen_;
   CursorRole cursor_ = CursorRole::Default;
   std::vector<CursorRole> cursorsShown_;
+  std::string pictureDescription_;
   std::vector<ShownMessage> helpShown_;
   std::vector<ShownMessage> messages_;
   std::function<void(const ShownMessage&)> listener_;

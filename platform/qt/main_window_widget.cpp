@@ -36,7 +36,9 @@ MainWindowWidget::MainWindowWidget(const PixelCanvas& screen, CanvasWidget::Post
       depth_(StatusField("tremolas-status-depth", this)) {
   setObjectName("tremolas-main-window");
   setWindowTitle("Tremolas");
-  setWindowIcon(QIcon(QPixmap(icono)));
+  // The icon the program installs, found in the icon theme; the same drawing
+  // compiled in for a program run where it was built.
+  setWindowIcon(QIcon::fromTheme(QStringLiteral("tremolas"), QIcon(QPixmap(icono))));
   setCentralWidget(canvas_);
   for (const MenuEntry& popup : MainMenu()) {
     QMenu* menu = menuBar()->addMenu(ToQString(popup.label));

@@ -83,6 +83,8 @@ QCursor CursorFrom(const char* const* image) { return QCursor(QPixmap(image), 0,
 struct QtBackend::Impl {
   Impl(int& argc, char** argv) : application(ReportingFailedConnection(argc), argv) {
     EndConnectionReport();
+    // The desktop entry, whose icon the window system shows for the window.
+    QGuiApplication::setDesktopFileName(QStringLiteral("tremolas"));
     InstallQtTranslations(application);
     clock.start();
   }
@@ -160,6 +162,10 @@ void QtBackend::ShowMessageBox(std::string_view title, std::string_view text, Me
   impl_->TakeBackFocus();
 }
 
+void QtBackend::DescribePicture(std::string_view description) {
+  if (impl_->window) impl_->window->Canvas().setAccessibleDescription(ToQString(description));
+}
+
 void QtBackend::ShowHelp(std::string_view title, std::string_view text) {
   impl_->ShowDrawing();
   QDialog help(impl_->window.get());
@@ -209,6 +215,7 @@ std::optional<std::string> QtBackend::CreateMainWindow() {
   const QRect available = screen->availableGeometry();
   MainWindowWidget& window = *impl_->window;
   window.Canvas().SetView(impl_->view);
+  window.Canvas().setAccessibleName(QStringLiteral("Dibujo de la superficie"));
   window.setGeometry(available);
   window.show();
   QCoreApplication::processEvents();

@@ -28,6 +28,7 @@ class QtBackend final : public WindowSystem {
   void Beep(Sound sound) override;
   void ShowMessageBox(std::string_view title, std::string_view text, MessageIcon icon) override;
   void ShowHelp(std::string_view title, std::string_view text) override;
+  void DescribePicture(std::string_view description) override;
   [[nodiscard]] bool AskYesNo(std::string_view title, std::string_view text, MessageIcon icon) override;
   void EnableMenuItem(std::int16_t id, bool enabled) override;
   void CheckMenuItem(std::int16_t id, bool checked) override;

@@ -93,8 +93,11 @@ void TemplateDialog::AddControl(const ControlResource& control) {
       break;
     }
     case ControlKind::kRadioButton: {
+      // Exclusive, as a screen reader announces radio buttons (Qt reports a
+      // checkable button that is not exclusive as a check box); the logic
+      // still sets which one is checked.
       auto* radio = new QRadioButton(text, this);
-      radio->setAutoExclusive(false);
+      radio->setAutoExclusive(true);
       connect(radio, &QRadioButton::clicked, this, [this, id = control.id] { Press(id); });
       widget = radio;
       break;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractItemView>
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QFrame>
@@ -224,6 +225,12 @@ TEST(QtBackend, DataEntryDialogHasItsControlsAndReturnPressesDibujar) {
     for (const char* field : {"20", "21", "22"}) EXPECT_FALSE(dialog->findChild<QLineEdit*>(field)->isEnabled());
     EXPECT_EQ(dialog->findChild<QRadioButton*>("112")->text().toStdString(), "Automático");
     EXPECT_EQ(dialog->findChild<QRadioButton*>("113")->text().toStdString(), "Lo fijo yo");
+    // A screen reader hears radio buttons, not check boxes.
+    for (const char* radio : {"112", "113"}) {
+      QAccessibleInterface* read = QAccessible::queryAccessibleInterface(dialog->findChild<QRadioButton*>(radio));
+      ASSERT_NE(read, nullptr);
+      EXPECT_EQ(read->role(), QAccessible::RadioButton) << radio;
+    }
     EXPECT_EQ(dialog->findChild<QPushButton*>("2")->text().toStdString(), "Cancelar");
     EXPECT_EQ(dialog->findChild<QLineEdit*>("16")->text().toStdString(), "3");
     QLineEdit* formula = dialog->findChild<QLineEdit*>("102");

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <map>
 
 #include "picture/png_writer.h"
@@ -503,6 +504,39 @@ TEST_F(MainWindowTest, RefusedNewDataKeepThePictureAndOpenTheDialogAgain) {
       }
     }
   }
+}
+
+// The picture's description, for a screen reader, is its caption, and it
+// follows the picture shown: a refused computation leaves it.
+TEST_F(MainWindowTest, ThePictureIsDescribedByItsCaption) {
+  const std::array<std::string, 3> lines{testing::CaptionLine(pictures().opaqueBase, "Gr"),
+                                         testing::CaptionLine(pictures().opaqueBase, "en el"),
+                                         testing::CaptionLine(pictures().opaqueBase, "vista")};
+  EXPECT_EQ(backend_.pictureDescription(), lines[0] + "\n" + lines[1] + "\n" + lines[2]);
+  backend_.AnswerDialog({Action::Type(102, "x^2-y^2"), Action::Press(1)});
+  Command(menu_id::kNewData);
+  EXPECT_NE(backend_.pictureDescription().find("x^2-y^2"), std::string::npos);
+  const std::string described = backend_.pictureDescription();
+  backend_.AnswerDialog({Action::Type(18, "20"), Action::Type(19, "20"), Action::Press(1)});
+  Command(menu_id::kNewData);
+  EXPECT_EQ(backend_.pictureDescription(), described);
+}
+
+// The status line names the file a save wrote, and only a file written.
+TEST_F(MainWindowTest, ASavedFileIsConfirmedInTheStatusLineWithItsName) {
+  const std::filesystem::path folder = std::filesystem::temp_directory_path() / "tremolas-saved-notice";
+  std::filesystem::create_directories(folder);
+  const std::string path = (folder / "foto.svg").string();
+  backend_.AnswerDialog({Action::Type(100, path), Action::Press(1)});
+  Command(menu_id::kSavePhoto);
+  ASSERT_TRUE(std::filesystem::exists(path));
+  ASSERT_FALSE(backend_.statusNotices().empty());
+  EXPECT_EQ(backend_.statusNotices().back().text, "Foto guardada en " + path);
+  const std::size_t notices = backend_.statusNotices().size();
+  backend_.AnswerDialog({Action::Type(100, (folder / "no-existe" / "foto.svg").string()), Action::Press(1)});
+  Command(menu_id::kSavePhoto);
+  EXPECT_EQ(backend_.statusNotices().size(), notices) << "nothing written, nothing confirmed";
+  std::filesystem::remove_all(folder);
 }
 
 }  // namespace
