@@ -83,7 +83,7 @@ TEST(QtBackend, TheMenusOpenFromTheKeyboardAndTheShortcutsPostTheirCommands) {
   while (backend.PeekMessage()) {
   }
   const std::vector<std::pair<std::int16_t, const char*>> shortcuts{{14, "Ctrl+N"},       {12, "Ctrl+S"}, {9, "Ctrl+P"},
-                                                                    {15, "Ctrl+Shift+P"}, {16, "Ctrl+Q"}, {29, "F1"}};
+                                                                    {15, "Ctrl+Shift+P"}, {16, "Ctrl+Q"}, {30, "F1"}};
   backend.EnableMenuItem(12, true);
   for (const auto& [id, keys] : shortcuts) {
     SCOPED_TRACE(keys);
