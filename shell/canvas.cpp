@@ -90,6 +90,11 @@ void Canvas::EndRecording() {
   recordTarget_ = nullptr;
 }
 
+void Canvas::AbandonRecording() noexcept {
+  recording_.reset();
+  recordTarget_ = nullptr;
+}
+
 void Canvas::SetPenColor(Colour colour) {
   EndRecording();
   screen_.ResetAttributes();

@@ -68,6 +68,9 @@ class Canvas final : public DrawingContext {
   void BeginRecording(Picture& slot);
   // Closes the recording into its slot; nothing when none is open.
   void EndRecording();
+  // Drops the open recording, its slot left as it was: for a drawing that
+  // failed, whose slot may be gone. Allocates nothing.
+  void AbandonRecording() noexcept;
 
   // Ends the recording, renews the screen's attributes (so its mode is back
   // to CopyPen), continues the current picture in the other slot and selects

@@ -162,14 +162,22 @@ void Program::DropComputation() {
 // Into the recording only: the base picture reaches the screen once, when
 // it is replayed.
 bool Program::DrawSurfaceInto(Picture& base, SurfaceMode mode, ComputationWatch* watch) {
+  const CaptionInputs caption = Caption();
   Picture drawn;
   canvas_.SuspendScreen();
   canvas_.BeginRecording(drawn);
-  VisibleSegmentDrawer drawer(state_.formula, surface_.view, surface_.map, canvas_);
-  const bool whole = DrawSurface(surface_.contour, drawer, mode, watch);
-  const CaptionInputs caption = Caption();
-  if (whole) canvas_.DrawCaption(caption);
-  canvas_.EndRecording();
+  bool whole = false;
+  try {
+    VisibleSegmentDrawer drawer(state_.formula, surface_.view, surface_.map, canvas_);
+    whole = DrawSurface(surface_.contour, drawer, mode, watch);
+    if (whole) canvas_.DrawCaption(caption);
+    canvas_.EndRecording();
+  } catch (...) {
+    // Memory ran out: the recording must not outlive `drawn`, its slot.
+    canvas_.AbandonRecording();
+    canvas_.ResumeScreen();
+    throw;
+  }
   canvas_.ResumeScreen();
   if (!whole) return false;
   base = std::move(drawn);
