@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include "shell/message_catalogue.h"
 
@@ -16,11 +17,11 @@ constexpr std::chrono::milliseconds kQuiet{100};
 
 }  // namespace
 
-ComputationProgress::ComputationProgress(WindowSystem& window)
-    : window_(window), lastLook_(std::chrono::steady_clock::now()) {}
+ComputationProgress::ComputationProgress(WindowSystem& window, Clock clock)
+    : window_(window), clock_(std::move(clock)), lastLook_(clock_()) {}
 
 bool ComputationProgress::KeepGoing(Real done) {
-  const auto now = std::chrono::steady_clock::now();
+  const auto now = clock_();
   if (now - lastLook_ < kQuiet) return true;
   lastLook_ = now;
   if (window_.TakeWaitingMessage(MessageKind::kCancel)) return false;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <functional>
 
 #include "platform/window_system.h"
 #include "surface/computation_watch.h"
@@ -14,7 +15,12 @@ namespace tremolas {
 // that how often it is asked changes nothing a test sees.
 class ComputationProgress final : public ComputationWatch {
  public:
-  explicit ComputationProgress(WindowSystem& window);
+  // What the watch reads the time from: the machine's steady clock, or one a
+  // test moves on.
+  using Clock = std::function<std::chrono::steady_clock::time_point()>;
+  static std::chrono::steady_clock::time_point MachineTime() { return std::chrono::steady_clock::now(); }
+
+  explicit ComputationProgress(WindowSystem& window, Clock clock = MachineTime);
 
   bool KeepGoing(Real done) override;
   // Whether the wait cursor and the progress were shown.
@@ -22,6 +28,7 @@ class ComputationProgress final : public ComputationWatch {
 
  private:
   WindowSystem& window_;
+  Clock clock_;
   std::chrono::steady_clock::time_point lastLook_;
   bool shown_ = false;
 };

@@ -133,7 +133,7 @@ ErrorCode Program::RunPipeline() {
 
 std::optional<ComputationProgress> Program::Progress() {
   std::optional<ComputationProgress> progress;
-  if (window_ != nullptr) progress.emplace(*window_);
+  if (window_ != nullptr) progress.emplace(*window_, progressClock_);
   return progress;
 }
 

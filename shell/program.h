@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <thread>
+#include <utility>
 
 #include "picture/pixel_canvas.h"
 #include "platform/cursor_display.h"
@@ -128,6 +129,9 @@ class Program {
   [[nodiscard]] bool ScaffoldKept() const;
   // Forgets every mark, as for another surface.
   void DropMarks();
+  // The clock the watch over a long computation reads: the machine's unless
+  // a test sets its own.
+  void SetProgressClock(ComputationProgress::Clock clock) { progressClock_ = std::move(clock); }
 
  private:
   SurfaceInputs Inputs() const;
@@ -187,6 +191,7 @@ class Program {
   std::optional<TurnEnd> lastTurn_;
   HomeView home_;
   WorkerPool workers_;
+  ComputationProgress::Clock progressClock_ = ComputationProgress::MachineTime;
   KeptHeights keptHeights_;
   SurfacePicture surface_;
   SurfacePicture pending_;  // the computation in hand, until it is complete

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <string>
 
@@ -16,18 +17,26 @@
 namespace tremolas {
 namespace {
 
-// A surface whose computation on one thread at this size takes several
-// times the moment after which a computation shows its progress and looks
-// for Escape.
-constexpr const char* kLong = "sin(400*x)*sin(400*y)";
-constexpr ClientSize kSize{1920, 1080};
+// A surface whose computation asks its watch many times.
+constexpr const char* kSurface = "sin(3*x)*cos(2*y)";
+constexpr ClientSize kSize{640, 452};
+
+// A clock that moves on 60 ms each time it is read: every second look sees
+// the moment pass after which a computation shows its progress and looks
+// for Escape, however fast the machine computes.
+std::chrono::steady_clock::time_point SteppingClock() {
+  static std::chrono::steady_clock::time_point now;
+  now += std::chrono::milliseconds(60);
+  return now;
+}
 
 struct Session {
   explicit Session(unsigned workers) : backend(kSize), program(backend, workers), window(program, backend) {
+    program.SetProgressClock(SteppingClock);
     (void)backend.CreateMainWindow();
     while (backend.PeekMessage()) {
     }
-    EXPECT_EQ(ReadFormula(program.state(), kLong), 0);
+    EXPECT_EQ(ReadFormula(program.state(), kSurface), 0);
     EXPECT_EQ(ReadDomainEntries(program.state(), {"0", "0", "1.5", "1.5", "", "", ""}), 0);
     program.ComputeClientMetrics({0, 0, kSize.width, kSize.height});
     EXPECT_EQ(program.Recompute(), 0);
@@ -78,6 +87,19 @@ TEST(ComputationProgress, ALongComputationShowsTheWaitCursorAndItsProgressAndEnd
             shown.end());
 }
 
+// On a clock that does not move the computation never lasts the moment:
+// nothing is shown and a waiting Escape is left for later.
+TEST(ComputationProgress, AComputationShorterThanTheMomentShowsNothingAndIsNotAbandoned) {
+  Session s(1);
+  s.program.SetProgressClock([] { return std::chrono::steady_clock::time_point{}; });
+  const std::size_t shown = s.backend.progressShown().size();
+  s.backend.Post(WindowMessage::Of(MessageKind::kCancel));
+  EXPECT_TRUE(s.program.TurnView({40, 0, 1}));
+  EXPECT_FALSE(s.program.LastComputationAbandoned());
+  EXPECT_EQ(s.backend.progressShown().size(), shown);
+  EXPECT_TRUE(s.backend.PendingMessage() != nullptr);
+}
+
 TEST(ComputationProgress, EscapeAbandonsATurnAndLeavesThePreviousPicture) {
   for (const unsigned workers : {1u, 6u}) {
     SCOPED_TRACE(workers);
@@ -110,7 +132,7 @@ TEST(ComputationProgress, EscapeAbandonsNewDataAndLeavesThePreviousSurfaceWithIt
   s.window.Handle(WindowMessage::Command(menu_id::kNewData));
   EXPECT_TRUE(s.program.LastComputationAbandoned());
   EXPECT_TRUE(Snapshot(s) == before);
-  EXPECT_EQ(s.program.state().formula.EvalSurface(0.3L, 0.2L), std::sin(400 * 0.3L) * std::sin(400 * 0.2L));
+  EXPECT_EQ(s.program.state().formula.EvalSurface(0.3L, 0.2L), std::sin(3 * 0.3L) * std::cos(2 * 0.2L));
   EXPECT_TRUE(s.backend.MenuItemEnabled(menu_id::kNewData));
   EXPECT_TRUE(s.backend.MenuItemEnabled(menu_id::kPaintMesh));
 }
