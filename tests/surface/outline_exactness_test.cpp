@@ -68,7 +68,8 @@ class ChordIndex {
 
   // The nearest distance below one pixel, skipping the chord `except` and,
   // with it, the chords of the other kind (contour or border); 1 when none is as near.
-  Real NearestDistance(const Flat& p, std::optional<std::size_t> except = std::nullopt) const {
+  Real NearestDistance(const Flat& p, std::optional<std::size_t> except = std::nullopt,
+                       std::size_t* nearest = nullptr) const {
     Real best = 1;
     for (std::int64_t x = Square(p.x) - 1; x <= Square(p.x) + 1; ++x) {
       for (std::int64_t y = Square(p.y) - 1; y <= Square(p.y) + 1; ++y) {
@@ -76,7 +77,9 @@ class ChordIndex {
         if (found == squares_.end()) continue;
         for (const std::size_t i : found->second) {
           if (except && (i == *except || chords_[i].border != chords_[*except].border)) continue;
-          best = std::min(best, Distance(p, chords_[i]));
+          const Real d = Distance(p, chords_[i]);
+          if (d < best && nearest != nullptr) *nearest = i;
+          best = std::min(best, d);
         }
       }
     }
@@ -353,19 +356,23 @@ Traced Trace(const KnownSurface& s, const Magnification& magnification = {}) {
 Flat InPixels(const PicturePoint& p) { return {PicturePoint::InPixels(p.x), PicturePoint::InPixels(p.y)}; }
 
 // The opaque picture's lines, as the vector files receive them, each marked
-// with the kind of the outline node it was drawn for.
+// with the kind of the outline node it was drawn for: the node it lies on.
 std::vector<Chord> DrawnChords(Traced& t) {
   const SurfacePicture& p = t.picture;
+  testing::RecordingCanvas canvas;
+  VisibleSegmentDrawer drawer(t.formula, p.view, p.map, canvas);
+  DrawSurface(p.contour, drawer, SurfaceMode::kOpaque);
+  std::vector<Chord> nodes;
+  for (const ContourNode& node : p.contour.nodes())
+    nodes.push_back({OnScreen(node.p1), OnScreen(node.p2), node.border});
+  const ChordIndex nodeIndex(nodes);
   std::vector<Chord> chords;
-  for (const ContourNode& node : p.contour.nodes()) {
-    ContourList one;
-    one.AppendContourNode(node);
-    testing::RecordingCanvas canvas;
-    VisibleSegmentDrawer drawer(t.formula, p.view, p.map, canvas);
-    DrawSurface(one, drawer, SurfaceMode::kOpaque);
-    for (const testing::RecordedPictureLine& line : canvas.pictureLines) {
-      chords.push_back({InPixels(line.from), InPixels(line.to), node.border});
-    }
+  for (const testing::RecordedPictureLine& line : canvas.pictureLines) {
+    Chord c{InPixels(line.from), InPixels(line.to)};
+    std::size_t nearest = 0;
+    (void)nodeIndex.NearestDistance(c.At(0.5L), std::nullopt, &nearest);
+    c.border = nodes[nearest].border;
+    chords.push_back(c);
   }
   return chords;
 }
