@@ -44,6 +44,8 @@ bool FirstPicture(WindowSystem& window, Program& program, MainWindow& mainWindow
       const ErrorCode refusal = program.RunPipeline();
       program.ResetOptions();
       window.HideNotice();
+      // The first picture is framed as every later one: on a cleared area.
+      program.canvas().ClearPictureArea(state.metrics.clientRect);
       program.canvas().ReplayBasePicture();
       if (refusal == error::kNone) break;
       mainWindow.RunDataEntryDialog(refusal);

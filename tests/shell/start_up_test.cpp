@@ -82,6 +82,15 @@ TEST(StartUp, EndsWith255WhenTheWindowCannotBeOpened) {
   EXPECT_TRUE(backend.dialogs().empty());
 }
 
+// A picture as the screen shows it: on the picture area cleared, its border
+// in the black pen.
+PixelCanvas OnAClearedArea(const Picture& picture, ClientSize size) {
+  PixelCanvas canvas(size);
+  canvas.Rectangle(0, 0, static_cast<std::int16_t>(size.width), static_cast<std::int16_t>(size.height));
+  picture.PlayOnto(canvas);
+  return canvas;
+}
+
 TEST(StartUp, ComputesTheFirstPictureUnderTheWaitNoticeAndRunsTheLoop) {
   HeadlessBackend backend(kWindowSize);
   backend.AnswerDialog(kDrawTheDefault);
@@ -98,11 +107,16 @@ TEST(StartUp, ComputesTheFirstPictureUnderTheWaitNoticeAndRunsTheLoop) {
   EXPECT_EQ(backend.cursorsShown(), (std::vector{CursorRole::Default, CursorRole::Wait, CursorRole::Default}));
   EXPECT_EQ(state.metrics.clientW, kWindowSize.width - 1);
   ExpectDefaultOptions(state, backend);
-  // The screen shows the opaque base, which holds the surface and the caption.
+  // The screen shows the opaque base, which holds the surface and the
+  // caption, on the cleared picture area with its border in the black pen.
   const Picture& base = program.canvas().Pictures().opaqueBase;
   EXPECT_FALSE(base.Empty());
   EXPECT_FALSE(AllWhite(backend.screen()));
-  EXPECT_EQ(backend.screen(), RenderPicture(base, kWindowSize));
+  EXPECT_EQ(backend.screen(), OnAClearedArea(base, kWindowSize));
+  // Every later picture is framed alike: a refresh that clears first shows the same screen.
+  const PixelCanvas first = backend.screen();
+  program.canvas().RefreshPicture(ScreenRefresh::kClearedFirst);
+  EXPECT_EQ(backend.screen(), first);
 }
 
 TEST(StartUp, OnAHighDensityScreenTheCaptionAndLinesAreAtTheRatio) {
@@ -129,6 +143,7 @@ TEST(StartUp, OnAHighDensityScreenTheCaptionAndLinesAreAtTheRatio) {
   // The screen draws the recording two device pixels to a pixel.
   PixelCanvas atTheRatio(kDeviceSize);
   atTheRatio.SetPixelRatio(2);
+  atTheRatio.Rectangle(0, 0, kDeviceSize.width, kDeviceSize.height);
   program.canvas().Pictures().opaqueBase.PlayOnto(atTheRatio);
   EXPECT_TRUE(backend.screen() == atTheRatio);
   EXPECT_FALSE(backend.screen() == RenderPicture(program.canvas().Pictures().opaqueBase, kDeviceSize));
