@@ -11,6 +11,7 @@
 #include "picture/atomic_file.h"
 #include "shell/memory_guarded_dialog.h"
 #include "shell/message_catalogue.h"
+#include "shell/show_error.h"
 #include "shell/text_prefix.h"
 
 namespace tremolas {
@@ -204,6 +205,11 @@ bool FileNameDialog::Confirmed(const std::string& path) {
     return false;
   }
   std::error_code error;
+  // Said here, the dialog still holds the name and folder typed for correcting.
+  if (const fs::path folder = fs::path(path).parent_path(); !folder.empty() && !fs::exists(folder, error) && !error) {
+    ShowError(sounds_, error::kPictureNotWritten, path + ": " + WriteFailureText(WriteFailure::kNoSuchFolder));
+    return false;
+  }
   if (!fs::exists(path, error)) return true;
   return sounds_.AskYesNo(kProgramTitle, kReplaceQuestion + path + "?", MessageIcon::Question);
 }

@@ -147,6 +147,23 @@ TEST_F(FileNameDialogTest, AProposalInAMissingFolderListsTheCurrentOne) {
   EXPECT_EQ(path_, In("silla.wmf"));  // the extension still comes from the proposal
 }
 
+// A name in a folder that does not exist is refused in the dialog, saying
+// so, and the dialog keeps the name and the folder typed, for correcting.
+TEST_F(FileNameDialogTest, ANameInAMissingFolderIsRefusedAndKeptForCorrecting) {
+  EXPECT_EQ(Run({Action::Type(kName, "Fotos/Nuevas/silla.svg"), Action::Press(kAccept)}), DialogOutcome::kCancelled);
+  ASSERT_EQ(backend_.messages().size(), 1u);
+  EXPECT_NE(backend_.messages()[0].text.find(In("Fotos/Nuevas/silla.svg") + ": no existe la carpeta"),
+            std::string::npos)
+      << backend_.messages()[0].text;
+  EXPECT_EQ(Shown().texts.at(kName), "Fotos/Nuevas/silla.svg");
+  EXPECT_EQ(Shown().selectedText, kName);
+  EXPECT_EQ(Shown().texts.at(kDirectory), root_.string());
+  EXPECT_EQ(path_, "");
+  fs::create_directories(root_ / "Fotos" / "Nuevas");
+  EXPECT_EQ(Run({Action::Type(kName, "Fotos/Nuevas/silla.svg"), Action::Press(kAccept)}), DialogOutcome::kAccepted);
+  EXPECT_EQ(path_, In("Fotos/Nuevas/silla.svg"));
+}
+
 TEST_F(FileNameDialogTest, AfterAFolderIsEnteredReturnTakesTheNameInIt) {
   path_ = In("silla.wmf");
   EXPECT_EQ(Run({Action::DoubleClick(kDirectories, "[casa]"), Action::Press(kAccept)}), DialogOutcome::kAccepted);
