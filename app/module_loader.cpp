@@ -9,26 +9,12 @@
 #include <optional>
 #include <system_error>
 
+#include "picture/open_file.h"
+
 namespace tremolas {
 namespace {
 
 namespace fs = std::filesystem;
-
-// An open file, closed when it goes.
-class OpenFile {
- public:
-  explicit OpenFile(int fd) : fd_(fd) {}
-  ~OpenFile() {
-    if (fd_ >= 0) ::close(fd_);
-  }
-  OpenFile(const OpenFile&) = delete;
-  OpenFile& operator=(const OpenFile&) = delete;
-  explicit operator bool() const { return fd_ >= 0; }
-  [[nodiscard]] int fd() const { return fd_; }
-
- private:
-  int fd_;
-};
 
 std::string Quoted(const fs::path& path) { return "«" + path.string() + "»"; }
 

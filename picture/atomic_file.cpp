@@ -17,6 +17,7 @@
 #include <variant>
 
 #include "picture/live_temporaries.h"
+#include "picture/open_file.h"
 
 namespace tremolas {
 namespace {
@@ -38,22 +39,6 @@ bool namedTemporariesOnly = false;
 void Step() {
   if (stepHook != nullptr) stepHook();
 }
-
-// An open file, closed when it goes.
-class OpenFile {
- public:
-  explicit OpenFile(int fd) : fd_(fd) {}
-  ~OpenFile() {
-    if (fd_ >= 0) ::close(fd_);
-  }
-  OpenFile(const OpenFile&) = delete;
-  OpenFile& operator=(const OpenFile&) = delete;
-  explicit operator bool() const { return fd_ >= 0; }
-  [[nodiscard]] int fd() const { return fd_; }
-
- private:
-  int fd_;
-};
 
 WriteOutcome Failure() { return WriteOutcome::FromErrno(errno); }
 
