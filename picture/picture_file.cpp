@@ -60,7 +60,7 @@ std::uint64_t PictureFileMemory(ClientSize size, PictureFileFormat format, const
 WriteOutcome WritePictureFile(const Picture& picture, ClientSize size, const std::filesystem::path& path,
                               PictureFileFormat format, const PictureFileSettings& settings) {
   switch (format) {
-    case PictureFileFormat::Wmf: return WriteWmfFile(picture, size, path);
+    case PictureFileFormat::Wmf: return WriteWmfFile(picture, size, path, settings.paper);
     case PictureFileFormat::Svg: return WriteSvgFile(picture, size, path, settings.paper, settings.title);
     case PictureFileFormat::Png:
       if (settings.smooth) return WriteSmoothPngFile(picture, size, path, settings);

@@ -120,7 +120,7 @@ TEST_F(SaveAndPrintTest, TheNameChoosesTheFormat) {
     std::string start;
   };
   for (const Case& c : {Case{"a.svg", "<?xml"}, Case{"a.PNG", "\x89PNG"}, Case{"a.Pdf", "%PDF-"},
-                        Case{"a.tex", "% z= "}, Case{"a.wmf", std::string("\1\0\x09\0", 4)}}) {
+                        Case{"a.tex", "% z= "}, Case{"a.wmf", std::string("\xD7\xCD\xC6\x9A", 4)}}) {
     SaveAs((folder_ / c.name).string());
     const std::vector<std::uint8_t> bytes = FileBytes(folder_ / c.name);
     ASSERT_GE(bytes.size(), c.start.size()) << c.name;
