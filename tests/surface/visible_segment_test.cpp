@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "recording_canvas.h"
 #include "surface/domain_sample.h"
 #include "surface_fixture.h"
@@ -188,6 +190,37 @@ TEST_F(SurfaceSegmentTest, PartlyHiddenSegmentIsCutAtTheEdgeWithMidpointsOnTheSu
   ASSERT_FALSE(canvas.lines.empty());
   for (const RecordedLine& line : canvas.lines) {
     EXPECT_LE(std::max(line.y1, line.y2), edgeRow + 1);
+  }
+}
+
+// A plane seen from above on a large picture: a segment across it, towards
+// the viewer, is over 2000 pixels long on the screen.
+TEST(LongSurfaceSegmentTest, HalvingFollowsAPartlyHiddenSegmentToWithinThreePixelsOfTheEdge) {
+  Formula formula = MakeFormula("0*x");
+  const SurfaceInputs inputs = AutoInputs(0, 0, 2, 2);
+  const DomainSample sample = SampleDomain(formula, inputs);
+  const ViewSetup view =
+      ComputeViewSetup(formula, sample, ViewpointOf(sample, inputs), ClientMetrics::FromClientRect({0, 0, 8000, 8000}));
+  const Point3 a{-1, -1, 0};
+  const Point3 b{1, 1, 0};
+  const ScreenPoint pa = *view.ProjectPoint(a);
+  const ScreenPoint pb = *view.ProjectPoint(b);
+  ASSERT_GT(TaxicabLength(pa - pb), 2000);
+  // Edges at several rows across the segment's image, none where the
+  // halving's midpoints happen to fall.
+  for (int share = 1; share <= 9; ++share) {
+    const auto edgeRow = static_cast<std::int16_t>(pa.y + (pb.y - pa.y) * (share + 0.37) / 10.6);
+    VisibilityMap map;
+    map.Clear(7999);
+    for (int column = 0; column <= 7999; ++column) InsertEdgePoint(map.upper(column), edgeRow, -30000, true);
+    RecordingCanvas canvas;
+    VisibleSegmentDrawer drawer(formula, view, map, canvas);
+    drawer.DrawVisibleSegment(a, b, LinesSide::kAbove, SurfaceMode::kOpaque);
+    ASSERT_FALSE(canvas.lines.empty());
+    std::int16_t nearest = std::min(pa.y, pb.y);
+    for (const RecordedLine& line : canvas.lines) nearest = std::max({nearest, line.y1, line.y2});
+    EXPECT_LE(nearest, edgeRow + 1) << edgeRow;
+    EXPECT_GE(nearest, edgeRow - 3) << edgeRow << ": the visible part reaches the edge";
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -53,6 +54,41 @@ TEST_F(PickTest, FindsTheParameterPointSeenAtThePixel) {
     EXPECT_REAL_NEAR(pick.point.x, p.x, 0.01L);
     EXPECT_REAL_NEAR(pick.point.y, p.y, 0.01L);
   }
+}
+
+// The surface point whose exact projection is the pixel's centre, found
+// from a point near it by Newton's method on the projection.
+Vector2 SeenAtThePixel(ComputedSurface& surface, Vector2 near, std::int16_t col, std::int16_t row) {
+  const ViewSetup& view = surface.picture.view;
+  const auto offset = [&](Vector2 q) {
+    const RawProjection raw = view.ProjectRaw({q.x, q.y, surface.formula.EvalSurface(q.x, q.y)});
+    return Vector2{raw.u - view.offU - col, raw.v - view.offV - row};
+  };
+  Vector2 q = near;
+  for (int i = 0; i < 30; ++i) {
+    constexpr Real h = 1e-7L;
+    const Vector2 f = offset(q);
+    const Vector2 fx = (offset(q + Vector2{h, 0}) - f) / h;
+    const Vector2 fy = (offset(q + Vector2{0, h}) - f) / h;
+    const Real det = fx.x * fy.y - fy.x * fx.y;
+    q = q - Vector2{(fy.y * f.x - fy.x * f.y) / det, (fx.x * f.y - fx.y * f.x) / det};
+  }
+  return q;
+}
+
+// The readout shows the picked point's coordinates to three decimals: the
+// bisection along the line of sight narrows it to well within that.
+TEST_F(PickTest, ThePickedPointLiesOnTheLineOfSightThroughThePixelsCentre) {
+  Real worst = 0;
+  for (int i = 0; i < 24; ++i) {
+    const Vector2 p{-0.6L + 0.05L * i, 0.5L - 0.04L * i};
+    const ScreenPoint pixel = surface.PixelOf(p.x, p.y);
+    const PickOutcome pick = PickSurfacePoint(tools, pixel.x, pixel.y, 1);
+    ASSERT_EQ(pick.result, PickResult::kHit) << p.x << ", " << p.y;
+    const Vector2 truth = SeenAtThePixel(surface, pick.point, pixel.x, pixel.y);
+    worst = std::max(worst, L1Length(pick.point - truth));
+  }
+  EXPECT_LT(worst, 0.001L);
 }
 
 TEST_F(PickTest, ColumnsWithoutDataAnswerZeroAndTouchNothing) {
