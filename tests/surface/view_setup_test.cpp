@@ -136,30 +136,35 @@ TEST(ViewSetupTest, LineOfSightThroughTheTargetProjectsToOnePixel) {
 }
 
 // The 49 set-up samples fill the frame's width (or its height) and their
-// depths span 2·W1..3·W1.
+// depths span 2·W1..3·W1; a narrow peak on one of them, a sixth of the way
+// in from two sides, stays inside the frame.
 TEST(ViewSetupTest, SetUpSamplesFitTheFrameAndTheDepthBand) {
-  for (const ClientRect client : {kDefaultClient, ClientRect{0, 0, 1920, 1080}, ClientRect{0, 0, 200, 900}}) {
-    View v = MakeView("x*y*(x*y+0.7)", AutoInputs(0, 0, 1.5, 1.5), client);
-    ASSERT_TRUE(v.view.proportionOk);
-    const ClientMetrics& m = v.metrics;
-    int minX = 1 << 20, maxX = -(1 << 20), minY = minX, maxY = maxX, minD = minX, maxD = maxX;
-    for (int i = 0; i <= 6; ++i) {
-      for (int j = 0; j <= 6; ++j) {
-        const Real x = v.sample.xmin + i * v.sample.sideX / 6;
-        const Real y = v.sample.ymin + j * v.sample.sideY / 6;
-        const ScreenPoint s = *v.view.ProjectPoint({x, y, v.formula.EvalSurface(x, y)});
-        minX = std::min<int>(minX, s.x), maxX = std::max<int>(maxX, s.x);
-        minY = std::min<int>(minY, s.y), maxY = std::max<int>(maxY, s.y);
-        minD = std::min<int>(minD, s.depth), maxD = std::max<int>(maxD, s.depth);
+  for (const char* text : {"x*y*(x*y+0.7)", "exp(-100*((x+0.5)^2+(y+0.5)^2))"}) {
+    for (const ClientRect client : {kDefaultClient, ClientRect{0, 0, 1920, 1080}, ClientRect{0, 0, 200, 900}}) {
+      SCOPED_TRACE(text);
+      View v = MakeView(text, AutoInputs(0, 0, 1.5, 1.5), client);
+      ASSERT_TRUE(v.view.proportionOk);
+      const ClientMetrics& m = v.metrics;
+      int minX = 1 << 20, maxX = -(1 << 20), minY = minX, maxY = maxX, minD = minX, maxD = maxX;
+      for (int i = 0; i <= 6; ++i) {
+        for (int j = 0; j <= 6; ++j) {
+          const Real x = v.sample.xmin + i * v.sample.sideX / 6;
+          const Real y = v.sample.ymin + j * v.sample.sideY / 6;
+          const ScreenPoint s = *v.view.ProjectPoint({x, y, v.formula.EvalSurface(x, y)});
+          minX = std::min<int>(minX, s.x), maxX = std::max<int>(maxX, s.x);
+          minY = std::min<int>(minY, s.y), maxY = std::max<int>(maxY, s.y);
+          minD = std::min<int>(minD, s.depth), maxD = std::max<int>(maxD, s.depth);
+        }
       }
+      EXPECT_GE(minX, m.frameLeft - 1);
+      EXPECT_LE(maxX, m.frameRight + 1);
+      EXPECT_LE(maxY - minY, m.frameBottom - m.frameTop + 1);
+      EXPECT_TRUE(maxX - minX >= m.frameWidth() - 2 || maxY - minY >= (m.frameBottom - m.frameTop) / 2)
+          << "the figure is scaled to the frame";
+      EXPECT_EQ(minD, 2 * m.clientW);
+      EXPECT_EQ(maxD, 3 * m.clientW);
+      EXPECT_GE(minY, m.frameTop - 1);
     }
-    EXPECT_GE(minX, m.frameLeft - 1);
-    EXPECT_LE(maxX, m.frameRight + 1);
-    EXPECT_LE(maxY - minY, m.frameBottom - m.frameTop + 1);
-    EXPECT_TRUE(maxX - minX >= m.frameWidth() - 2 || maxY - minY >= (m.frameBottom - m.frameTop) / 2)
-        << "the figure is scaled to the frame";
-    EXPECT_EQ(minD, 2 * m.clientW);
-    EXPECT_EQ(maxD, 3 * m.clientW);
   }
 }
 
