@@ -1,11 +1,11 @@
 #include "surface/contour_chains.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <numeric>
-#include <unordered_map>
 
 namespace tremolas {
 
@@ -13,29 +13,37 @@ namespace {
 
 // The ends of the pieces made into points: ends within the tolerance of each
 // other are joined, and each point remembers the pieces that end there.
+// The ends are sorted by the square of the tolerance's grid they fall in,
+// so that those near an end are found in three runs of the sorted list.
 class ChainPoints {
  public:
   explicit ChainPoints(const std::vector<ContourNode>& nodes) : nodes_(nodes), parent_(2 * nodes.size()) {
     std::iota(parent_.begin(), parent_.end(), std::size_t{0});
-    std::unordered_map<std::uint64_t, std::vector<std::size_t>> grid;
-    grid.reserve(2 * nodes.size());
-    for (std::size_t end = 0; end < 2 * nodes.size(); ++end) {
-      const auto [gx, gy] = GridCell(At(end));
+    std::vector<GridEnd> sorted(parent_.size());
+    for (std::size_t end = 0; end < sorted.size(); ++end) sorted[end] = {GridCell(At(end)), end};
+    std::sort(sorted.begin(), sorted.end(), [](const GridEnd& a, const GridEnd& b) { return a.cell < b.cell; });
+    for (const GridEnd& end : sorted) {
       for (std::int64_t dx = -1; dx <= 1; ++dx) {
-        for (std::int64_t dy = -1; dy <= 1; ++dy) {
-          const auto found = grid.find(Key(gx + dx, gy + dy));
-          if (found == grid.end()) continue;
-          for (const std::size_t other : found->second) {
-            const RealScreenPoint& a = At(end);
-            const RealScreenPoint& b = At(other);
-            if (std::fabs(a.x - b.x) + std::fabs(a.y - b.y) <= kChainJoinTolerance) Join(end, other);
-          }
+        const Cell from{end.cell.x + dx, end.cell.y - 1};
+        const Cell to{end.cell.x + dx, end.cell.y + 1};
+        auto other = std::lower_bound(sorted.begin(), sorted.end(), from,
+                                      [](const GridEnd& a, const Cell& c) { return a.cell < c; });
+        for (; other != sorted.end() && !(to < other->cell); ++other) {
+          if (other->end >= end.end) continue;  // each pair once
+          const RealScreenPoint& a = At(end.end);
+          const RealScreenPoint& b = At(other->end);
+          if (std::fabs(a.x - b.x) + std::fabs(a.y - b.y) <= kChainJoinTolerance) Join(end.end, other->end);
         }
       }
-      grid[Key(gx, gy)].push_back(end);
     }
-    pieces_.resize(parent_.size());
-    for (std::size_t end = 0; end < parent_.size(); ++end) pieces_[Root(end)].push_back(end);
+    // Each point's count of ends, and the first two of them.
+    endCount_.assign(parent_.size(), 0);
+    firstEnds_.assign(parent_.size(), {0, 0});
+    for (std::size_t end = 0; end < parent_.size(); ++end) {
+      const std::size_t root = Root(end);
+      if (endCount_[root] < 2) firstEnds_[root][endCount_[root]] = end;
+      ++endCount_[root];
+    }
   }
 
   // The end of a piece: end 2i is the first of piece i, 2i + 1 its second.
@@ -47,16 +55,27 @@ class ChainPoints {
     while (parent_[end] != end) end = parent_[end] = parent_[parent_[end]];
     return end;
   }
-  // The ends that meet at the point of `end`.
-  const std::vector<std::size_t>& EndsAt(std::size_t end) { return pieces_[Root(end)]; }
+  // How many ends meet at the point of `end`.
+  std::size_t EndCount(std::size_t end) { return endCount_[Root(end)]; }
+  // Where two ends meet at the point of `end`, the other one.
+  std::size_t OtherEnd(std::size_t end) {
+    const std::array<std::size_t, 2>& ends = firstEnds_[Root(end)];
+    return ends[0] == end ? ends[1] : ends[0];
+  }
 
  private:
-  static std::array<std::int64_t, 2> GridCell(const RealScreenPoint& p) {
+  struct Cell {
+    std::int64_t x;
+    std::int64_t y;
+    bool operator<(const Cell& other) const { return x != other.x ? x < other.x : y < other.y; }
+  };
+  struct GridEnd {
+    Cell cell;
+    std::size_t end;
+  };
+  static Cell GridCell(const RealScreenPoint& p) {
     return {static_cast<std::int64_t>(std::floor(p.x / kChainJoinTolerance)),
             static_cast<std::int64_t>(std::floor(p.y / kChainJoinTolerance))};
-  }
-  static std::uint64_t Key(std::int64_t gx, std::int64_t gy) {
-    return (static_cast<std::uint64_t>(gx) << 32) ^ (static_cast<std::uint64_t>(gy) & 0xFFFFFFFFU);
   }
   void Join(std::size_t a, std::size_t b) {
     const std::size_t ra = Root(a);
@@ -71,7 +90,8 @@ class ChainPoints {
 
   const std::vector<ContourNode>& nodes_;
   std::vector<std::size_t> parent_;
-  std::vector<std::vector<std::size_t>> pieces_;
+  std::vector<std::size_t> endCount_;
+  std::vector<std::array<std::size_t, 2>> firstEnds_;
 };
 
 }  // namespace
@@ -100,13 +120,12 @@ std::vector<ContourNode> ChainContourNodes(const std::vector<ContourNode>& piece
       node.p1 = points.At(points.Root(end));
       node.p2 = points.At(points.Root(far));
       if (points.Root(end) != points.Root(far)) chained.push_back(node);
-      const std::vector<std::size_t>& next = points.EndsAt(far);
-      if (next.size() != 2) return;
-      end = next[0] == far ? next[1] : next[0];
+      if (points.EndCount(far) != 2) return;
+      end = points.OtherEnd(far);
     }
   };
   for (std::size_t end = 0; end < 2 * nodes.size(); ++end) {
-    if (!taken[end / 2] && points.EndsAt(end).size() != 2) follow(end);
+    if (!taken[end / 2] && points.EndCount(end) != 2) follow(end);
   }
   for (std::size_t end = 0; end < 2 * nodes.size(); end += 2) {
     if (!taken[end / 2]) follow(end);
