@@ -22,6 +22,13 @@ enum class ControlNotification : std::uint8_t {
   kDoubleClicked  // the user double-clicked an entry of a list
 };
 
+// An entry of a list: the text shown, and the name a screen reader reads for
+// it (the text itself when empty).
+struct ListEntry {
+  std::string shown;
+  std::string spoken;
+};
+
 // A dialog on the screen as its logic sees it: controls by their ids.
 class DialogControls {
  public:
@@ -45,7 +52,7 @@ class DialogControls {
   // The control that has the focus; none when none of the dialog's has it.
   [[nodiscard]] virtual std::optional<std::int16_t> FocusedControl() const = 0;
   // The entries of a list, shown in the order given, none selected.
-  virtual void SetListItems(std::int16_t id, std::span<const std::string> items) = 0;
+  virtual void SetListItems(std::int16_t id, std::span<const ListEntry> items) = 0;
   // The position of the selected entry of a list, if any.
   [[nodiscard]] virtual std::optional<std::size_t> SelectedListItem(std::int16_t id) const = 0;
 };

@@ -111,8 +111,8 @@ bool FileNameDialog::UpdateListBoxes(DialogControls& dialog) {
   fs::directory_iterator listing(folder, error);
   if (error) return false;
 
-  std::vector<Entry> entries{{"[-/-]", "/"}, {"[-~-]", "~/"}};
-  if (folder.has_relative_path()) entries.push_back({"[..]", "../"});
+  std::vector<Entry> entries{{"[-/-]", "/", kRootFolderName}, {"[-~-]", "~/", kHomeFolderName}};
+  if (folder.has_relative_path()) entries.push_back({"[..]", "../", kParentFolderName});
   // A folder that cannot be read to its end is treated as one that cannot be
   // opened, not thrown out of the dialog.
   for (; listing != fs::directory_iterator(); listing.increment(error)) {
@@ -120,14 +120,14 @@ bool FileNameDialog::UpdateListBoxes(DialogControls& dialog) {
     const std::string name = listing->path().filename().string();
     std::error_code kindError;
     if (name.starts_with('.') || !listing->is_directory(kindError)) continue;
-    entries.push_back({Bracketed(name), name + "/"});
+    entries.push_back({Bracketed(name), name + "/", kFolderName + name});
   }
   if (error) return false;
   std::sort(entries.begin(), entries.end(),
             [](const Entry& a, const Entry& b) { return ShownBefore(a.shown, b.shown); });
   entries_ = std::move(entries);
-  std::vector<std::string> shown;
-  for (const Entry& entry : entries_) shown.push_back(entry.shown);
+  std::vector<ListEntry> shown;
+  for (const Entry& entry : entries_) shown.push_back({entry.shown, entry.spoken});
   dialog.SetListItems(kDirectories, shown);
 
   places_.current = folder;

@@ -42,10 +42,12 @@ class FileNameDialog final : public DialogLogic {
   void OnNotify(DialogControls& dialog, std::int16_t id, ControlNotification notification) override;
 
  private:
-  // A list entry as shown, and the path text that choosing it gives.
+  // A list entry as shown, the path text that choosing it gives, and what
+  // a screen reader reads of it.
   struct Entry {
     std::string shown;
     std::string chosen;
+    std::string spoken;
   };
 
   // Lists the folder of pathText and makes it the current one; then the

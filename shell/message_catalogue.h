@@ -50,6 +50,12 @@ constexpr const char* kComputingProgressEnd = " %. Esc abandona el cálculo.";
 
 // The question before a save replaces a file, its name and "?" following.
 constexpr const char* kReplaceQuestion = "¿Quiere sustituir el fichero ";
+// What a screen reader reads of the save dialog's folder entries: the root,
+// the home folder, the one above, and the start of any other's name.
+constexpr const char* kRootFolderName = "Carpeta raíz";
+constexpr const char* kHomeFolderName = "Carpeta personal";
+constexpr const char* kParentFolderName = "Carpeta de arriba";
+constexpr const char* kFolderName = "Carpeta ";
 // The refusal of a name longer than the system takes.
 constexpr const char* kNameTooLongText =
     "El nombre es demasiado largo: el sistema admite hasta 255 bytes en cada nombre y 4095 en el camino entero.";

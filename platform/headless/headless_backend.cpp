@@ -68,9 +68,14 @@ class HeadlessDialog final : public DialogControls {
   }
   void SetFocus(std::int16_t id) override { shown_.focus = id; }
   std::optional<std::int16_t> FocusedControl() const override { return shown_.focus; }
-  void SetListItems(std::int16_t id, std::span<const std::string> items) override {
+  void SetListItems(std::int16_t id, std::span<const ListEntry> items) override {
     if (!shown_.lists.contains(id)) return;
-    shown_.lists[id].assign(items.begin(), items.end());
+    shown_.lists[id].clear();
+    shown_.spokenLists[id].clear();
+    for (const ListEntry& item : items) {
+      shown_.lists[id].push_back(item.shown);
+      shown_.spokenLists[id].push_back(item.spoken.empty() ? item.shown : item.spoken);
+    }
     selected_.erase(id);
   }
   std::optional<std::size_t> SelectedListItem(std::int16_t id) const override {

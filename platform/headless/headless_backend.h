@@ -54,6 +54,7 @@ class HeadlessBackend final : public WindowSystem {
     std::map<std::int16_t, std::string> texts;
     std::map<std::int16_t, bool> enabled;
     std::map<std::int16_t, std::vector<std::string>> lists;
+    std::map<std::int16_t, std::vector<std::string>> spokenLists;  // what a screen reader reads of them
     std::int16_t checkedRadio = 0;
     DialogOutcome outcome = DialogOutcome::kCancelled;
     std::optional<std::int16_t> focus;         // the control with the focus at the end

@@ -18,10 +18,13 @@ ListBoxControl::ListBoxControl(QWidget* parent, std::function<void(ControlNotifi
       Qt::QueuedConnection);
 }
 
-void ListBoxControl::SetItems(std::span<const std::string> items) {
+void ListBoxControl::SetItems(std::span<const ListEntry> items) {
   const QSignalBlocker quiet(this);
   clear();
-  for (const std::string& item : items) addItem(ToQString(item));
+  for (const ListEntry& item : items) {
+    auto* entry = new QListWidgetItem(ToQString(item.shown), this);
+    if (!item.spoken.empty()) entry->setData(Qt::AccessibleTextRole, ToQString(item.spoken));
+  }
   setCurrentRow(-1);
 }
 

@@ -19,7 +19,7 @@ class ListBoxControl final : public QListWidget {
  public:
   ListBoxControl(QWidget* parent, std::function<void(ControlNotification)> notify);
 
-  void SetItems(std::span<const std::string> items);
+  void SetItems(std::span<const ListEntry> items);
   [[nodiscard]] std::optional<std::size_t> Selected() const;
 
  private:

@@ -250,7 +250,7 @@ std::optional<std::int16_t> TemplateDialog::FocusedControl() const {
   return std::nullopt;
 }
 
-void TemplateDialog::SetListItems(std::int16_t id, std::span<const std::string> items) {
+void TemplateDialog::SetListItems(std::int16_t id, std::span<const ListEntry> items) {
   if (auto* list = dynamic_cast<ListBoxControl*>(Control(id))) {
     list->SetItems(items);
   }

@@ -29,7 +29,7 @@ class TemplateDialog final : public QDialog, public DialogControls {
   void SetCursorPosition(std::int16_t id, std::size_t position) override;
   void SetFocus(std::int16_t id) override;
   [[nodiscard]] std::optional<std::int16_t> FocusedControl() const override;
-  void SetListItems(std::int16_t id, std::span<const std::string> items) override;
+  void SetListItems(std::int16_t id, std::span<const ListEntry> items) override;
   [[nodiscard]] std::optional<std::size_t> SelectedListItem(std::int16_t id) const override;
 
  protected:

@@ -54,6 +54,10 @@ TEST_F(FileNameDialogTest, FirstSaveListsTheCurrentFolderAndTakesATypedNameAsItI
   // Hidden folders and files are not listed; the root and the home folder
   // stand where drives would.
   EXPECT_EQ(Shown().lists.at(kDirectories), (std::vector<std::string>{"[-/-]", "[-~-]", "[..]", "[casa]", "[Fotos]"}));
+  // A screen reader reads them as names.
+  EXPECT_EQ(Shown().spokenLists.at(kDirectories),
+            (std::vector<std::string>{"Carpeta raíz", "Carpeta personal", "Carpeta de arriba", "Carpeta casa",
+                                      "Carpeta Fotos"}));
 
   EXPECT_EQ(Run({Action::Type(kName, "Mi Foto"), Action::Press(kAccept)}), DialogOutcome::kAccepted);
   EXPECT_EQ(path_, In("Mi Foto"));
