@@ -104,8 +104,7 @@ ViewSetup ComputeViewSetup(Formula& formula, const DomainSample& sample, const P
                            const ClientMetrics& metrics, const Magnification& magnification) {
   ViewSetup view;
   view.proportionOk = false;
-  view.lastColumn = metrics.clientW;
-  view.lastRow = metrics.clientH - 1;
+  view.shown = {0, 0, static_cast<Real>(metrics.clientW), static_cast<Real>(metrics.clientH - 1)};
   const RawFigure figure = PlaceRawFigure(formula, sample, viewpoint, view);
   if (!figure.placed) return view;
 

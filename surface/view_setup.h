@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <limits>
 #include <optional>
 
 #include "formula/formula.h"
@@ -50,9 +52,15 @@ struct ViewSetup {
   // Why a figure that fits is refused: a point of it lies on or behind the
   // viewer's plane (a figure too tall is refused as such).
   bool behindViewer = false;
-  // The client area the picture is shown in: columns 0..lastColumn, rows 0..lastRow.
-  Real lastColumn = 0;
-  Real lastRow = 0;
+  // The part of the screen the picture is shown in, in pixels: the client
+  // area once the set-up is done, the whole 16-bit range before.
+  struct ShownArea {
+    Real left = std::numeric_limits<std::int16_t>::min();
+    Real top = std::numeric_limits<std::int16_t>::min();
+    Real right = std::numeric_limits<std::int16_t>::max();
+    Real bottom = std::numeric_limits<std::int16_t>::max();
+  };
+  ShownArea shown;
 
   RawProjection ProjectRaw(const Point3& p) const;
   // The screen point and depth of p before rounding, however far off the
@@ -73,8 +81,8 @@ struct ViewSetup {
 
 inline bool ViewSetup::FarOffTheClientArea(const RealScreenPoint& a, const RealScreenPoint& b) const {
   const Real length = std::fabs(b.x - a.x) + std::fabs(b.y - a.y);
-  return std::max(a.x, b.x) < -length || std::min(a.x, b.x) > lastColumn + length || std::max(a.y, b.y) < -length ||
-         std::min(a.y, b.y) > lastRow + length;
+  return std::max(a.x, b.x) < shown.left - length || std::min(a.x, b.x) > shown.right + length ||
+         std::max(a.y, b.y) < shown.top - length || std::min(a.y, b.y) > shown.bottom + length;
 }
 
 // Inline: every point of every curve drawn is projected.

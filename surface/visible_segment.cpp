@@ -1,5 +1,6 @@
 #include "surface/visible_segment.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <optional>
@@ -57,6 +58,49 @@ std::optional<SurfaceFace> FaceTurnedToViewer(Formula& formula, const ViewSetup&
 }
 
 constexpr auto kOnNoFace = [] { return std::optional<SurfaceFace>(); };
+
+// Lines are cut a pixel beyond the area shown.
+constexpr Real kShownMarginPixels = 1;
+
+struct PictureLine {
+  PicturePoint from;
+  PicturePoint to;
+};
+
+// The part of the line within the shown area widened by the margin, none
+// when it misses it: a magnified picture's lines run far off the window,
+// and no file is to carry what the window does not show. A line within
+// the area is returned as it is.
+std::optional<PictureLine> ClippedToShownArea(const PictureLine& line, const ViewSetup::ShownArea& area) {
+  constexpr Real kUnits = PicturePoint::kUnitsPerPixel;
+  const Real ax = line.from.x;
+  const Real ay = line.from.y;
+  const Real dx = line.to.x - ax;
+  const Real dy = line.to.y - ay;
+  Real enter = 0;
+  Real leave = 1;
+  // Liang and Barsky: each side of the area bounds the line's parameter.
+  const auto bound = [&](Real towards, Real room) {
+    if (towards == 0) return room >= 0;
+    const Real t = room / towards;
+    if (towards < 0) {
+      enter = std::max(enter, t);
+    } else {
+      leave = std::min(leave, t);
+    }
+    return enter <= leave;
+  };
+  const Real margin = kShownMarginPixels * kUnits;
+  if (!bound(-dx, ax - (area.left * kUnits - margin)) || !bound(dx, area.right * kUnits + margin - ax) ||
+      !bound(-dy, ay - (area.top * kUnits - margin)) || !bound(dy, area.bottom * kUnits + margin - ay)) {
+    return std::nullopt;
+  }
+  const auto at = [&](Real t) {
+    return PicturePoint{static_cast<std::int32_t>(RoundToInteger(ax + t * dx)),
+                        static_cast<std::int32_t>(RoundToInteger(ay + t * dy))};
+  };
+  return PictureLine{enter == 0 ? line.from : at(enter), leave == 1 ? line.to : at(leave)};
+}
 }  // namespace
 
 VisibleSegmentDrawer::~VisibleSegmentDrawer() {
@@ -182,7 +226,11 @@ void VisibleSegmentDrawer::Style(SurfaceMode mode, LineStyle style) {
   styled_ = true;
 }
 
-void VisibleSegmentDrawer::DrawPictureLine(PicturePoint a, PicturePoint b) {
+void VisibleSegmentDrawer::DrawPictureLine(PicturePoint from, PicturePoint to) {
+  const std::optional<PictureLine> shown = ClippedToShownArea({from, to}, view_.shown);
+  if (!shown) return;
+  const PicturePoint a = shown->from;
+  const PicturePoint b = shown->to;
   // A line of no length shows nothing anywhere and is not drawn.
   if (a == b) return;
   // The end pixel is not drawn: a line to the pixel it starts at shows nothing there.

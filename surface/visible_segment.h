@@ -73,7 +73,8 @@ class VisibleSegmentDrawer {
   // The canvas's style for the next line, set only in the dashed mode, where
   // the lines' styles change.
   void Style(SurfaceMode mode, LineStyle style);
-  void DrawPictureLine(PicturePoint a, PicturePoint b);
+  // The line cut to the area the view shows.
+  void DrawPictureLine(PicturePoint from, PicturePoint to);
 
   Formula& formula_;
   const ViewSetup& view_;

@@ -3,8 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "surface/domain_sample.h"
+#include "surface/surface_drawing.h"
+#include "surface/surface_picture.h"
 #include "surface/view_setup.h"
 #include "tests/real_near.h"
+#include "tests/surface/recording_canvas.h"
 #include "tests/surface/surface_fixture.h"
 
 namespace tremolas {
@@ -98,6 +101,37 @@ TEST(Panned, ThePictureMovesWithThePointerUntilItsFrameWouldLeaveTheCentre) {
   const LimitedMagnification reduced = MagnifiedAbout({64, 0, 0}, 1 / 64.0L, 0, 0, kMetrics);
   EXPECT_EQ(reduced.magnification.factor, 1);
   EXPECT_LE(std::fabs(reduced.magnification.panX), c.x - kMetrics.frameLeft + 1e-12L);
+}
+
+TEST(MagnifiedView, NoLineReachesTheDrawingBeyondAPixelOffTheWindow) {
+  Formula formula = MakeFormula("x*y*(x*y+0.7)");
+  const SurfaceInputs inputs = AutoInputs(0, 0, 1.5L, 1.5L);
+  SurfacePicture picture;
+  picture.sample = SampleDomain(formula, inputs);
+  const Point3 viewpoint = ViewpointOf(picture.sample, inputs);
+  // 64 times about a corner of the domain, which the border runs through.
+  const ViewSetup fitted = ComputeViewSetup(formula, picture.sample, viewpoint, kMetrics);
+  const RealScreenPoint corner = *fitted.ProjectRealPoint({-0.75L, -0.75L, formula.EvalSurface(-0.75L, -0.75L)});
+  const Magnification m = MagnifiedAbout({}, 64, corner.x, corner.y, kMetrics).magnification;
+  picture.view = ComputeViewSetup(formula, picture.sample, viewpoint, kMetrics, m);
+  OutlineHeights heights;
+  ASSERT_TRUE(ComputeOutline(formula, kMetrics, picture, testing::TestWorkers(), heights));
+  for (const SurfaceMode mode : {SurfaceMode::kOpaque, SurfaceMode::kTransparent}) {
+    testing::RecordingCanvas canvas;
+    VisibleSegmentDrawer drawer(formula, picture.view, picture.map, canvas);
+    DrawSurface(picture.contour, drawer, mode);
+    ASSERT_FALSE(canvas.pictureLines.empty());
+    for (const testing::RecordedPictureLine& line : canvas.pictureLines) {
+      for (const PicturePoint& p : {line.from, line.to}) {
+        const Real x = PicturePoint::InPixels(p.x);
+        const Real y = PicturePoint::InPixels(p.y);
+        ASSERT_GE(x, -1.01L);
+        ASSERT_LE(x, kMetrics.clientW + 1.01L);
+        ASSERT_GE(y, -1.01L);
+        ASSERT_LE(y, kMetrics.clientH + 0.01L);
+      }
+    }
+  }
 }
 
 }  // namespace
