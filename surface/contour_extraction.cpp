@@ -2,8 +2,10 @@
 
 #include <array>
 #include <cmath>
+#include <cstdint>
 #include <functional>
 #include <optional>
+#include <unordered_map>
 #include <vector>
 
 #include "surface/cell_geometry.h"
@@ -21,12 +23,60 @@ constexpr std::int32_t kBorderPiecesPerTask = 20;
 
 using BlockGrid = std::array<std::array<ContourSample, kCellsPerBlock + 1>, kCellsPerBlock + 1>;
 
+// A cell's corner in units of the smallest part its halvings reach: the
+// parts of a cell that share an edge name its ends alike, to the bit.
+struct LatticePoint {
+  std::int64_t x;
+  std::int64_t y;
+  bool operator==(const LatticePoint&) const = default;
+};
+// The side of a whole cell in those units; a part beyond 40 halvings has none.
+constexpr std::int64_t kLatticeSide = std::int64_t{1} << 40;
+
 struct Cell {
   Real x0;
   Real y0;
   Real wx;
   Real wy;
   std::array<ContourSample, 4> corners;  // in the order of kCornerOffset
+  LatticePoint at{0, 0};                 // the corner of kCornerOffset[0]
+  std::int64_t side = kLatticeSide;
+
+  [[nodiscard]] LatticePoint Corner(int k) const {
+    return {at.x + kCornerOffset[k][0] * side, at.y + kCornerOffset[k][1] * side};
+  }
+  // The part at offset (i, j) of the cell's halves, with the samples at its corners.
+  [[nodiscard]] Cell Quarter(int i, int j, const std::array<ContourSample, 4>& quarterCorners) const {
+    const Real hx = wx / 2;
+    const Real hy = wy / 2;
+    const std::int64_t half = side / 2;
+    return {
+        i == 0 ? x0 : x0 + hx, j == 0 ? y0 : y0 + hy, hx, hy, quarterCorners, {at.x + i * half, at.y + j * half}, half};
+  }
+};
+
+// An edge of a part of a cell, the same from the parts on either side.
+struct EdgeKey {
+  LatticePoint a;
+  LatticePoint b;
+  bool operator==(const EdgeKey&) const = default;
+  static EdgeKey Of(LatticePoint p, LatticePoint q) {
+    return p.x < q.x || (p.x == q.x && p.y < q.y) ? EdgeKey{p, q} : EdgeKey{q, p};
+  }
+};
+struct EdgeKeyHash {
+  std::size_t operator()(const EdgeKey& e) const {
+    std::uint64_t h = 0;
+    for (const std::int64_t v : {e.a.x, e.a.y, e.b.x, e.b.y}) {
+      h = (h ^ static_cast<std::uint64_t>(v)) * 0x100000001B3ULL;
+    }
+    return h;
+  }
+};
+// The zero found on an edge, and the evaluations of G its search could take.
+struct EdgeZeroFound {
+  std::optional<ContourZero> zero;
+  int steps;
 };
 
 // Whether G is near enough linear over a cell for the curve between the
@@ -80,10 +130,10 @@ class ContourTracer {
     const ContourSample east = G(cell.x0 + cell.wx, cell.y0 + hy, kEast);
     const ContourSample north = G(cell.x0 + hx, cell.y0 + cell.wy, kNorth);
     const ContourSample west = G(cell.x0, cell.y0 + hy, kWest);
-    SubdivideCell({cell.x0, cell.y0, hx, hy, {c[0], south, centre, west}}, {part, 0});
-    SubdivideCell({cell.x0 + hx, cell.y0, hx, hy, {south, c[1], east, centre}}, {part, 1});
-    SubdivideCell({cell.x0 + hx, cell.y0 + hy, hx, hy, {centre, east, c[2], north}}, {part, 2});
-    SubdivideCell({cell.x0, cell.y0 + hy, hx, hy, {west, centre, north, c[3]}}, {part, 3});
+    SubdivideCell(cell.Quarter(0, 0, {c[0], south, centre, west}), {part, 0});
+    SubdivideCell(cell.Quarter(1, 0, {south, c[1], east, centre}), {part, 1});
+    SubdivideCell(cell.Quarter(1, 1, {centre, east, c[2], north}), {part, 2});
+    SubdivideCell(cell.Quarter(0, 1, {west, centre, north, c[3]}), {part, 3});
   }
 
  private:
@@ -139,8 +189,20 @@ class ContourTracer {
   }
 
   // The zero of G on edge k of the cell; where none is found, the zero of G
-  // taken as linear along the edge.
+  // taken as linear along the edge. The part across the edge, when traced
+  // here too, takes the same zero rather than searching again.
   std::optional<ContourZero> EdgeZero(const Cell& cell, int k, const Vector2& linear, int steps) {
+    const int k2 = NextCorner(k);
+    if (cell.side == 0) return SearchEdgeZero(cell, k, linear, steps);
+    const EdgeKey key = EdgeKey::Of(cell.Corner(k), cell.Corner(k2));
+    const auto known = edgeZeros_.find(key);
+    if (known != edgeZeros_.end() && known->second.steps >= steps) return known->second.zero;
+    std::optional<ContourZero> zero = SearchEdgeZero(cell, k, linear, steps);
+    edgeZeros_.insert_or_assign(key, EdgeZeroFound{zero, steps});
+    return zero;
+  }
+
+  std::optional<ContourZero> SearchEdgeZero(const Cell& cell, int k, const Vector2& linear, int steps) {
     const int k2 = NextCorner(k);
     const Vector2 a{cell.x0 + kCornerOffset[k][0] * cell.wx, cell.y0 + kCornerOffset[k][1] * cell.wy};
     const Vector2 b{cell.x0 + kCornerOffset[k2][0] * cell.wx, cell.y0 + kCornerOffset[k2][1] * cell.wy};
@@ -160,7 +222,8 @@ class ContourTracer {
   ContourRefiner refiner_{g_, view_};
   CellHeights::Tree& kept_;
   std::vector<ContourNode>& nodes_;
-  std::vector<ContourZero> points_;  // the refined piece of the cell being traced
+  std::vector<ContourZero> points_;                                    // the refined piece of the cell being traced
+  std::unordered_map<EdgeKey, EdgeZeroFound, EdgeKeyHash> edgeZeros_;  // of the cell's parts traced so far
 };
 
 // Whether the surface lies below the border piece a..b on the screen, so
