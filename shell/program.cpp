@@ -55,6 +55,8 @@ Program::Program(WindowSystem& window, unsigned workers)
 
 void Program::ComputeClientMetrics(const ClientRect& rect, std::int32_t pixelRatio) {
   state_.metrics = ClientMetrics::FromClientRect(rect, pixelRatio);
+  // A smaller window holds the pan within its own frame.
+  state_.magnification = Panned(state_.magnification, 0, 0, state_.metrics).magnification;
   canvas_.Screen().Resize({rect.right - rect.left, rect.bottom - rect.top});
   canvas_.Screen().ResetAttributes();
   canvas_.Screen().SetPixelRatio(pixelRatio);

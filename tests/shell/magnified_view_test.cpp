@@ -139,6 +139,24 @@ TEST_F(MagnifiedViewTest, AMiddleDragMovesThePictureWithThePointer) {
   EXPECT_GT(matched, drawn * 97 / 100) << "the outline moved by the drag";
 }
 
+TEST_F(MagnifiedViewTest, AResizeKeepsTheMagnificationAndHoldsThePanWithinTheNewFrame) {
+  Wheel(8, {320, 226});
+  for (int i = 0; i < 5; ++i) Drag(MessageKind::kMiddleButtonDown, MessageKind::kMiddleButtonUp, {5, 5}, {630, 440});
+  const Magnification before = magnification();
+  program.ComputeClientMetrics({0, 0, 320, 240});
+  ASSERT_EQ(program.Recompute(), 0);
+  EXPECT_EQ(magnification().factor, before.factor);
+  const ClientMetrics& m = program.state().metrics;
+  const FittedCentre c = FittedCentre::Of(m);
+  // The fitted picture's point shown at the centre lies within the new frame.
+  const Real shownX = c.x - magnification().panX / magnification().factor;
+  const Real shownY = c.y - magnification().panY / magnification().factor;
+  EXPECT_GE(shownX, m.frameLeft - 1e-9L);
+  EXPECT_LE(shownX, m.frameRight + 1e-9L);
+  EXPECT_GE(shownY, m.frameTop - 1e-9L);
+  EXPECT_LE(shownY, m.frameBottom + 1e-9L);
+}
+
 TEST_F(MagnifiedViewTest, HomeGoesBackToTheViewOfTheDataAfterTurnsAndMoves) {
   const Point3 automatic = program.state().viewpoint;
   Drag(MessageKind::kRightButtonDown, MessageKind::kRightButtonUp, {300, 200}, {340, 190});
