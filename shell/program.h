@@ -1,7 +1,6 @@
 #pragma once
 
 #include <optional>
-#include <thread>
 #include <utility>
 
 #include "picture/pixel_canvas.h"
@@ -14,6 +13,7 @@
 #include "shell/program_state.h"
 #include "shell/typed_viewpoint.h"
 #include "shell/view_move.h"
+#include "surface/available_processors.h"
 #include "surface/client_metrics.h"
 #include "surface/kept_heights.h"
 #include "surface/surface_picture.h"
@@ -35,9 +35,9 @@ class Program {
   // With no menu to keep in step with the options; the computations are
   // shared out among `workers` threads (the calling one included).
   Program(PixelCanvas& screen, CursorDisplay& cursors, MessageDisplay& messages,
-          unsigned workers = std::thread::hardware_concurrency());
+          unsigned workers = AvailableProcessors());
   // On the screen, cursors, message boxes and menu of the main window.
-  explicit Program(WindowSystem& window, unsigned workers = std::thread::hardware_concurrency());
+  explicit Program(WindowSystem& window, unsigned workers = AvailableProcessors());
 
   ProgramState& state() { return state_; }
   const ProgramState& state() const { return state_; }
