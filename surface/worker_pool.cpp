@@ -6,7 +6,8 @@
 
 namespace tremolas {
 
-WorkerPool::WorkerPool(unsigned workers) : workers_(std::max(workers, 1u)) {}
+WorkerPool::WorkerPool(unsigned workers, std::chrono::nanoseconds aloneFor)
+    : workers_(std::max(workers, 1u)), aloneFor_(aloneFor) {}
 
 WorkerPool::~WorkerPool() {
   {
@@ -19,13 +20,28 @@ WorkerPool::~WorkerPool() {
 
 bool WorkerPool::Run(std::size_t count, const std::function<void(std::size_t, unsigned)>& task,
                      const std::function<bool(std::size_t)>& keepGoing) {
-  if (workers_ == 1 || count <= 1) {
-    for (std::size_t index = 0; index < count; ++index) {
-      if (keepGoing && !keepGoing(index)) return false;
-      task(index, 0);
+  const auto shareFrom = std::chrono::steady_clock::now() + aloneFor_;
+  std::exception_ptr failure;
+  for (std::size_t index = 0; index < count; ++index) {
+    if (workers_ > 1 && index + 1 < count && std::chrono::steady_clock::now() >= shareFrom) {
+      return Share(index, count, task, keepGoing, failure);
     }
-    return true;
+    if (keepGoing && !keepGoing(index)) {
+      if (failure) std::rethrow_exception(failure);
+      return false;
+    }
+    try {
+      task(index, 0);
+    } catch (...) {
+      if (!failure) failure = std::current_exception();
+    }
   }
+  if (failure) std::rethrow_exception(failure);
+  return true;
+}
+
+bool WorkerPool::Share(std::size_t first, std::size_t count, const std::function<void(std::size_t, unsigned)>& task,
+                       const std::function<bool(std::size_t)>& keepGoing, std::exception_ptr failure) {
   if (threads_.empty()) Start();
   Job job;
   {
@@ -33,15 +49,14 @@ bool WorkerPool::Run(std::size_t count, const std::function<void(std::size_t, un
     std::fegetenv(&environment_);
     job = {&task, count, job_.generation + 1};
     job_ = job;
-    failure_ = nullptr;
-    completed_.store(0);
+    failure_ = std::move(failure);
+    completed_.store(first);
     toComplete_.store(count);
-    next_.store(std::uint64_t{job.generation} << 32);
+    next_.store((std::uint64_t{job.generation} << 32) + first);
   }
   wake_.notify_all();
   const std::size_t taken = Work(0, job, keepGoing ? &keepGoing : nullptr);
   toComplete_.store(taken);
-  std::exception_ptr failure;
   {
     std::unique_lock lock(mutex_);
     done_.wait(lock, [&] { return completed_.load() == taken; });

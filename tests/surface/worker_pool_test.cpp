@@ -4,7 +4,11 @@
 
 #include <atomic>
 #include <cfenv>
+#include <chrono>
+#include <fstream>
 #include <stdexcept>
+#include <string>
+#include <thread>
 #include <vector>
 
 #include "tests/address_space_room.h"
@@ -12,9 +16,28 @@
 namespace tremolas {
 namespace {
 
+using namespace std::chrono_literals;
+
+// Jobs shared among the workers from their first task on.
+constexpr std::chrono::nanoseconds kShareAtOnce{0};
+
+// The threads of this process, from the kernel's account of it.
+int ThreadsOfThisProcess() {
+  std::ifstream status("/proc/self/status");
+  std::string field;
+  while (status >> field) {
+    if (field == "Threads:") {
+      int threads = 0;
+      status >> threads;
+      return threads;
+    }
+  }
+  return -1;
+}
+
 TEST(WorkerPool, RunsEveryTaskOnceOnAWorkerOfThePoolJobAfterJob) {
   for (const unsigned workers : {1u, 2u, 7u}) {
-    WorkerPool pool(workers);
+    WorkerPool pool(workers, kShareAtOnce);
     EXPECT_EQ(pool.size(), workers);
     // Jobs of every size, many in a row: a worker late to one job must not
     // take a task of the next.
@@ -35,7 +58,7 @@ TEST(WorkerPool, RunsEveryTaskOnceOnAWorkerOfThePoolJobAfterJob) {
 }
 
 TEST(WorkerPool, AFailingTaskIsReportedAfterTheOthersAndThePoolGoesOn) {
-  WorkerPool pool(4);
+  WorkerPool pool(4, kShareAtOnce);
   std::atomic<int> done = 0;
   EXPECT_THROW(pool.Run(50,
                         [&](std::size_t index, unsigned) {
@@ -51,7 +74,7 @@ TEST(WorkerPool, AFailingTaskIsReportedAfterTheOthersAndThePoolGoesOn) {
 
 TEST(WorkerPool, AJobAbandonedByTheCallerLeavesTheRestOutAndThePoolGoesOn) {
   for (const unsigned workers : {1u, 4u}) {
-    WorkerPool pool(workers);
+    WorkerPool pool(workers, kShareAtOnce);
     // The other workers' first tasks wait until the caller has abandoned
     // the job, so that however the threads are scheduled its second question
     // comes before the last task; there are too many for them to take all
@@ -87,13 +110,52 @@ TEST(WorkerPool, AJobAbandonedByTheCallerLeavesTheRestOutAndThePoolGoesOn) {
 }
 
 TEST(WorkerPool, TasksRunInTheCallersRoundingMode) {
-  WorkerPool pool(4);
+  WorkerPool pool(4, kShareAtOnce);
   const int before = std::fegetround();
   ASSERT_EQ(std::fesetround(FE_UPWARD), 0);
   std::vector<int> modes(64);
   pool.Run(modes.size(), [&](std::size_t index, unsigned) { modes[index] = std::fegetround(); });
   std::fesetround(before);
   for (const int mode : modes) EXPECT_EQ(mode, FE_UPWARD);
+}
+
+// A job done before its time alone is up runs wholly on the calling thread
+// and starts no thread; one that outlasts it is shared, its first task
+// having run on the calling thread.
+TEST(WorkerPool, SharesOnlyAJobThatOutlastsItsTimeAlone) {
+  const int threadsBefore = ThreadsOfThisProcess();
+  WorkerPool quick(8, 1h);
+  std::vector<unsigned> ranOn(200, 99);
+  quick.Run(ranOn.size(), [&](std::size_t index, unsigned worker) { ranOn[index] = worker; });
+  EXPECT_EQ(ranOn, std::vector<unsigned>(200, 0));
+  EXPECT_EQ(ThreadsOfThisProcess(), threadsBefore);
+
+  WorkerPool slow(4, 1ms);
+  std::vector<std::atomic<unsigned>> slowRanOn(40);
+  slow.Run(slowRanOn.size(), [&](std::size_t index, unsigned worker) {
+    slowRanOn[index] = worker;
+    std::this_thread::sleep_for(2ms);
+  });
+  EXPECT_EQ(slowRanOn[0].load(), 0u);
+  bool shared = false;
+  for (const std::atomic<unsigned>& worker : slowRanOn) shared = shared || worker.load() != 0;
+  EXPECT_TRUE(shared);
+  EXPECT_GT(ThreadsOfThisProcess(), threadsBefore);
+}
+
+// A failure while the caller is still alone is thrown once the job is done,
+// as a shared job's is.
+TEST(WorkerPool, AFailureBeforeTheJobIsSharedIsThrownAfterTheOthers) {
+  WorkerPool pool(4, 1ms);
+  std::atomic<int> done = 0;
+  EXPECT_THROW(pool.Run(40,
+                        [&](std::size_t index, unsigned) {
+                          if (index == 0) throw std::runtime_error("task 0");
+                          std::this_thread::sleep_for(1ms);
+                          ++done;
+                        }),
+               std::runtime_error);
+  EXPECT_EQ(done.load(), 39);
 }
 
 // Where the system gives fewer threads than asked (too little address space
@@ -103,7 +165,7 @@ TEST(WorkerPool, TasksRunInTheCallersRoundingMode) {
 int RunJobsWithRoomForAFewStacks() {
   // Room for a few stacks of 8 MB, not for 63.
   if (!testing::LeaveAddressSpaceRoom(std::size_t{40} << 20)) return 2;
-  WorkerPool pool(64);
+  WorkerPool pool(64, kShareAtOnce);
   std::vector<std::atomic<int>> runs(1000);
   std::atomic<bool> outside = false;
   for (int job = 0; job < 3; ++job) {
