@@ -2,7 +2,8 @@
 // tremolas-render drawing each of the ten formulas of eval_bench to a PNG
 // and to an SVG at 640x480, 1920x1080 and 3840x2160, and to a PNG at twice
 // 1920x1080 through --scale. bench/peer_main_job.sh times the same pictures
-// against another plotting program.
+// against another plotting program. Render/version, the same program asked
+// only for its version, is the floor a whole process cannot go below.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <spawn.h>
@@ -64,6 +65,9 @@ void BM_Render(benchmark::State& state, std::vector<std::string> arguments) {
 int main(int argc, char** argv) {
   const std::filesystem::path output = std::filesystem::temp_directory_path() / "tremolas-render-bench";
   std::filesystem::create_directories(output);
+  benchmark::RegisterBenchmark("Render/version", BM_Render, std::vector<std::string>{TREMOLAS_RENDER, "--version"})
+      ->Unit(benchmark::kMillisecond)
+      ->UseRealTime();
   for (const RenderCase& c : kCases) {
     for (const auto& formula : kFormulas) {
       const std::string file = (output / (std::string("picture.") + c.extension)).string();
