@@ -27,9 +27,12 @@ struct PicturePoint {
   }
   [[nodiscard]] static constexpr PicturePoint AtPixel(PixelPoint p) { return AtPixel(p.x, p.y); }
 
-  // The point nearest to a real position in pixels, halves to even; a
-  // coordinate beyond the 16-bit pixel range is held at its end, and one that
-  // is not a number is taken as 0.
+  // The point nearest to a real position in pixels, halves to even, except
+  // that only a position exactly halfway between two pixels becomes a point
+  // halfway between them: one near it stays a 256th on its own side, so the
+  // point lies in the pixel the position itself rounds to. A coordinate
+  // beyond the 16-bit pixel range is held at its end, and one that is not a
+  // number is taken as 0.
   [[nodiscard]] static PicturePoint Nearest(long double px, long double py) { return {Units(px), Units(py)}; }
 
   // The pixel the point lies in: each coordinate rounded to the nearest whole
@@ -59,10 +62,14 @@ struct PicturePoint {
 
   static std::int32_t Units(long double pixels) {
     if (std::isnan(pixels)) return 0;
-    // Under the default rounding mode llrint rounds halves to even.
+    // Exact: 256 is a power of two.
     const long double units =
         std::clamp(pixels * kUnitsPerPixel, static_cast<long double>(kLeast), static_cast<long double>(kMost));
-    return static_cast<std::int32_t>(std::llrint(units));
+    // Under the default rounding mode llrint rounds halves to even.
+    auto nearest = static_cast<std::int32_t>(std::llrint(units));
+    const bool atHalfPixel = (nearest % kUnitsPerPixel + kUnitsPerPixel) % kUnitsPerPixel == kUnitsPerPixel / 2;
+    if (atHalfPixel && static_cast<long double>(nearest) != units) nearest += units > nearest ? 1 : -1;
+    return nearest;
   }
 
   static constexpr std::int16_t PixelOf(std::int32_t units) {

@@ -109,7 +109,11 @@ VisibleSegmentDrawer::~VisibleSegmentDrawer() {
 
 VisibleSegmentDrawer::SurfaceJoint VisibleSegmentDrawer::Joint(const Point3& p, LinesSide side,
                                                                SurfaceMode mode) const {
-  SurfaceJoint joint{p, view_.ProjectPoint(p)};
+  SurfaceJoint joint{.point = p, .screen = std::nullopt};
+  if (const std::optional<RealScreenPoint> at = view_.ProjectRealPoint(p)) {
+    joint.screen = RoundToScreenPoint(*at);
+    joint.at = *at;
+  }
   if (mode == SurfaceMode::kTransparent || !joint.screen) return joint;
   const ScreenPoint& s = *joint.screen;
   joint.visible = VisibleOnSide(
@@ -125,7 +129,7 @@ void VisibleSegmentDrawer::DrawVisibleSegment(const Point3& a, const Point3& b, 
 void VisibleSegmentDrawer::DrawVisibleSegment(const SurfaceJoint& a, const SurfaceJoint& b, LinesSide side,
                                               SurfaceMode mode) {
   if (mode == SurfaceMode::kTransparent) {
-    if (a.screen && b.screen) DrawLine(*a.screen, *b.screen);
+    if (a.screen && b.screen) DrawLine(a.at, b.at);
     return;
   }
   DrawSurfacePiece(a, b, side, mode, 0);
@@ -148,16 +152,16 @@ void VisibleSegmentDrawer::DrawSurfacePiece(const SurfaceJoint& a, const Surface
   const ScreenPoint& pb = *b.screen;
   if (a.visible && b.visible) {
     Style(mode, LineStyle::kSolid);
-    DrawLine(pa, pb);
+    DrawLine(a.at, b.at);
     return;
   }
   if (!a.visible && !b.visible) {
-    DrawHidden(pa, pb, mode);
+    DrawHidden(a.at, b.at, mode);
     return;
   }
   // Too short to tell where it passes behind: as hidden.
   if (TaxicabLength(pa - pb) <= kShortestHalvedPiece) {
-    DrawHidden(pa, pb, mode);
+    DrawHidden(a.at, b.at, mode);
     return;
   }
   if (halvings >= kMaxHalvings) return;
@@ -200,18 +204,8 @@ bool VisibleSegmentDrawer::Visible(const RealScreenPoint& p, LinesSide side) con
       [&] { return map_.VisibleAgainstLower(p.x, p.y, p.depth); });
 }
 
-void VisibleSegmentDrawer::DrawLine(const ScreenPoint& a, const ScreenPoint& b) {
-  DrawPictureLine(PicturePoint::AtPixel(a.x, a.y), PicturePoint::AtPixel(b.x, b.y));
-}
-
 void VisibleSegmentDrawer::DrawLine(const RealScreenPoint& a, const RealScreenPoint& b) {
   DrawPictureLine(PicturePoint::Nearest(a.x, a.y), PicturePoint::Nearest(b.x, b.y));
-}
-
-void VisibleSegmentDrawer::DrawHidden(const ScreenPoint& a, const ScreenPoint& b, SurfaceMode mode) {
-  if (mode != SurfaceMode::kDashed) return;
-  Style(mode, LineStyle::kDashed);
-  DrawLine(a, b);
 }
 
 void VisibleSegmentDrawer::DrawHidden(const RealScreenPoint& a, const RealScreenPoint& b, SurfaceMode mode) {

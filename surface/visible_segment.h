@@ -38,6 +38,7 @@ class VisibleSegmentDrawer {
   struct SurfaceJoint {
     Point3 point;
     std::optional<ScreenPoint> screen;  // none when the point has no finite image
+    RealScreenPoint at{};               // the image before rounding, where lines are drawn
     bool visible = false;
   };
   [[nodiscard]] SurfaceJoint Joint(const Point3& p, LinesSide side, SurfaceMode mode) const;
@@ -65,10 +66,8 @@ class VisibleSegmentDrawer {
   void DrawScreenPiece(const RealScreenPoint& a, bool va, const RealScreenPoint& b, bool vb, LinesSide side,
                        SurfaceMode mode);
   bool Visible(const RealScreenPoint& p, LinesSide side) const;
-  void DrawLine(const ScreenPoint& a, const ScreenPoint& b);
   void DrawLine(const RealScreenPoint& a, const RealScreenPoint& b);
   // A hidden piece: dashed in the dashed mode, left out otherwise.
-  void DrawHidden(const ScreenPoint& a, const ScreenPoint& b, SurfaceMode mode);
   void DrawHidden(const RealScreenPoint& a, const RealScreenPoint& b, SurfaceMode mode);
   // The canvas's style for the next line, set only in the dashed mode, where
   // the lines' styles change.

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <limits>
+#include <random>
 #include <string>
 
 #include "picture/coordinate_text.h"
@@ -27,8 +28,12 @@ TEST(PicturePoint, RealsRoundToTheNearest256thHalvesToEvenAndStayInTheSixteenBit
       {1.5L / kUnit, 2},           // and to 2
       {-1.5L / kUnit, -2},         //
       {0.51L / kUnit, 1},          //
-      {100000, 32767 * kUnit},     // beyond the 16-bit range: held at its end
-      {-100000, -32768 * kUnit},   //
+      {2.5L, 640},                 // exactly halfway between pixels 2 and 3
+      {2.5L + 0.3L / kUnit, 641},  // near it: a 256th on its own side
+      {2.5L - 0.3L / kUnit, 639},  //
+      {-2.5L - 0.3L / kUnit, -641},
+      {100000, 32767 * kUnit},    // beyond the 16-bit range: held at its end
+      {-100000, -32768 * kUnit},  //
       {std::numeric_limits<long double>::infinity(), 32767 * kUnit},
       {std::numeric_limits<long double>::quiet_NaN(), 0},
   };
@@ -41,17 +46,37 @@ TEST(PicturePoint, RealsRoundToTheNearest256thHalvesToEvenAndStayInTheSixteenBit
   }
 }
 
+// Rounding to a 256th and then to a pixel gives the pixel the real itself
+// rounds to, so the screen draws exactly the pixels it drew from the reals.
+TEST(PicturePoint, ThePixelOfTheNearestPointIsThePixelOfTheReal) {
+  std::mt19937_64 random(17);
+  std::uniform_int_distribution<std::int64_t> pixel(-3000, 3000);
+  std::uniform_real_distribution<double> near(-0.01, 0.01);
+  for (int i = 0; i < 20000; ++i) {
+    // Near the halves, where rounding twice could go the other way.
+    const long double x = static_cast<long double>(pixel(random)) + 0.5L + static_cast<long double>(near(random));
+    ASSERT_EQ(PicturePoint::Nearest(x, 0).Pixel().x, std::llrint(x)) << static_cast<double>(x);
+  }
+}
+
 TEST(PicturePoint, APointLiesInTheNearestPixelHalvesToEven) {
   struct Case {
     std::int32_t units;
     std::int16_t pixel;
   } const cases[] = {
-      {0, 0},          {127, 0},         {128, 0},   // 0.5 to the even 0
-      {129, 1},        {384, 2},                     // 1.5 to 2
-      {640, 2},                                      // 2.5 to 2
-      {-128, 0},       {-129, -1},       {-384, -2}, // -1.5 to -2
-      {-640, -2},      {-641, -3},       {5 * kUnit, 5},
-      {32767 * kUnit + 200, 32767},                  // held in 16 bits
+      {0, 0},
+      {127, 0},
+      {128, 0},  // 0.5 to the even 0
+      {129, 1},
+      {384, 2},  // 1.5 to 2
+      {640, 2},  // 2.5 to 2
+      {-128, 0},
+      {-129, -1},
+      {-384, -2},  // -1.5 to -2
+      {-640, -2},
+      {-641, -3},
+      {5 * kUnit, 5},
+      {32767 * kUnit + 200, 32767},  // held in 16 bits
       {std::numeric_limits<std::int32_t>::min(), -32768},
   };
   for (const Case& c : cases) {
@@ -66,9 +91,9 @@ TEST(CoordinateText, ThreeDecimalsTellEvery256thApartAndWholePixelsStayIntegers)
     std::int64_t units;
     const char* text;
   } const cases[] = {
-      {0, "0"},        {256, "1"},          {-256, "-1"},      {128, "0.5"},   {64, "0.25"},
-      {1, "0.004"},    {-1, "-0.004"},      {3, "0.012"},      {2, "0.008"},   {32, "0.125"},
-      {255, "0.996"},  {8388352, "32767"},  {-8388608, "-32768"},
+      {0, "0"},       {256, "1"},         {-256, "-1"},         {128, "0.5"}, {64, "0.25"},
+      {1, "0.004"},   {-1, "-0.004"},     {3, "0.012"},         {2, "0.008"}, {32, "0.125"},
+      {255, "0.996"}, {8388352, "32767"}, {-8388608, "-32768"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(CoordinateText(c.units), c.text) << c.units;
@@ -87,10 +112,8 @@ TEST(PixelCanvasRounding, ASubPixelLineIsTheLineBetweenThePixelsItsEndsLieIn) {
     long double x0, y0, x1, y1;
     std::int16_t px0, py0, px1, py1;
   } const cases[] = {
-      {2.4L, 3.6L, 20.49L, 3.51L, 2, 4, 20, 4},
-      {2.5L, 3.5L, 21.5L, 10.5L, 2, 4, 22, 10},  // halves to even
-      {-3.5L, 0.5L, 10.5L, 30.5L, -4, 0, 10, 30},
-      {5.2L, 5.2L, 5.4L, 5.45L, 5, 5, 5, 5},      // within one pixel: nothing
+      {2.4L, 3.6L, 20.49L, 3.51L, 2, 4, 20, 4},   {2.5L, 3.5L, 21.5L, 10.5L, 2, 4, 22, 10},  // halves to even
+      {-3.5L, 0.5L, 10.5L, 30.5L, -4, 0, 10, 30}, {5.2L, 5.2L, 5.4L, 5.45L, 5, 5, 5, 5},  // within one pixel: nothing
       {30.7L, 40.1L, 0.3L, 0.6L, 31, 40, 0, 1},
   };
   for (const Case& c : cases) {

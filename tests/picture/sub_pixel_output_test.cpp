@@ -102,7 +102,8 @@ class Gatherer final : public VectorDevice {
   void Begin(ClientSize /*size*/, CaptionExtent /*caption*/) override {}
   void Draw(const Stroke& stroke) override {
     Path path;
-    for (const PicturePoint& p : stroke.points) path.push_back({PicturePoint::InPixels(p.x), PicturePoint::InPixels(p.y)});
+    for (const PicturePoint& p : stroke.points)
+      path.push_back({PicturePoint::InPixels(p.x), PicturePoint::InPixels(p.y)});
     strokes.push_back(path);
   }
   void Draw(const TextLine& /*line*/) override {}
