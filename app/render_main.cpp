@@ -7,12 +7,14 @@
 #include <string>
 #include <vector>
 
+#include "app/cairo_module_loader.h"
 #include "app/malloc_arenas.h"
 #include "app/print_module_loader.h"
 #include "app/render_curves.h"
 #include "app/render_options.h"
 #include "formula/real_text.h"
 #include "picture/atomic_file.h"
+#include "picture/cairo_drawing.h"
 #include "picture/memory_room.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/print_support.h"
@@ -300,6 +302,8 @@ int Run(const RenderOptions& options) {
 
 int main(int argc, char** argv) {
   OneHeapUnderAMemoryLimit();
+  // PDF and smooth pictures are drawn by the module, loaded when first needed.
+  SetCairoFunctionsSource(&LoadedCairoFunctions);
   // The C library's locale is taken from the environment at once, as a
   // library a module brings may take it; so every run meets the same locale
   // whether it prints or not, and no number may depend on it.

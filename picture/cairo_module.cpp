@@ -1,8 +1,7 @@
 #include "picture/cairo_module.h"
 
 extern "C" [[gnu::visibility("default")]] const tremolas::CairoFunctions* tremolas_cairo_functions() {
-  static constexpr tremolas::CairoFunctions kFunctions{&tremolas::EncodePdf, &tremolas::RenderSmoothPicture};
-  return &kFunctions;
+  return tremolas::LinkedCairoFunctions();
 }
 
 extern "C" [[gnu::visibility("default")]] std::uint64_t tremolas_cairo_stamp() {

@@ -21,6 +21,9 @@ struct CairoFunctions {
 inline constexpr char kCairoModuleFile[] = "libtremolas-cairo.so";
 inline constexpr char kCairoModuleEntry[] = "tremolas_cairo_functions";
 using CairoModuleEntry = const CairoFunctions* (*)();
+
+// The functions as linked with these objects, in a program or in the module.
+[[nodiscard]] const CairoFunctions* LinkedCairoFunctions();
 inline constexpr ModuleInterface kCairoModuleInterface{
     "tremolas_cairo_stamp", ModuleStamp<CairoFunctions, Picture, PictureRecord, ClientSize, PixelCanvas,
                                         std::optional<PixelCanvas>, std::vector<std::uint8_t>, std::string_view>()};

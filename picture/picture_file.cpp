@@ -5,6 +5,7 @@
 #include <string>
 
 #include "picture/atomic_file.h"
+#include "picture/cairo_drawing.h"
 #include "picture/pdf_writer.h"
 #include "picture/png_writer.h"
 #include "picture/smooth_render.h"
@@ -35,7 +36,7 @@ WriteOutcome WriteEncoded(const std::vector<std::uint8_t>& bytes, const std::fil
 WriteOutcome WriteSmoothPngFile(const Picture& picture, ClientSize size, const std::filesystem::path& path,
                                 const PictureFileSettings& settings) {
   const std::optional<PixelCanvas> smooth =
-      RenderSmoothPicture(picture, size, settings.pixelScale, settings.pixelRatio);
+      RenderSmoothPictureIfAvailable(picture, size, settings.pixelScale, settings.pixelRatio);
   if (!smooth) return WriteOutcome::Failed(WriteFailure::kNotDrawn);
   return WriteEncoded(EncodePng(*smooth), path);
 }
@@ -65,7 +66,8 @@ WriteOutcome WritePictureFile(const Picture& picture, ClientSize size, const std
     case PictureFileFormat::Png:
       if (settings.smooth) return WriteSmoothPngFile(picture, size, path, settings);
       return WritePngFile(picture, size, path, settings.pixelScale, settings.pixelRatio);
-    case PictureFileFormat::Pdf: return WriteEncoded(EncodePdf(picture, size, settings.paper, settings.title), path);
+    case PictureFileFormat::Pdf:
+      return WriteEncoded(EncodePdfIfAvailable(picture, size, settings.paper, settings.title), path);
     case PictureFileFormat::Tex:
       return WriteTikzFile(picture, size, path, settings.paper, settings.texWidth, settings.title);
   }

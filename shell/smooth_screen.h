@@ -5,6 +5,7 @@
 #include <optional>
 #include <utility>
 
+#include "picture/cairo_drawing.h"
 #include "picture/picture.h"
 #include "picture/pixel_canvas.h"
 #include "picture/smooth_render.h"
@@ -20,7 +21,8 @@ namespace tremolas {
 // band) is the screen's own, at the screen's device pixel ratio. With exact
 // lines, with no recording open, and where memory runs out, the screen itself.
 //
-// The picture is drawn through `render` (RenderSmoothPicture) once for each
+// The picture is drawn through `render` (RenderSmoothPicture, as the program
+// has it) once for each
 // picture: a repaint, which replays the same picture into a new recording,
 // draws nothing again.
 class SmoothScreen final : public ScreenView {
@@ -28,7 +30,7 @@ class SmoothScreen final : public ScreenView {
   using Renderer = std::function<std::optional<PixelCanvas>(const Picture&, ClientSize, std::int32_t scale,
                                                             std::int32_t pixelRatio)>;
 
-  SmoothScreen(const Canvas& canvas, const ProgramState& state, Renderer render = RenderSmoothPicture)
+  SmoothScreen(const Canvas& canvas, const ProgramState& state, Renderer render = RenderSmoothPictureIfAvailable)
       : canvas_(canvas), state_(state), render_(std::move(render)) {}
 
   [[nodiscard]] const PixelCanvas& Shown(const PixelCanvas& screen) override;
