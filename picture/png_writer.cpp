@@ -15,8 +15,8 @@ constexpr int kCompressionLevel = 6;
 
 // What the encoder is given: the image header's fields, the palette of an
 // indexed image, and a function giving each row's pixels as libpng takes
-// them (one byte per pixel for an indexed image, the canvas' blue, green,
-// red and filler bytes for RGB).
+// them (an indexed image's indices packed to its bit depth, the canvas'
+// blue, green, red and filler bytes for RGB).
 struct PngLayout {
   ClientSize size;
   int bitDepth = 8;
@@ -82,7 +82,6 @@ bool Encode(const PngLayout& layout, std::vector<std::uint8_t>& out) {
                  layout.colourType == PNG_COLOR_TYPE_PALETTE ? PNG_FILTER_NONE : PNG_ALL_FILTERS);
   png_set_compression_level(png, kCompressionLevel);
   png_write_info(png, info);
-  if (layout.bitDepth < 8) png_set_packing(png);
   if (layout.colourType == PNG_COLOR_TYPE_RGB) {
     png_set_filler(png, 0, PNG_FILLER_AFTER);
     png_set_bgr(png);
@@ -106,6 +105,23 @@ int SmallestBitDepth(std::size_t colours) {
   return 8;
 }
 
+// Which of the canvas' colours are on some pixel; the search ends once every
+// colour has been seen.
+std::array<bool, PaletteCanvas::kMostColours> ColoursOnPixels(const PaletteCanvas& canvas) {
+  std::array<bool, PaletteCanvas::kMostColours> used{};
+  const std::size_t colours = canvas.Palette().size();
+  std::size_t seen = 0;
+  for (std::int32_t y = 0; y < canvas.Size().height && seen < colours; ++y) {
+    for (const std::uint8_t index : canvas.Row(y)) {
+      if (!used[index]) {
+        used[index] = true;
+        ++seen;
+      }
+    }
+  }
+  return used;
+}
+
 }  // namespace
 
 std::vector<std::uint8_t> EncodePng(const PaletteCanvas& canvas) {
@@ -113,13 +129,10 @@ std::vector<std::uint8_t> EncodePng(const PaletteCanvas& canvas) {
   if (size.width <= 0 || size.height <= 0 || canvas.Overflowed()) return {};
 
   // The palette keeps only the colours on some pixel, renumbered in order.
-  std::array<bool, PaletteCanvas::kMostColours> used{};
-  for (std::int32_t y = 0; y < size.height; ++y) {
-    for (const std::uint8_t index : canvas.Row(y)) used[index] = true;
-  }
+  const std::span<const Colour> colours = canvas.Palette();
+  const std::array<bool, PaletteCanvas::kMostColours> used = ColoursOnPixels(canvas);
   std::array<std::uint8_t, PaletteCanvas::kMostColours> renumbered{};
   PngLayout layout{.size = size, .scale = canvas.Scale() * canvas.PixelRatio()};
-  const std::span<const Colour> colours = canvas.Palette();
   for (std::size_t i = 0; i < colours.size(); ++i) {
     if (!used[i]) continue;
     renumbered[i] = static_cast<std::uint8_t>(layout.palette.size());
@@ -128,10 +141,25 @@ std::vector<std::uint8_t> EncodePng(const PaletteCanvas& canvas) {
   }
   layout.bitDepth = SmallestBitDepth(layout.palette.size());
 
-  std::vector<std::uint8_t> row(static_cast<std::size_t>(size.width));
-  layout.row = [&](std::int32_t y) {
+  // Each row renumbered and packed to the bit depth in one pass, the first
+  // pixel in the highest bits of its byte and the last byte's spare bits 0.
+  const int depth = layout.bitDepth;
+  const int perByte = 8 / depth;
+  std::vector<std::uint8_t> row((static_cast<std::size_t>(size.width) + perByte - 1) / perByte);
+  layout.row = [&, depth, perByte](std::int32_t y) {
     const std::span<const std::uint8_t> indices = canvas.Row(y);
-    for (std::size_t x = 0; x < indices.size(); ++x) row[x] = renumbered[indices[x]];
+    if (depth == 8) {
+      for (std::size_t x = 0; x < indices.size(); ++x) row[x] = renumbered[indices[x]];
+      return row.data();
+    }
+    std::size_t x = 0;
+    for (std::uint8_t& packed : row) {
+      unsigned bits = 0;
+      for (int k = 0; k < perByte; ++k, ++x) {
+        bits = (bits << depth) | (x < indices.size() ? renumbered[indices[x]] : 0u);
+      }
+      packed = static_cast<std::uint8_t>(bits);
+    }
     return row.data();
   };
   return EncodeOrNothing(layout);

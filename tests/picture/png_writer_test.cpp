@@ -97,14 +97,15 @@ class PaletteDepth : public ::testing::TestWithParam<DepthCase> {};
 TEST_P(PaletteDepth, IndexedAtTheSmallestDepthAndDecodesToTheCanvas) {
   const DepthCase& c = GetParam();
   const Picture picture = Lines(Greys(c.pens));
-  PaletteCanvas canvas({40, 16});
+  // A width that fills no row's last byte at any depth below 8.
+  PaletteCanvas canvas({43, 16});
   picture.PlayOnto(canvas);
   const std::vector<std::uint8_t> png = EncodePng(canvas);
 
   const std::vector<Chunk> chunks = Chunks(png);
   ASSERT_FALSE(chunks.empty());
   ASSERT_EQ(chunks[0].type, "IHDR");
-  EXPECT_EQ(BigEndianAt(chunks[0].data, 0), 40u);
+  EXPECT_EQ(BigEndianAt(chunks[0].data, 0), 43u);
   EXPECT_EQ(BigEndianAt(chunks[0].data, 4), 16u);
   EXPECT_EQ(chunks[0].data[8], c.bitDepth);
   EXPECT_EQ(chunks[0].data[9], 3);  // palette
@@ -114,7 +115,7 @@ TEST_P(PaletteDepth, IndexedAtTheSmallestDepthAndDecodesToTheCanvas) {
   const Decoded decoded = Decode(png);
   ASSERT_EQ(decoded.size, canvas.Size());
   for (int y = 0; y < 16; ++y) {
-    for (int x = 0; x < 40; ++x) EXPECT_EQ(decoded.At(x, y), canvas.PixelAt(x, y)) << x << "," << y;
+    for (int x = 0; x < 43; ++x) EXPECT_EQ(decoded.At(x, y), canvas.PixelAt(x, y)) << x << "," << y;
   }
 }
 
