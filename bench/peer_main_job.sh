@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Times tremolas-render's main job against the hidden-line surface picture of
 # gnuplot, the program a user would try instead: the ten formulas of
-# bench_formulas.h over [-1.5, 1.5]², gnuplot with 40 × 40 samples, both
-# writing a PNG (gnuplot through pngcairo) and an SVG of the same size.
+# bench_formulas.h over the program's own rectangle, [-0.75, 0.75]² (centre
+# 0, sides 1.5), gnuplot with 40 × 40 samples, both writing a PNG (gnuplot
+# through pngcairo) and an SVG of the same size.
 # Whole processes, timed side by side with hyperfine; prints the median
 # times and their ratio (ours / gnuplot's) per picture, and the geometric
 # mean of the ratios per size and format.
@@ -37,8 +38,12 @@ mapfile -t formulas < <(grep -o '^ *{"[^"]*",' "$(dirname "$0")/bench_formulas.h
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-# The formula in gnuplot's words: ** for ^, log for ln.
-gnuplot_formula() { sed -e 's/\^/**/g' -e 's/\bln(/log(/g' <<<"$1"; }
+# The formula in gnuplot's words: ** for ^, log for ln, and an exponent
+# followed by "*number" taken whole, as tremolas folds numbers next to each
+# other into one (abs(x)^0.5*0.1 is abs(x)^0.05), so both draw one surface.
+gnuplot_formula() {
+  sed -e 's/\^\([0-9.]\+\)\*\([0-9.]\+\)/**(\1*\2)/g' -e 's/\^/**/g' -e 's/\bln(/log(/g' <<<"$1"
+}
 
 # The median time in seconds of the one command timed into the given file.
 median() { jq '.results[0].median' "$1"; }
@@ -61,7 +66,7 @@ set hidden3d
 set isosamples 40,40
 set samples 40,40
 unset key
-splot [-1.5:1.5][-1.5:1.5] $(gnuplot_formula "$formula") with lines
+splot [-0.75:0.75][-0.75:0.75] $(gnuplot_formula "$formula") with lines
 GP
       hyperfine -N -w 2 -r "$runs" --export-json "$work/ours.json" \
         "$render --formula '$formula' --size $size -o $work/ours.$format" >/dev/null
