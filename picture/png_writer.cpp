@@ -122,6 +122,38 @@ std::array<bool, PaletteCanvas::kMostColours> ColoursOnPixels(const PaletteCanva
   return used;
 }
 
+using Renumbering = std::array<std::uint8_t, PaletteCanvas::kMostColours>;
+
+// A row of indices renumbered and packed to kDepth bits in one pass, the
+// first pixel in the highest bits of its byte and the last byte's spare bits 0.
+template <int kDepth>
+void PackRow(std::span<const std::uint8_t> indices, const Renumbering& renumbered, std::uint8_t* out) {
+  constexpr std::size_t kPerByte = 8 / kDepth;
+  const std::size_t whole = indices.size() / kPerByte;
+  const std::uint8_t* in = indices.data();
+  for (std::size_t b = 0; b < whole; ++b, in += kPerByte) {
+    unsigned bits = 0;
+    for (std::size_t k = 0; k < kPerByte; ++k) bits = (bits << kDepth) | renumbered[in[k]];
+    out[b] = static_cast<std::uint8_t>(bits);
+  }
+  const std::size_t left = indices.size() - whole * kPerByte;
+  if (left == 0) return;
+  unsigned bits = 0;
+  for (std::size_t k = 0; k < kPerByte; ++k) bits = (bits << kDepth) | (k < left ? renumbered[in[k]] : 0U);
+  out[whole] = static_cast<std::uint8_t>(bits);
+}
+
+using RowPacker = void (*)(std::span<const std::uint8_t>, const Renumbering&, std::uint8_t*);
+
+RowPacker PackerFor(int depth) {
+  switch (depth) {
+    case 1: return PackRow<1>;
+    case 2: return PackRow<2>;
+    case 4: return PackRow<4>;
+    default: return PackRow<8>;
+  }
+}
+
 }  // namespace
 
 std::vector<std::uint8_t> EncodePng(const PaletteCanvas& canvas) {
@@ -131,7 +163,7 @@ std::vector<std::uint8_t> EncodePng(const PaletteCanvas& canvas) {
   // The palette keeps only the colours on some pixel, renumbered in order.
   const std::span<const Colour> colours = canvas.Palette();
   const std::array<bool, PaletteCanvas::kMostColours> used = ColoursOnPixels(canvas);
-  std::array<std::uint8_t, PaletteCanvas::kMostColours> renumbered{};
+  Renumbering renumbered{};
   PngLayout layout{.size = size, .scale = canvas.Scale() * canvas.PixelRatio()};
   for (std::size_t i = 0; i < colours.size(); ++i) {
     if (!used[i]) continue;
@@ -141,25 +173,11 @@ std::vector<std::uint8_t> EncodePng(const PaletteCanvas& canvas) {
   }
   layout.bitDepth = SmallestBitDepth(layout.palette.size());
 
-  // Each row renumbered and packed to the bit depth in one pass, the first
-  // pixel in the highest bits of its byte and the last byte's spare bits 0.
-  const int depth = layout.bitDepth;
-  const int perByte = 8 / depth;
+  const int perByte = 8 / layout.bitDepth;
   std::vector<std::uint8_t> row((static_cast<std::size_t>(size.width) + perByte - 1) / perByte);
-  layout.row = [&, depth, perByte](std::int32_t y) {
-    const std::span<const std::uint8_t> indices = canvas.Row(y);
-    if (depth == 8) {
-      for (std::size_t x = 0; x < indices.size(); ++x) row[x] = renumbered[indices[x]];
-      return row.data();
-    }
-    std::size_t x = 0;
-    for (std::uint8_t& packed : row) {
-      unsigned bits = 0;
-      for (int k = 0; k < perByte; ++k, ++x) {
-        bits = (bits << depth) | (x < indices.size() ? renumbered[indices[x]] : 0u);
-      }
-      packed = static_cast<std::uint8_t>(bits);
-    }
+  const auto pack = PackerFor(layout.bitDepth);
+  layout.row = [&](std::int32_t y) {
+    pack(canvas.Row(y), renumbered, row.data());
     return row.data();
   };
   return EncodeOrNothing(layout);
