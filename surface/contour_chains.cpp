@@ -32,7 +32,7 @@ class ChainPoints {
           if (other->end >= end.end) continue;  // each pair once
           const RealScreenPoint& a = At(end.end);
           const RealScreenPoint& b = At(other->end);
-          if (std::fabs(a.x - b.x) + std::fabs(a.y - b.y) <= kChainJoinTolerance) Join(end.end, other->end);
+          if (TaxicabDistance(a, b) <= kChainJoinTolerance) Join(end.end, other->end);
         }
       }
     }
@@ -101,7 +101,7 @@ std::vector<ContourNode> ChainContourNodes(const std::vector<ContourNode>& piece
   std::vector<ContourNode> nodes;
   nodes.reserve(pieces.size());
   for (const ContourNode& node : pieces) {
-    if (std::fabs(node.p1.x - node.p2.x) + std::fabs(node.p1.y - node.p2.y) > kChainJoinTolerance) {
+    if (TaxicabDistance(node.p1, node.p2) > kChainJoinTolerance) {
       nodes.push_back(node);
     }
   }

@@ -75,10 +75,6 @@ class Bracket {
   Real widthBefore_ = 0;  // the width when the bracket last halved
   int steps_ = 0;         // the steps since
 };
-
-Real TaxicabDistance(const RealScreenPoint& a, const RealScreenPoint& b) {
-  return std::fabs(a.x - b.x) + std::fabs(a.y - b.y);
-}
 }  // namespace
 
 Real ScreenDistanceToChord(const RealScreenPoint& p, const RealScreenPoint& a, const RealScreenPoint& b) {

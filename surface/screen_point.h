@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <limits>
@@ -55,6 +56,11 @@ struct RealScreenPoint {
 
   bool operator==(const RealScreenPoint&) const = default;
 };
+
+// The distance across the screen from a to b, in pixels: |x| + |y|.
+inline Real TaxicabDistance(const RealScreenPoint& a, const RealScreenPoint& b) {
+  return std::fabs(a.x - b.x) + std::fabs(a.y - b.y);
+}
 
 // A real coordinate or depth held to the 16-bit range of a ScreenPoint, so
 // that rounding it never wraps around to the other side of the screen.

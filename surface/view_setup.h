@@ -80,7 +80,7 @@ struct ViewSetup {
 };
 
 inline bool ViewSetup::FarOffTheClientArea(const RealScreenPoint& a, const RealScreenPoint& b) const {
-  const Real length = std::fabs(b.x - a.x) + std::fabs(b.y - a.y);
+  const Real length = TaxicabDistance(a, b);
   return std::max(a.x, b.x) < shown.left - length || std::min(a.x, b.x) > shown.right + length ||
          std::max(a.y, b.y) < shown.top - length || std::min(a.y, b.y) > shown.bottom + length;
 }

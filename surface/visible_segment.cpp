@@ -1,7 +1,6 @@
 #include "surface/visible_segment.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstdint>
 #include <optional>
 
@@ -188,7 +187,7 @@ void VisibleSegmentDrawer::DrawScreenPiece(const RealScreenPoint& a, bool va, co
     return;
   }
   // Halving a screen segment always shortens it, so this rule alone ends the recursion.
-  if ((!va && !vb) || std::fabs(b.x - a.x) + std::fabs(b.y - a.y) <= kShortestHalvedPiece) {
+  if ((!va && !vb) || TaxicabDistance(a, b) <= kShortestHalvedPiece) {
     DrawHidden(a, b, mode);
     return;
   }
