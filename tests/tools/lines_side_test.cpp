@@ -61,12 +61,10 @@ Answers AnswersOf(ComputedSurface& surface, LinesSide side) {
   return a;
 }
 
-// The saddle from its automatic viewpoint shows its right lobe from below
-// and the rest from above: only both faces together draw every point a ray
-// from the viewer reaches, and no point it does not.
-// Each face alone leaves out a good part of what is seen (the saddle's
-// right lobe shows its lower face); both faces together draw nearly every
-// point the ray reaches first, and nearly none behind a nearer sheet.
+// Each face alone leaves out a good part of what is seen (the saddle from
+// its automatic viewpoint shows its right lobe from below); both faces
+// together draw nearly every point the ray reaches first, and nearly none
+// behind a nearer sheet.
 TEST(LinesSide, BothSidesDrawWhatTheViewerSees) {
   struct Case {
     const char* formula;
