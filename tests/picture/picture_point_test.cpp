@@ -81,7 +81,9 @@ TEST(PicturePoint, APointLiesInTheNearestPixelHalvesToEven) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.units);
-    EXPECT_EQ((PicturePoint{c.units, -c.units}.Pixel().x), c.pixel);
+    const PixelPoint pixel = PicturePoint{c.units, c.units}.Pixel();
+    EXPECT_EQ(pixel.x, c.pixel);
+    EXPECT_EQ(pixel.y, c.pixel);
   }
   EXPECT_EQ(PicturePoint::AtPixel(-7, 9).Pixel(), (PixelPoint{-7, 9}));
 }
