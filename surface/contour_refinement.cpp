@@ -171,14 +171,14 @@ void ContourRefiner::RefinePiece(const ContourZero& from, const ContourZero& to,
 }
 
 namespace {
-void RefineSurfacePieceFrom(Formula& formula, const ViewSetup& view, const SurfacePieceEnd& a, const SurfacePieceEnd& b,
+void RefineSurfacePieceFrom(Formula& formula, const ViewSetup& view, const ProjectedPoint& a, const ProjectedPoint& b,
                             Real middleHeight, int depth, std::vector<RealScreenPoint>& points) {
   if (depth < kMaxRefinements && TaxicabDistance(a.screen, b.screen) > kShortestSplitChord &&
       !view.FarOffTheClientArea(a.screen, b.screen)) {
     const Vector2 at = (a.at + b.at) / 2;
     const std::optional<RealScreenPoint> screen = view.ProjectRealPoint({at.x, at.y, middleHeight});
     if (screen && ScreenDistanceToChord(*screen, a.screen, b.screen) > kChordTolerance) {
-      const SurfacePieceEnd middle{at, *screen};
+      const ProjectedPoint middle{at, *screen};
       const Vector2 first = (a.at + at) / 2;
       const Vector2 second = (at + b.at) / 2;
       RefineSurfacePieceFrom(formula, view, a, middle, formula.EvalSurface(first.x, first.y), depth + 1, points);
@@ -190,7 +190,7 @@ void RefineSurfacePieceFrom(Formula& formula, const ViewSetup& view, const Surfa
 }
 }  // namespace
 
-void RefineSurfacePiece(Formula& formula, const ViewSetup& view, const SurfacePieceEnd& a, const SurfacePieceEnd& b,
+void RefineSurfacePiece(Formula& formula, const ViewSetup& view, const ProjectedPoint& a, const ProjectedPoint& b,
                         Real middleHeight, std::vector<RealScreenPoint>& points) {
   RefineSurfacePieceFrom(formula, view, a, b, middleHeight, 0, points);
 }

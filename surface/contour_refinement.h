@@ -11,12 +11,15 @@
 
 namespace tremolas {
 
-// A point of the apparent contour: a zero of G in the parameter plane and
-// its unrounded projection.
-struct ContourZero {
+// A point of the parameter plane and the unrounded projection of the
+// surface point over it.
+struct ProjectedPoint {
   Vector2 at;
   RealScreenPoint screen;
 };
+
+// A point of the apparent contour: a zero of G.
+using ContourZero = ProjectedPoint;
 
 // G at the point from + s·dir of a line the search for a zero follows.
 struct LineSample {
@@ -75,13 +78,9 @@ class ContourRefiner {
 // A straight piece of the parameter plane from a to b lifted to the surface,
 // as the projections of points along it: appends to `points` those after a
 // up to and including b, halving each piece until the projection of its
-// middle lies within kChordTolerance of its chord. `middle` is the surface
-// point over the middle of a and b, already at hand.
-struct SurfacePieceEnd {
-  Vector2 at;
-  RealScreenPoint screen;
-};
-void RefineSurfacePiece(Formula& formula, const ViewSetup& view, const SurfacePieceEnd& a, const SurfacePieceEnd& b,
+// middle lies within kChordTolerance of its chord. `middleHeight` is the
+// height of the surface over the middle of a and b, already at hand.
+void RefineSurfacePiece(Formula& formula, const ViewSetup& view, const ProjectedPoint& a, const ProjectedPoint& b,
                         Real middleHeight, std::vector<RealScreenPoint>& points);
 
 // The distance on the screen (x and y) from p to the segment from a to b.
