@@ -20,18 +20,24 @@ constexpr int kExitBadCommandLine = 1;
 
 enum class Answer : std::uint8_t { kWindow, kHelp, kVersion, kUnknownOption };
 
+// The first long option, none of the program's once --help and --version are
+// looked for (Qt's own options take one dash).
+std::string_view FirstUnknownArgument(int argc, char** argv) {
+  for (int i = 1; i < argc; ++i) {
+    if (std::string_view(argv[i]).starts_with("--")) return argv[i];
+  }
+  return {};
+}
+
 // --help or --version anywhere answers without opening the window; any other
-// long option is none of the program's (Qt's own options take one dash).
+// long option is refused.
 Answer AnswerOf(int argc, char** argv) {
   for (int i = 1; i < argc; ++i) {
     const std::string_view argument = argv[i];
     if (argument == "--help") return Answer::kHelp;
     if (argument == "--version") return Answer::kVersion;
   }
-  for (int i = 1; i < argc; ++i) {
-    if (std::string_view(argv[i]).starts_with("--")) return Answer::kUnknownOption;
-  }
-  return Answer::kWindow;
+  return FirstUnknownArgument(argc, argv).empty() ? Answer::kWindow : Answer::kUnknownOption;
 }
 
 // What is wrong with the command line, and where to look, on stderr.
@@ -40,14 +46,6 @@ int RefuseArgument(std::string_view argument) {
   std::fprintf(stderr, "tremolas: %.*s%.*s\nPruebe «tremolas --help» para ver las opciones.\n",
                static_cast<int>(what.size()), what.data(), static_cast<int>(argument.size()), argument.data());
   return kExitBadCommandLine;
-}
-
-// The first argument that is neither the program's nor Qt's.
-std::string_view FirstUnknownArgument(int argc, char** argv) {
-  for (int i = 1; i < argc; ++i) {
-    if (std::string_view(argv[i]).starts_with("--")) return argv[i];
-  }
-  return {};
 }
 
 }  // namespace
