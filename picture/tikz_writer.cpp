@@ -7,7 +7,6 @@
 
 #include "picture/atomic_file.h"
 #include "picture/coordinate_text.h"
-#include "picture/decimal_number.h"
 #include "picture/text_encoding.h"
 #include "picture/vector_device.h"
 #include "picture/vector_replay.h"
@@ -55,8 +54,8 @@ std::string TexText(std::string_view utf8) {
   return out;
 }
 
-// A length in points as TeX reads it: five decimals of a "bp".
-std::string Points(long double points) { return DecimalNumber(points, 5) + "bp"; }
+// A length in points as TeX reads it.
+std::string Points(long double points) { return TexLength(TexWidth{points}); }
 
 class TikzDevice final : public VectorDevice {
  public:
