@@ -44,8 +44,6 @@ constexpr std::int16_t kFontWeightNormal = 400;
 constexpr std::uint8_t kFixedPitchModern = 0x31;
 constexpr char kFontFace[] = "Courier New";
 constexpr std::size_t kFontFaceBytes = 32;
-// A cell of the caption is 0.6 of the letters' size wide, as PaperLayout sets it.
-constexpr long double kCellWidthPerSize = 0.6L;
 
 constexpr long double kLargestCoordinate = std::numeric_limits<std::int16_t>::max();
 constexpr long double kMostUnitsPerInch = std::numeric_limits<std::uint16_t>::max();
@@ -251,7 +249,8 @@ class WmfEncoder {
     const std::uint16_t index = NewObject();
     Begin(kMetaCreateFontIndirect);
     Word(static_cast<std::uint16_t>(-units_.Of(layout_.CaptionSize())));  // the letters' height
-    Word(static_cast<std::uint16_t>(units_.Of(kCellWidthPerSize * layout_.CaptionSize())));
+    const std::int16_t cellWidth = units_.Of(layout_.CaptionWidth(1));
+    Word(static_cast<std::uint16_t>(cellWidth));
     Word(0);  // escapement
     Word(0);  // orientation
     Word(static_cast<std::uint16_t>(kFontWeightNormal));
