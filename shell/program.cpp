@@ -480,65 +480,38 @@ void Program::Restore() {
   ReplayWithMarks();
 }
 
-void Program::ShowOpaque() {
-  if (state_.surfaceMode != SurfaceMode::kOpaque) {
-    PictureState& pictures = canvas_.Pictures();
-    canvas_.EndRecording();
-    pictures.pictureSlot[pictures.slotToggle] = Picture();
-    cursors_.ShowCursor(CursorRole::Wait);
-    if (state_.opaqueRecordPending) {
-      DrawSurfaceInto(pictures.opaqueBase, SurfaceMode::kOpaque);
-      state_.opaqueRecordPending = false;
-    }
-    canvas_.ClearPictureArea(state_.metrics.clientRect);
-    canvas_.BeginRecording(pictures.pictureSlot[pictures.slotToggle]);
-    canvas_.PlayPicture(pictures.opaqueBase);
-    DrawMarks();
-    ResetOptions();
-    cursors_.ShowCursor(CursorRole::Default);
+bool Program::BaseRecorded(SurfaceMode mode) const {
+  switch (mode) {
+    case SurfaceMode::kOpaque: return !state_.opaqueRecordPending;
+    case SurfaceMode::kTransparent: return state_.transparentRecorded;
+    case SurfaceMode::kDashed: return !canvas_.Pictures().dashedBase.Empty();
   }
-  MoveCheckMark(OptionItem(state_.surfaceMode), menu_id::kOpaque);
+  return true;
 }
 
-void Program::ShowTransparent() {
-  if (state_.surfaceMode != SurfaceMode::kTransparent) {
+void Program::ShowSurface(SurfaceMode mode) {
+  if (state_.surfaceMode != mode) {
     PictureState& pictures = canvas_.Pictures();
     canvas_.EndRecording();
     pictures.pictureSlot[pictures.slotToggle] = Picture();
-    if (!state_.transparentRecorded) {
-      cursors_.ShowCursor(CursorRole::Wait);
-      DrawSurfaceInto(pictures.transparentBase, SurfaceMode::kTransparent);
+    const bool record = !BaseRecorded(mode);
+    // The opaque base is replayed under the wait cursor; the others show it
+    // only while they record their base.
+    if (record || mode == SurfaceMode::kOpaque) cursors_.ShowCursor(CursorRole::Wait);
+    if (record) {
+      DrawSurfaceInto(pictures.Base(mode), mode);
+      if (mode == SurfaceMode::kOpaque) state_.opaqueRecordPending = false;
+      if (mode == SurfaceMode::kTransparent) state_.transparentRecorded = true;
     }
     canvas_.ClearPictureArea(state_.metrics.clientRect);
     canvas_.BeginRecording(pictures.pictureSlot[pictures.slotToggle]);
-    canvas_.PlayPicture(pictures.transparentBase);
-    DrawMarks();
-    state_.transparentRecorded = true;
-    ResetOptions();
-    cursors_.ShowCursor(CursorRole::Default);
-  }
-  MoveCheckMark(OptionItem(state_.surfaceMode), menu_id::kTransparent);
-  state_.surfaceMode = SurfaceMode::kTransparent;
-}
-
-void Program::ShowDashed() {
-  if (state_.surfaceMode != SurfaceMode::kDashed) {
-    PictureState& pictures = canvas_.Pictures();
-    canvas_.EndRecording();
-    pictures.pictureSlot[pictures.slotToggle] = Picture();
-    if (pictures.dashedBase.Empty()) {
-      cursors_.ShowCursor(CursorRole::Wait);
-      DrawSurfaceInto(pictures.dashedBase, SurfaceMode::kDashed);
-    }
-    canvas_.ClearPictureArea(state_.metrics.clientRect);
-    canvas_.BeginRecording(pictures.pictureSlot[pictures.slotToggle]);
-    canvas_.PlayPicture(pictures.dashedBase);
+    canvas_.PlayPicture(pictures.Base(mode));
     DrawMarks();
     ResetOptions();
     cursors_.ShowCursor(CursorRole::Default);
   }
-  MoveCheckMark(OptionItem(state_.surfaceMode), menu_id::kDashed);
-  state_.surfaceMode = SurfaceMode::kDashed;
+  MoveCheckMark(OptionItem(state_.surfaceMode), OptionItem(mode));
+  state_.surfaceMode = mode;
 }
 
 }  // namespace tremolas

@@ -114,10 +114,10 @@ class Program {
 
   // The surface commands of the menu: "Restaurar", "Opaca", "Transparente".
   void Restore();
-  void ShowOpaque();
-  void ShowTransparent();
+  void ShowOpaque() { ShowSurface(SurfaceMode::kOpaque); }
+  void ShowTransparent() { ShowSurface(SurfaceMode::kTransparent); }
   // "Ocultas a trazos": the hidden outline and curves dashed.
-  void ShowDashed();
+  void ShowDashed() { ShowSurface(SurfaceMode::kDashed); }
   // The current picture drawn again from its base with the marks as they
   // stand now.
   void RedrawMarks() { ReplayWithMarks(); }
@@ -140,6 +140,11 @@ class Program {
   // window, see Progress) a long drawing may be abandoned: false then, and
   // `base` is left as it was.
   bool DrawSurfaceInto(Picture& base, SurfaceMode mode, ComputationWatch* watch = nullptr);
+  // Whether the base picture of `mode` is recorded for the current surface.
+  [[nodiscard]] bool BaseRecorded(SurfaceMode mode) const;
+  // Switches the picture to `mode`, recording its base first when it is not
+  // recorded yet, and moves the surface check mark to its item.
+  void ShowSurface(SurfaceMode mode);
   // The watch over a long computation or drawing of the window, showing its
   // progress, which Escape abandons; none without a window.
   std::optional<ComputationProgress> Progress();
