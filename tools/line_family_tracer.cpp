@@ -97,16 +97,17 @@ void TraceLineFamily(ToolSurface& surface, CurvePen& pen, ToolHost& host, LineKi
     const CurveTool tool = kind == LineKind::kAsymptotic ? CurveTool::kAsymptotic : CurveTool::kCurvature;
     for (const LineBranch branch : kLineBranches) {
       const CurveFamily family = branch == LineBranch::kPlusRoot ? CurveFamily::kFirst : CurveFamily::kSecond;
-      for (int direction = 0; direction <= 1; ++direction) {
+      for (const PassDirection direction : {PassDirection::kForward, PassDirection::kBackward}) {
         const std::optional<Vector2> start = DirectionField(formula, tracing, p0.x, p0.y, reference, branch, kind);
         if (!start) continue;
-        pen.BeginPass({tool, family, direction == 0 ? PassDirection::kForward : PassDirection::kBackward}, p0);
-        // Forward (direction 0) or backward (1), the first step S/50 long.
+        pen.BeginPass({tool, family, direction}, p0);
+        // Forward or backward, the first step S/50 long.
         LineTraceState state;
         state.p = p0;
         state.k3 = state.reference = *start;
         state.sumSides = sample.sumSides;
-        state.hUsed = state.hTrial = (1 - 2 * direction) * state.sumSides / (kFirstStepFraction * L1Length(*start));
+        const Real way = direction == PassDirection::kForward ? 1 : -1;
+        state.hUsed = state.hTrial = way * state.sumSides / (kFirstStepFraction * L1Length(*start));
         TracePass(LineRule(formula, tracing, branch, kind), formula, sample, pen, state);
       }
     }
