@@ -16,6 +16,7 @@
 #include <system_error>
 #include <variant>
 
+#include "picture/fnv1a.h"
 #include "picture/live_temporaries.h"
 #include "picture/open_file.h"
 
@@ -132,15 +133,12 @@ std::variant<fs::path, WriteFailure> FinalTarget(fs::path path) {
   return WriteFailure::kOther;
 }
 
-// FNV-1a: a fixed digest of the name, the same from one run to the next.
+// A fixed digest of the name, the same from one run to the next.
 std::string NameDigest(std::string_view name) {
-  std::uint64_t hash = 14695981039346656037ULL;
-  for (const char c : name) {
-    hash ^= static_cast<unsigned char>(c);
-    hash *= 1099511628211ULL;
-  }
+  Fnv1a hash;
+  for (const char c : name) hash.Byte(static_cast<std::uint8_t>(c));
   std::array<char, 16> digits{};
-  const char* end = std::to_chars(digits.data(), digits.data() + digits.size(), hash, 16).ptr;
+  const char* end = std::to_chars(digits.data(), digits.data() + digits.size(), hash.Digest(), 16).ptr;
   const auto count = static_cast<std::size_t>(end - digits.data());
   return std::string(digits.size() - count, '0') + std::string(digits.data(), count);
 }

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "picture/fnv1a.h"
+
 namespace tremolas {
 
 // Raised whenever what passes between the program and its modules changes
@@ -15,18 +17,15 @@ inline constexpr std::uint64_t kModuleInterfaceRevision = 1;
 // another build and would read memory laid out otherwise: it is refused.
 template <typename... Types>
 constexpr std::uint64_t ModuleStamp() {
-  std::uint64_t hash = 14695981039346656037ULL;  // FNV-1a, byte by byte
+  Fnv1a hash;
   const auto mix = [&hash](std::uint64_t value) {
-    for (int byte = 0; byte < 8; ++byte) {
-      hash ^= (value >> (8 * byte)) & 0xFFU;
-      hash *= 1099511628211ULL;
-    }
+    for (int byte = 0; byte < 8; ++byte) hash.Byte(static_cast<std::uint8_t>(value >> (8 * byte)));
   };
   for (const char c : std::string_view(__VERSION__)) mix(static_cast<unsigned char>(c));
   mix(kModuleInterfaceRevision);
   (mix(sizeof(Types)), ...);
   (mix(alignof(Types)), ...);
-  return hash;
+  return hash.Digest();
 }
 
 // What the program expects of a module: the function the module exports
