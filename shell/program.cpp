@@ -108,10 +108,12 @@ ErrorCode Program::ComputeSurface() {
 }
 
 ErrorCode Program::RunPipeline() {
+  // New data: their view becomes the home view, fitted to the window, once
+  // their picture is drawn; refused or abandoned, the home view stays.
+  std::optional<HomeView> newHome;
   if (state_.formulaChanged || state_.dataAccepted) {
-    // New data: their view becomes the home view, fitted to the window.
-    home_ = {state_.autoViewpoint, state_.viewpoint, state_.viewpointXText, state_.viewpointYText,
-             state_.viewpointZText};
+    newHome = {state_.autoViewpoint, state_.viewpoint, state_.viewpointXText, state_.viewpointYText,
+               state_.viewpointZText};
     state_.magnification = {};
   }
   state_.formulaChanged = false;
@@ -128,6 +130,7 @@ ErrorCode Program::RunPipeline() {
     KeepLastSurface();
     return error::kNone;
   }
+  if (newHome) home_ = std::move(*newHome);
   state_.transparentRecorded = false;
   state_.opaqueRecordPending = false;
   return error::kNone;

@@ -171,6 +171,24 @@ TEST_F(MagnifiedViewTest, HomeGoesBackToTheViewOfTheDataAfterTurnsAndMoves) {
   EXPECT_TRUE(backend.screen() == surfaceOnly);
 }
 
+TEST_F(MagnifiedViewTest, NewDataTheComputationRefusesLeaveTheHomeViewAsItWas) {
+  const ProgramState before = program.state();
+  ProgramState& state = program.state();
+  // A viewpoint that would do for the surface shown, with a formula that overflows everywhere.
+  const Point3 target = program.surface().sample.target;
+  state.autoViewpoint = false;
+  state.viewpoint = target + (before.viewpoint - target) * Real{1.5};
+  ASSERT_EQ(ReadFormula(state, "1/(x-x)"), 0);
+  state.dataAccepted = true;
+  ASSERT_NE(program.ComputeNewData(MarksAfterNewData::kKept), 0);
+  // Leaving the dialog puts back the data of the picture shown.
+  program.RestoreState(before);
+  Key(ViewKey::kHome);
+  EXPECT_TRUE(program.state().autoViewpoint);
+  EXPECT_EQ(program.state().viewpoint, before.viewpoint);
+  EXPECT_TRUE(Repainted() == surfaceOnly);
+}
+
 TEST_F(MagnifiedViewTest, TLooksFromAsHighAsThePictureAllowsOnTheSideOfLowerY) {
   const ProgramState& s = program.state();
   const Point3 target = program.surface().sample.target;
