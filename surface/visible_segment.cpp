@@ -226,8 +226,6 @@ void VisibleSegmentDrawer::DrawPictureLine(PicturePoint from, PicturePoint to) {
   const PicturePoint b = shown->to;
   // A line of no length shows nothing anywhere and is not drawn.
   if (a == b) return;
-  // The end pixel is not drawn: a line to the pixel it starts at shows nothing there.
-  if (a.Pixel() != b.Pixel()) ++linesDrawn_;
   canvas_.MoveTo(a);
   canvas_.LineTo(b);
 }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -56,10 +55,6 @@ class VisibleSegmentDrawer {
   // A straight screen segment; midpoints are interpolated on the screen, depth included.
   void DrawVisibleScreenSegment(const RealScreenPoint& a, const RealScreenPoint& b, LinesSide side, SurfaceMode mode);
 
-  // The lines of at least a pixel drawn on the canvas so far: none when every
-  // piece was hidden.
-  [[nodiscard]] std::size_t LinesDrawn() const { return linesDrawn_; }
-
  private:
   void DrawSurfacePiece(const SurfaceJoint& a, const SurfaceJoint& b, LinesSide side, SurfaceMode mode, int halvings);
   // va and vb: whether a and b are seen, tested once for the pieces that share them.
@@ -79,7 +74,6 @@ class VisibleSegmentDrawer {
   const ViewSetup& view_;
   const VisibilityMap& map_;
   DrawingContext& canvas_;
-  std::size_t linesDrawn_ = 0;
   bool styled_ = false;  // a line style was set on the canvas
 };
 
