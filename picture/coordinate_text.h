@@ -10,6 +10,6 @@ namespace tremolas {
 // to even), without trailing zeros, so that whole pixels stay integers. Three
 // decimals tell every 256th apart. Written digit by digit, never through the
 // locale.
-[[nodiscard]] std::string CoordinateText(std::int64_t units);
+[[nodiscard]] std::string CoordinateText(std::int32_t units);
 
 }  // namespace tremolas

@@ -23,7 +23,7 @@ std::string Integer(std::int64_t value) {
 // A point moved to where its pixel's line runs: half a pixel right and down,
 // to the middle of the pixel it lies in.
 std::string Point(PicturePoint p) {
-  constexpr std::int64_t kHalfPixel = PicturePoint::kUnitsPerPixel / 2;
+  constexpr std::int32_t kHalfPixel = PicturePoint::kUnitsPerPixel / 2;
   return "(" + CoordinateText(p.x + kHalfPixel) + "," + CoordinateText(p.y + kHalfPixel) + ")";
 }
 

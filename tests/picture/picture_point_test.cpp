@@ -90,7 +90,7 @@ TEST(PicturePoint, APointLiesInTheNearestPixelHalvesToEven) {
 
 TEST(CoordinateText, ThreeDecimalsTellEvery256thApartAndWholePixelsStayIntegers) {
   struct Case {
-    std::int64_t units;
+    std::int32_t units;
     const char* text;
   } const cases[] = {
       {0, "0"},       {256, "1"},         {-256, "-1"},         {128, "0.5"}, {64, "0.25"},
@@ -101,7 +101,7 @@ TEST(CoordinateText, ThreeDecimalsTellEvery256thApartAndWholePixelsStayIntegers)
     EXPECT_EQ(CoordinateText(c.units), c.text) << c.units;
   }
   // Read back at three decimals, every 256th of a pixel gives itself.
-  for (std::int64_t units = -600; units <= 600; ++units) {
+  for (std::int32_t units = -600; units <= 600; ++units) {
     const long double read = std::stold(CoordinateText(units));
     EXPECT_EQ(std::llround(read * kUnit), units) << CoordinateText(units);
   }
