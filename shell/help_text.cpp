@@ -7,11 +7,13 @@
 #include <utility>
 #include <vector>
 
+#include "formula/fixed_point_text.h"
 #include "formula/function_names.h"
 #include "resources/menu_ids.h"
 #include "resources/menu_resource.h"
 #include "shell/option_items.h"
 #include "shell/tool_mode.h"
+#include "shell/view_turns.h"
 
 namespace tremolas {
 namespace {
@@ -41,8 +43,8 @@ constexpr std::string_view kToolOptions =
     "coordenadas de toda la superficie; «Deshacer» quita lo último trazado y «Restaurar» todo.\n";
 
 // The keys and buttons the drawing itself takes.
-constexpr std::array<std::pair<std::string_view, std::string_view>, 11> kViewKeys{{
-    {"Flechas", "giran la vista 5 grados alrededor del centro o hacia arriba y abajo"},
+// The arrows come first, with the turn of a key.
+constexpr std::array<std::pair<std::string_view, std::string_view>, 10> kViewKeys{{
     {"+ y -", "aumentan y reducen el dibujo alrededor de su centro"},
     {"Inicio", "vuelve a la vista tecleada o elegida, sin aumento ni desplazamiento"},
     {"T", "mira desde encima del centro"},
@@ -105,6 +107,8 @@ std::string HelpText() {
   text += kToolOptions;
   text += "\nTECLAS Y RATÓN\n";
   AddMenuKeys(text, MainMenu());
+  text += "  Flechas: giran la vista " + FixedPointText(kTurnDegreesPerKey, 0, 0) +
+          " grados alrededor del centro o hacia arriba y abajo.\n";
   for (const auto& [keys, what] : kViewKeys) text += "  " + std::string(keys) + ": " + std::string(what) + ".\n";
   text += "\nFÓRMULAS\n";
   text += kFormulaLanguage;
