@@ -17,14 +17,14 @@ namespace tremolas {
 // over the whole domain: block by block, cell by cell, refining cells where G
 // changes sign and is far from linear. Each cell's piece runs between the
 // zeros of G on its edges and is cut until its chords follow the curve; the
-// pieces are listed in the order of the curves they make up (ChainContourNodes).
-// Returns the tracing parameters used,
-// whose finite-difference steps serve the local-geometry tools afterwards.
+// pieces are listed in the order of the curves they make up
+// (ChainContourNodes). Returns the tracing parameters used, whose
+// finite-difference steps serve the local-geometry tools afterwards.
 // The evaluations are shared out among the pool's workers; the list is the
 // same whatever their number. The heights of the block grids and of the
 // subdivided cells are taken from `heights` when it keeps them for this
-// rectangle and these steps, and kept there otherwise. A watch that abandons the tracing leaves the list
-// incomplete and `abandoned` set.
+// rectangle and these steps, and kept there otherwise. A watch that abandons
+// the tracing leaves the list incomplete and `abandoned` set.
 TracingParameters ExtractContour(Formula& formula, const DomainSample& sample, const ViewSetup& view,
                                  const ClientMetrics& metrics, VisibilityMap& map, ContourList& list, WorkerPool& pool,
                                  OutlineHeights& heights, ComputationWatch* watch = nullptr, bool* abandoned = nullptr);

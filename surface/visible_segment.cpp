@@ -9,7 +9,8 @@
 namespace tremolas {
 
 namespace {
-// A partly hidden piece this short (Manhattan length in pixels) is dropped.
+// A partly hidden piece this short (Manhattan length in pixels) counts as
+// hidden: left out, or dashed in the dashed mode.
 constexpr int kShortestHalvedPiece = 3;
 // Across a jump of f the screen image of a piece does not shrink when it is
 // halved; after this many halvings (enough to bring any 16-bit segment below
