@@ -18,9 +18,7 @@ struct EdgePixel {
   std::int64_t y;
   std::int64_t depth;
 
-  RealScreenPoint Real() const {
-    return {static_cast<tremolas::Real>(x), static_cast<tremolas::Real>(y), static_cast<tremolas::Real>(depth)};
-  }
+  RealScreenPoint AsRealPoint() const { return {static_cast<Real>(x), static_cast<Real>(y), static_cast<Real>(depth)}; }
 };
 
 EdgePixel Rounded(const RealScreenPoint& p) {
@@ -52,7 +50,7 @@ void DrawScaffoldEdge(const RealScreenPoint& a, const RealScreenPoint& b, Visibl
     current = {from.x + RoundToInteger(i * dx), from.y + RoundToInteger(i * dy),
                from.depth + RoundToInteger(i * dDepth)};
     if (MayCross(previous, current, metrics)) {
-      drawer.DrawVisibleScreenSegment(previous.Real(), current.Real(), LinesSide::kBelow, mode);
+      drawer.DrawVisibleScreenSegment(previous.AsRealPoint(), current.AsRealPoint(), LinesSide::kBelow, mode);
     }
   }
 }
