@@ -10,6 +10,7 @@
 #include "picture/coordinate_text.h"
 #include "picture/palette_canvas.h"
 #include "picture/pixel_canvas.h"
+#include "tests/picture/decimal_number_read.h"
 
 namespace tremolas {
 namespace {
@@ -102,7 +103,7 @@ TEST(CoordinateText, ThreeDecimalsTellEvery256thApartAndWholePixelsStayIntegers)
   }
   // Read back at three decimals, every 256th of a pixel gives itself.
   for (std::int32_t units = -600; units <= 600; ++units) {
-    const long double read = std::stold(CoordinateText(units));
+    const long double read = DecimalNumberRead(CoordinateText(units));
     EXPECT_EQ(std::llround(read * kUnit), units) << CoordinateText(units);
   }
 }

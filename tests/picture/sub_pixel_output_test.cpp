@@ -18,6 +18,7 @@
 #include "picture/svg_writer.h"
 #include "picture/tikz_writer.h"
 #include "picture/vector_replay.h"
+#include "tests/picture/decimal_number_read.h"
 #include "tests/picture/external_tools.h"
 #include "tests/temporary_folder.h"
 
@@ -78,7 +79,7 @@ std::vector<long double> Numbers(const std::string& text) {
   static const std::regex kNumber(R"(-?[0-9]+(\.[0-9]+)?)");
   std::vector<long double> numbers;
   for (auto it = std::sregex_iterator(text.begin(), text.end(), kNumber); it != std::sregex_iterator(); ++it) {
-    numbers.push_back(std::stold(it->str()));
+    numbers.push_back(DecimalNumberRead(it->str()));
   }
   return numbers;
 }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "picture/recording.h"
+#include "tests/picture/decimal_number_read.h"
 #include "tests/picture/external_tools.h"
 #include "tests/temporary_folder.h"
 
@@ -104,7 +105,8 @@ std::vector<TextLineBox> LineBoxes(const std::string& bboxLayout) {
   std::vector<TextLineBox> boxes;
   for (auto it = std::sregex_iterator(bboxLayout.begin(), bboxLayout.end(), kLine); it != std::sregex_iterator();
        ++it) {
-    boxes.push_back({std::stod((*it)[1].str()), std::stod((*it)[2].str())});
+    boxes.push_back({static_cast<double>(DecimalNumberRead((*it)[1].str())),
+                     static_cast<double>(DecimalNumberRead((*it)[2].str()))});
   }
   std::sort(boxes.begin(), boxes.end(), [](const TextLineBox& a, const TextLineBox& b) { return a.top < b.top; });
   return boxes;
