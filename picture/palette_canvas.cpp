@@ -35,9 +35,12 @@ std::size_t PixelsWithinMemory(ClientSize size) {
   return pixels;
 }
 
-// A point far off a canvas of a large scale is held at the edge of 32 bits.
-std::int32_t CanvasCoordinate(std::int64_t pixel) {
-  return static_cast<std::int32_t>(std::clamp<std::int64_t>(pixel, std::numeric_limits<std::int32_t>::min(),
+// A coordinate of the picture in the pixels of a canvas `scale` times the
+// client size; a point far off a canvas of a large scale is held at the edge
+// of 32 bits.
+std::int32_t CanvasCoordinate(std::int32_t units, std::int32_t scale) {
+  return static_cast<std::int32_t>(std::clamp<std::int64_t>(PicturePoint::ScaledPixel(units, scale),
+                                                            std::numeric_limits<std::int32_t>::min(),
                                                             std::numeric_limits<std::int32_t>::max()));
 }
 
@@ -94,8 +97,8 @@ void PaletteCanvas::SetLineStyle(LineStyle style) {
 }
 
 void PaletteCanvas::MoveTo(PicturePoint to) {
-  const std::int32_t x = CanvasCoordinate(PicturePoint::ScaledPixel(to.x, scale_));
-  const std::int32_t y = CanvasCoordinate(PicturePoint::ScaledPixel(to.y, scale_));
+  const std::int32_t x = CanvasCoordinate(to.x, scale_);
+  const std::int32_t y = CanvasCoordinate(to.y, scale_);
   if (x != positionX_ || y != positionY_) dashes_.Restart();
   positionX_ = x;
   positionY_ = y;
@@ -104,8 +107,8 @@ void PaletteCanvas::MoveTo(PicturePoint to) {
 void PaletteCanvas::LineTo(PicturePoint to) {
   const std::int32_t fromX = positionX_;
   const std::int32_t fromY = positionY_;
-  positionX_ = CanvasCoordinate(PicturePoint::ScaledPixel(to.x, scale_));
-  positionY_ = CanvasCoordinate(PicturePoint::ScaledPixel(to.y, scale_));
+  positionX_ = CanvasCoordinate(to.x, scale_);
+  positionY_ = CanvasCoordinate(to.y, scale_);
   if (mode_ == DrawMode::Nop) return;
   if (!combineCurrent_) PrepareCombine();
   std::uint8_t* const pixels = pixels_.data();
