@@ -13,8 +13,12 @@ LimitedMagnification Panned(const Magnification& from, Real dx, Real dy, const C
   // The fitted picture's point shown at c is c − pan/factor: it stays
   // within the frame when the pan stays within these bounds.
   const Real f = from.factor;
+  // A window too small for its caption has a frame whose ends cross; the
+  // bounds are then taken in their order, so the pan stays between them.
   const auto held = [f](Real pan, Real centre, Real low, Real high) {
-    return std::clamp(pan, f * (centre - high), f * (centre - low));
+    const Real a = f * (centre - high);
+    const Real b = f * (centre - low);
+    return std::clamp(pan, std::min(a, b), std::max(a, b));
   };
   LimitedMagnification to{from, false};
   const Real wantedX = from.panX + dx;

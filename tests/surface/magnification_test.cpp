@@ -103,6 +103,19 @@ TEST(Panned, ThePictureMovesWithThePointerUntilItsFrameWouldLeaveTheCentre) {
   EXPECT_LE(std::fabs(reduced.magnification.panX), c.x - kMetrics.frameLeft + 1e-12L);
 }
 
+TEST(Panned, AWindowTooLowForItsCaptionHoldsThePanBetweenItsFramesCrossedEnds) {
+  const ClientMetrics tiny = ClientMetrics::FromClientRect({0, 0, 200, 10});
+  ASSERT_LT(tiny.frameBottom, tiny.frameTop);
+  const FittedCentre c = FittedCentre::Of(tiny);
+  const Real a = 4 * (c.y - tiny.frameBottom);
+  const Real b = 4 * (c.y - tiny.frameTop);
+  for (const Real dy : {-1e6L, 0.0L, 1e6L}) {
+    const Real panY = Panned({4, 0, 0}, 0, dy, tiny).magnification.panY;
+    EXPECT_GE(panY, std::min(a, b));
+    EXPECT_LE(panY, std::max(a, b));
+  }
+}
+
 TEST(MagnifiedView, NoLineReachesTheDrawingBeyondAPixelOffTheWindow) {
   Formula formula = MakeFormula("x*y*(x*y+0.7)");
   const SurfaceInputs inputs = AutoInputs(0, 0, 1.5L, 1.5L);
