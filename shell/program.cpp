@@ -110,7 +110,7 @@ ErrorCode Program::ComputeSurface() {
 ErrorCode Program::RunPipeline() {
   // New data: their view becomes the home view, fitted to the window, once
   // their picture is drawn; refused or abandoned, the home view stays.
-  std::optional<HomeView> newHome;
+  std::optional<ChosenViewpoint> newHome;
   if (state_.formulaChanged || state_.dataAccepted) {
     newHome = {state_.autoViewpoint, state_.viewpoint, state_.viewpointXText, state_.viewpointYText,
                state_.viewpointZText};
@@ -261,13 +261,17 @@ void Program::ShowBaseWithMarks() {
   cursors_.ShowCursor(CursorRole::Default);
 }
 
+void Program::TakeViewpoint(const ChosenViewpoint& chosen) {
+  state_.autoViewpoint = chosen.autoViewpoint;
+  state_.viewpoint = chosen.viewpoint;
+  state_.viewpointXText = chosen.viewpointXText;
+  state_.viewpointYText = chosen.viewpointYText;
+  state_.viewpointZText = chosen.viewpointZText;
+}
+
 ErrorCode Program::ShowFromViewpoint(const TypedViewpoint& viewpoint) {
   const ProgramState before = state_;
-  state_.autoViewpoint = false;
-  state_.viewpoint = viewpoint.point;
-  state_.viewpointXText = viewpoint.texts[0];
-  state_.viewpointYText = viewpoint.texts[1];
-  state_.viewpointZText = viewpoint.texts[2];
+  TakeViewpoint({false, viewpoint.point, viewpoint.texts[0], viewpoint.texts[1], viewpoint.texts[2]});
   const ErrorCode code = ShowCurrentView();
   // Abandoned or refused: the last picture stays, from the last viewpoint.
   if (abandoned_ || code != error::kNone) state_ = before;
@@ -368,11 +372,7 @@ ViewMove Program::ShowHomeView() {
                       (home_.autoViewpoint || state_.viewpoint == home_.viewpoint);
   if (atHome) return {};
   const ProgramState before = state_;
-  state_.autoViewpoint = home_.autoViewpoint;
-  state_.viewpoint = home_.viewpoint;
-  state_.viewpointXText = home_.viewpointXText;
-  state_.viewpointYText = home_.viewpointYText;
-  state_.viewpointZText = home_.viewpointZText;
+  TakeViewpoint(home_);
   state_.magnification = {};
   if (ShowCurrentView() != error::kNone || abandoned_) {
     state_ = before;

@@ -140,6 +140,9 @@ class Program {
   // window, see Progress) a long drawing may be abandoned: false then, and
   // `base` is left as it was.
   bool DrawSurfaceInto(Picture& base, SurfaceMode mode, ComputationWatch* watch = nullptr);
+  struct ChosenViewpoint;
+  // Puts `chosen` in force as the viewpoint of the state, with its texts.
+  void TakeViewpoint(const ChosenViewpoint& chosen);
   // Whether the base picture of `mode` is recorded for the current surface.
   [[nodiscard]] bool BaseRecorded(SurfaceMode mode) const;
   // Switches the picture to `mode`, recording its base first when it is not
@@ -183,8 +186,8 @@ class Program {
     Point3 reached;
     Point3 shown;
   };
-  // The viewpoint of the data, as the dialog last accepted them.
-  struct HomeView {
+  // A viewpoint as the user chose it: automatic, or typed with its texts.
+  struct ChosenViewpoint {
     bool autoViewpoint = true;
     Point3 viewpoint;
     std::string viewpointXText;
@@ -194,7 +197,7 @@ class Program {
 
   ProgramState state_;
   std::optional<TurnEnd> lastTurn_;
-  HomeView home_;
+  ChosenViewpoint home_;  // the viewpoint of the data last drawn
   WorkerPool workers_;
   ComputationProgress::Clock progressClock_ = ComputationProgress::MachineTime;
   KeptHeights keptHeights_;
