@@ -12,9 +12,11 @@
 #include <functional>
 #include <numbers>
 #include <optional>
+#include <string>
 #include <unordered_map>
 #include <vector>
 
+#include "formula/fixed_point_text.h"
 #include "recording_canvas.h"
 #include "surface/surface_drawing.h"
 #include "surface/surface_picture.h"
@@ -25,6 +27,9 @@ namespace {
 
 using testing::MakeFormula;
 using testing::TypedInputs;
+
+// A figure for the test's report, with a decimal point under any locale.
+std::string Decimals(Real value, int decimals) { return FixedPointText(value, 0, decimals); }
 
 struct Flat {
   Real x = 0;
@@ -444,10 +449,9 @@ TEST(OutlineExactness, TheOutlineLiesOnTheTrueContourAndBorderCoversThemAndHolds
     const Real covered = ShareCovered(truth, drawn, 0.25L);
     const Real doubled = ShareDoubled(drawn);
     std::printf(
-        "%-28s on the truth within 0.05 px: %.4f (worst %.3f px); seen truth covered within 0.25 px: %.4f; "
-        "doubled: %.4f\n",
-        s.name, static_cast<double>(onTruth), static_cast<double>(worst), static_cast<double>(covered),
-        static_cast<double>(doubled));
+        "%-28s on the truth within 0.05 px: %s (worst %s px); seen truth covered within 0.25 px: %s; doubled: %s\n",
+        s.name, Decimals(onTruth, 4).c_str(), Decimals(worst, 3).c_str(), Decimals(covered, 4).c_str(),
+        Decimals(doubled, 4).c_str());
     EXPECT_GE(onTruth, 0.99L);
     EXPECT_GE(covered, 0.99L);
     EXPECT_LE(doubled, 0.01L);
@@ -544,8 +548,8 @@ TEST(OutlineExactness, AClosedContourIsOneClosedCurveOfItsTrueLength) {
     Real length = 0;
     for (const ContourNode& node : curve) length += Chord{OnScreen(node.p1), OnScreen(node.p2)}.Length();
     const Real truth = TrueClosedContourLength(t.picture.view);
-    std::printf("bump at %d px: closed contour %.3f px long, the true one %.3f px\n", client.right,
-                static_cast<double>(length), static_cast<double>(truth));
+    std::printf("bump at %d px: closed contour %s px long, the true one %s px\n", client.right,
+                Decimals(length, 3).c_str(), Decimals(truth, 3).c_str());
     EXPECT_NEAR(length, truth, 1e-3L * truth);
   }
 }
@@ -591,9 +595,9 @@ TEST(OutlineExactness, MagnifiedTheOutlineInTheWindowLiesOnTheTrueOneAndCoversIt
     Real worst = 0;
     const Real onTruth = ShareNear(drawnInWindow, trueIndex, 0.05L, &worst);
     const Real covered = ShareCovered(truthInWindow, ChordIndex(allDrawn), 0.25L);
-    std::printf("%-28s magnified %d times: on the truth within 0.05 px: %.4f (worst %.3f px); covered: %.4f\n", s.name,
-                static_cast<int>(kFactor), static_cast<double>(onTruth), static_cast<double>(worst),
-                static_cast<double>(covered));
+    std::printf("%-28s magnified %d times: on the truth within 0.05 px: %s (worst %s px); covered: %s\n", s.name,
+                static_cast<int>(kFactor), Decimals(onTruth, 4).c_str(), Decimals(worst, 3).c_str(),
+                Decimals(covered, 4).c_str());
     EXPECT_GE(onTruth, 0.99L);
     EXPECT_GE(covered, 0.99L);
   }
