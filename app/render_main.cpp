@@ -30,6 +30,7 @@
 #include "shell/show_error.h"
 #include "shell/text_prefix.h"
 #include "shell/tool_clicks.h"
+#include "shell/view_frame.h"
 #include "tools/surface_point_pick.h"
 
 namespace {
@@ -103,6 +104,8 @@ std::size_t CurrentPictureRecords(Canvas& canvas) {
   return records;
 }
 
+std::string PointText(const Point3& p) { return RealText(p.x) + "," + RealText(p.y) + "," + RealText(p.z); }
+
 void PrintStats(Program& program) {
   const SurfacePicture& surface = program.surface();
   const Formula& formula = program.state().formula;
@@ -113,8 +116,11 @@ void PrintStats(Program& program) {
   std::printf("evaluations=%llu\n", static_cast<unsigned long long>(formula.evaluationCount()));
   std::printf("overflows=%d\n", formula.overflowCount());
   std::printf("picture_records=%zu\n", CurrentPictureRecords(program.canvas()));
-  std::printf("viewpoint=%s,%s,%s\n", RealText(viewpoint.x).c_str(), RealText(viewpoint.y).c_str(),
-              RealText(viewpoint.z).c_str());
+  std::printf("viewpoint=%s\n", PointText(viewpoint).c_str());
+  const ViewFrame frame = ViewFrameOf(surface.view, surface.sample.target);
+  std::printf("target=%s\n", PointText(frame.target).c_str());
+  std::printf("scale=%s\n", RealText(frame.scale).c_str());
+  std::printf("offset=%s,%s\n", RealText(frame.offsetX).c_str(), RealText(frame.offsetY).c_str());
 }
 
 // The client pixel of a tool's point: the pixel itself, or the one where the
