@@ -9,10 +9,10 @@ namespace tremolas {
 
 // What one edge of the parameter rectangle is on the surface.
 enum class EdgeJoin : std::uint8_t {
-  kBorder,          // an edge of the surface: drawn as border
-  kSeam,            // the same points as the opposite edge, in the same order (a cylinder, a torus)
-  kReversedSeam,    // the same points as the opposite edge, in reverse order (a Möbius band)
-  kCollapsed,       // the whole edge is one point (a pole of the sphere)
+  kBorder,        // an edge of the surface: drawn as border
+  kSeam,          // the same points as the opposite edge, in the same order (a cylinder, a torus)
+  kReversedSeam,  // the same points as the opposite edge, in reverse order (a Möbius band)
+  kCollapsed,     // the whole edge is one point (a pole of the sphere)
 };
 
 // The parameter rectangle [uMin, uMax] x [vMin, vMax] and what each of its
@@ -27,9 +27,7 @@ struct ParameterDomain {
   EdgeJoin vLow = EdgeJoin::kBorder;   // the edge v = vMin
   EdgeJoin vHigh = EdgeJoin::kBorder;  // the edge v = vMax
 
-  [[nodiscard]] bool Contains(Vector2 uv) const {
-    return uv.x >= uMin && uv.x <= uMax && uv.y >= vMin && uv.y <= vMax;
-  }
+  [[nodiscard]] bool Contains(Vector2 uv) const { return uv.x >= uMin && uv.x <= uMax && uv.y >= vMin && uv.y <= vMax; }
 
   bool operator==(const ParameterDomain&) const = default;
 };
