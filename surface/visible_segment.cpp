@@ -4,8 +4,6 @@
 #include <cstdint>
 #include <optional>
 
-#include "surface/contour_function.h"
-
 namespace tremolas {
 
 namespace {
@@ -16,48 +14,6 @@ constexpr int kShortestHalvedPiece = 3;
 // halved; after this many halvings (enough to bring any 16-bit segment below
 // a pixel) a partly hidden piece is dropped.
 constexpr int kMaxHalvings = 18;
-
-// The face of the surface a point of a curve is seen on: the upper one where
-// the viewer is above the tangent plane there.
-enum class SurfaceFace : std::uint8_t { kUpper, kLower };
-
-// Whether a point is seen on `side`, given the face turned to the viewer
-// there (none for a point of the screen, on no face) and its tests against
-// the upper and the lower edges, each asked only when the answer needs it. A
-// line drawn on one face is seen only where that face is turned to the viewer,
-// and there only if no nearer sheet hides it; on both faces, wherever the face
-// turned to the viewer shows. A point behind a nearer sheet of the surface
-// lies below that sheet's upper edge and above its lower edge, so it fails
-// both tests; a point of the screen that passes either is seen on both faces.
-template <typename Turned, typename AgainstUpper, typename AgainstLower>
-bool VisibleOnSide(LinesSide side, Turned turned, AgainstUpper againstUpper, AgainstLower againstLower) {
-  switch (side) {
-    case LinesSide::kAbove: return againstUpper() && turned() != SurfaceFace::kLower;
-    case LinesSide::kBelow: return againstLower() && turned() != SurfaceFace::kUpper;
-    case LinesSide::kBothSides: {
-      const std::optional<SurfaceFace> face = turned();
-      if (face) return *face == SurfaceFace::kUpper ? againstUpper() : againstLower();
-      return againstUpper() || againstLower();
-    }
-  }
-  return false;
-}
-
-// The step of the differences that find the face turned to the viewer, as a
-// share of the distance to the viewer: far below a pixel, far above the
-// rounding of the heights.
-constexpr Real kFaceStepShare = 1e-7L;
-
-// The face turned to the viewer at the surface point p, from G with forward
-// differences (two more evaluations of f).
-std::optional<SurfaceFace> FaceTurnedToViewer(Formula& formula, const ViewSetup& view, const Point3& p) {
-  const Real step = view.viewDistance * kFaceStepShare;
-  const ContourHeights heights{p.z, formula.EvalSurface(p.x + step, p.y), formula.EvalSurface(p.x, p.y + step)};
-  const bool upper = ContourFunction(formula, view.viewpoint, step, step).FromHeights(p.x, p.y, heights).positive;
-  return upper ? SurfaceFace::kUpper : SurfaceFace::kLower;
-}
-
-constexpr auto kOnNoFace = [] { return std::optional<SurfaceFace>(); };
 
 // Lines are cut a pixel beyond the area shown.
 constexpr Real kShownMarginPixels = 1;
@@ -115,10 +71,7 @@ VisibleSegmentDrawer::SurfaceJoint VisibleSegmentDrawer::Joint(const Point3& p, 
     joint.at = *at;
   }
   if (mode == SurfaceMode::kTransparent || !joint.screen) return joint;
-  const ScreenPoint& s = *joint.screen;
-  joint.visible = VisibleOnSide(
-      side, [&] { return FaceTurnedToViewer(formula_, view_, p); }, [&] { return map_.VisibleAgainstUpper(s); },
-      [&] { return map_.VisibleAgainstLower(s); });
+  joint.visible = visibility_.SeesSurfacePoint(p, *joint.screen, side);
   return joint;
 }
 
@@ -177,7 +130,7 @@ void VisibleSegmentDrawer::DrawVisibleScreenSegment(const RealScreenPoint& a, co
     DrawLine(a, b);
     return;
   }
-  DrawScreenPiece(a, Visible(a, side), b, Visible(b, side), side, mode);
+  DrawScreenPiece(a, visibility_.SeesScreenPoint(a, side), b, visibility_.SeesScreenPoint(b, side), side, mode);
 }
 
 void VisibleSegmentDrawer::DrawScreenPiece(const RealScreenPoint& a, bool va, const RealScreenPoint& b, bool vb,
@@ -193,15 +146,9 @@ void VisibleSegmentDrawer::DrawScreenPiece(const RealScreenPoint& a, bool va, co
     return;
   }
   const RealScreenPoint m = (a + b) / 2;
-  const bool vm = Visible(m, side);
+  const bool vm = visibility_.SeesScreenPoint(m, side);
   DrawScreenPiece(a, va, m, vm, side, mode);
   DrawScreenPiece(m, vm, b, vb, side, mode);
-}
-
-bool VisibleSegmentDrawer::Visible(const RealScreenPoint& p, LinesSide side) const {
-  return VisibleOnSide(
-      side, kOnNoFace, [&] { return map_.VisibleAgainstUpper(p.x, p.y, p.depth); },
-      [&] { return map_.VisibleAgainstLower(p.x, p.y, p.depth); });
 }
 
 void VisibleSegmentDrawer::DrawLine(const RealScreenPoint& a, const RealScreenPoint& b) {

@@ -8,17 +8,20 @@
 #include "picture/drawing_context.h"
 #include "picture/picture_point.h"
 #include "surface/lines_side.h"
+#include "surface/map_visibility.h"
 #include "surface/point3.h"
 #include "surface/screen_point.h"
 #include "surface/surface_mode.h"
+#include "surface/surface_visibility.h"
 #include "surface/view_setup.h"
 #include "surface/visibility_map.h"
 
 namespace tremolas {
 
 // Draws segments with their hidden parts left out: the ends of each piece are
-// tested against the visibility map, and a piece with one end hidden is halved
-// until its pieces are wholly visible, wholly hidden or too short to matter.
+// tested by the picture's hidden-surface rule (the graph's visibility map,
+// unless another is given), and a piece with one end hidden is halved until
+// its pieces are wholly visible, wholly hidden or too short to matter.
 // A point of a curve on the surface drawn on one face is seen only where that
 // face is turned to the viewer. In the transparent mode a segment is drawn
 // whole and `side` is not looked at; in the dashed mode the hidden pieces are
@@ -26,7 +29,14 @@ namespace tremolas {
 class VisibleSegmentDrawer {
  public:
   VisibleSegmentDrawer(Formula& formula, const ViewSetup& view, const VisibilityMap& map, DrawingContext& canvas)
-      : formula_(formula), view_(view), map_(map), canvas_(canvas) {}
+      : formula_(formula),
+        view_(view),
+        mapVisibility_(std::in_place, formula, view, map),
+        visibility_(*mapVisibility_),
+        canvas_(canvas) {}
+  VisibleSegmentDrawer(Formula& formula, const ViewSetup& view, const SurfaceVisibility& visibility,
+                       DrawingContext& canvas)
+      : formula_(formula), view_(view), visibility_(visibility), canvas_(canvas) {}
   VisibleSegmentDrawer(const VisibleSegmentDrawer&) = delete;
   VisibleSegmentDrawer& operator=(const VisibleSegmentDrawer&) = delete;
   ~VisibleSegmentDrawer();
@@ -60,7 +70,6 @@ class VisibleSegmentDrawer {
   // va and vb: whether a and b are seen, tested once for the pieces that share them.
   void DrawScreenPiece(const RealScreenPoint& a, bool va, const RealScreenPoint& b, bool vb, LinesSide side,
                        SurfaceMode mode);
-  bool Visible(const RealScreenPoint& p, LinesSide side) const;
   void DrawLine(const RealScreenPoint& a, const RealScreenPoint& b);
   // A hidden piece: dashed in the dashed mode, left out otherwise.
   void DrawHidden(const RealScreenPoint& a, const RealScreenPoint& b, SurfaceMode mode);
@@ -72,7 +81,8 @@ class VisibleSegmentDrawer {
 
   Formula& formula_;
   const ViewSetup& view_;
-  const VisibilityMap& map_;
+  std::optional<MapVisibility> mapVisibility_;  // the graph's rule, when the drawer was given its map
+  const SurfaceVisibility& visibility_;
   DrawingContext& canvas_;
   bool styled_ = false;  // a line style was set on the canvas
 };

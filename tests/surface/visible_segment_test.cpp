@@ -134,6 +134,32 @@ TEST_F(ScreenSegmentTest, BothSidesHideOnlyWhatBothEdgesHide) {
   EXPECT_EQ(canvas.lines.back().y2, 370);
 }
 
+// A rule of another kind than the map: everything behind the screen plane
+// x = 15 (deeper than 100) is hidden, whatever the side.
+class BehindAWall final : public SurfaceVisibility {
+ public:
+  bool SeesSurfacePoint(const Point3&, const ScreenPoint& pixel, LinesSide) const override {
+    return !(pixel.x > 15 && pixel.depth > 100);
+  }
+  bool SeesScreenPoint(const RealScreenPoint& p, LinesSide) const override { return !(p.x > 15 && p.depth > 100); }
+};
+
+TEST(OtherVisibilityTest, TheDrawerHalvesByTheRuleItIsGiven) {
+  Formula formula;
+  ViewSetup view;
+  RecordingCanvas canvas;
+  const BehindAWall wall;
+  VisibleSegmentDrawer drawer(formula, view, wall, canvas);
+  drawer.DrawVisibleScreenSegment({0, 20, 150}, {40, 20, 150}, LinesSide::kAbove, SurfaceMode::kOpaque);
+  ASSERT_FALSE(canvas.lines.empty());
+  EXPECT_EQ(canvas.lines.front().x1, 0);
+  for (const RecordedLine& line : canvas.lines) EXPECT_LE(std::max(line.x1, line.x2), 15);
+  EXPECT_GE(canvas.lines.back().x2, 12) << "stops within 3 pixels of the wall";
+  canvas.lines.clear();
+  drawer.DrawVisibleScreenSegment({0, 20, 50}, {40, 20, 50}, LinesSide::kAbove, SurfaceMode::kOpaque);
+  EXPECT_EQ(canvas.lines, (std::vector<RecordedLine>{{0, 20, 40, 20}})) << "in front of the wall";
+}
+
 // Surface segments need a real view of a real surface.
 class SurfaceSegmentTest : public ::testing::Test {
  protected:

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "formula/formula.h"
+#include "surface/surface_visibility.h"
+#include "surface/view_setup.h"
+#include "surface/visibility_map.h"
+
+namespace tremolas {
+
+// The graph's hidden-surface rule: a point is tested against the nearer
+// upper and lower edges of its column in the visibility map, and a point of
+// the surface is seen on a face only where that face is turned to the viewer.
+class MapVisibility final : public SurfaceVisibility {
+ public:
+  MapVisibility(Formula& formula, const ViewSetup& view, const VisibilityMap& map)
+      : formula_(formula), view_(view), map_(map) {}
+
+  [[nodiscard]] bool SeesSurfacePoint(const Point3& p, const ScreenPoint& pixel, LinesSide side) const override;
+  [[nodiscard]] bool SeesScreenPoint(const RealScreenPoint& p, LinesSide side) const override;
+
+ private:
+  Formula& formula_;
+  const ViewSetup& view_;
+  const VisibilityMap& map_;
+};
+
+}  // namespace tremolas
