@@ -7,19 +7,10 @@
 #include <variant>
 
 #include "formula/real_text.h"
+#include "shell/tool_descriptor.h"
 
 namespace tremolas {
 namespace {
-
-const char* ToolName(CurveTool tool) {
-  switch (tool) {
-    case CurveTool::kAsymptotic: return "asymptotic";
-    case CurveTool::kCurvature: return "curvature";
-    case CurveTool::kGeodesic: return "geodesic";
-    case CurveTool::kCoordinate: return "coordinate";
-  }
-  return "";
-}
 
 const char* FamilyText(CurveFamily family) {
   switch (family) {
@@ -98,7 +89,7 @@ std::string CurvesJson(const CurveLog& log) {
     const LoggedCurve& curve = log[i];
     out += i == 0 ? "\n" : ",\n";
     out += "{\"tool\": \"";
-    out += ToolName(curve.kind.tool);
+    out += DescriptorOf(curve.kind.tool).curves->jsonName;
     out += "\", \"family\": ";
     out += FamilyText(curve.kind.family);
     out += ", \"direction\": \"";

@@ -30,6 +30,7 @@
 #include "shell/show_error.h"
 #include "shell/text_prefix.h"
 #include "shell/tool_clicks.h"
+#include "shell/tool_descriptor.h"
 #include "shell/view_frame.h"
 #include "tools/surface_point_pick.h"
 
@@ -177,9 +178,9 @@ void RunTool(Program& program, HeadlessBackend& backend, MainWindow& window, Too
     Tell("El punto " + RealText(action.point.x) + "," + RealText(action.point.y) + " no se ve en la pantalla.");
     return;
   }
-  const ToolMode tool = program.state().toolMode;
+  const ToolGesture gesture = DescriptorOf(program.state().toolMode).gesture;
   const PixelPoint end = *at + action.drag;
-  if (tool == ToolMode::kGeodesic) backend.Post(WindowMessage::Of(MessageKind::kMouseMove, end));
+  if (gesture == ToolGesture::kDrag) backend.Post(WindowMessage::Of(MessageKind::kMouseMove, end));
   backend.Post(WindowMessage::Of(MessageKind::kButtonUp, end));
   backend.MoveCursor(*at);
   const std::size_t notices = backend.statusNotices().size();
@@ -187,12 +188,12 @@ void RunTool(Program& program, HeadlessBackend& backend, MainWindow& window, Too
   // A press that ran no loop leaves its release behind.
   while (backend.PeekMessage()) {
   }
-  if (picked == PickResult::kMiss && tool != ToolMode::kCurvatureReadout) Tell(kMissText);
+  if (picked == PickResult::kMiss && gesture != ToolGesture::kHold) Tell(kMissText);
   for (std::size_t i = notices; i < backend.statusNotices().size(); ++i) {
     const std::string& notice = backend.statusNotices()[i].text;
     if (notice != kNoSurfaceNotice) Tell(notice);
   }
-  if (tool == ToolMode::kCurvatureReadout) PrintReadout(program, backend.readout(), *at);
+  if (gesture == ToolGesture::kHold) PrintReadout(program, backend.readout(), *at);
 }
 
 // Reads the formula as the data-entry field would, but refuses one longer

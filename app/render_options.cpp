@@ -5,11 +5,12 @@
 #include <cmath>
 #include <span>
 #include <string_view>
+#include <vector>
 
 #include "picture/smooth_render.h"
 #include "resources/menu_ids.h"
 #include "shell/option_items.h"
-#include "shell/program_state.h"
+#include "shell/tool_descriptor.h"
 
 namespace tremolas {
 namespace {
@@ -170,17 +171,17 @@ Refusal AddMesh(RenderOptions& options, std::string_view /*name*/, const std::st
   return std::nullopt;
 }
 
-// A press of `tool` at the point of the value; the geodesic's value also
-// carries its drag.
-template <ToolMode tool>
+// A press of the tool of the option `name` at the point of the value; a
+// dragged tool's value also carries its drag.
 Refusal AddTool(RenderOptions& options, std::string_view name, const std::string& value) {
-  constexpr bool kDragged = tool == ToolMode::kGeodesic;
-  std::optional<RenderAction> action = ParseToolPoint(value, kDragged ? 2 : 0);
+  const ToolDescriptor& tool = *ToolOfOption(name);
+  const bool dragged = tool.gesture == ToolGesture::kDrag;
+  std::optional<RenderAction> action = ParseToolPoint(value, dragged ? 2 : 0);
   if (!action) {
-    return std::string(name) + (kDragged ? " espera X,Y,DX,DY o px:COL,FILA,DX,DY" : " espera X,Y o px:COL,FILA") +
+    return std::string(name) + (dragged ? " espera X,Y,DX,DY o px:COL,FILA,DX,DY" : " espera X,Y o px:COL,FILA") +
            " y no «" + value + "»";
   }
-  action->commands = {OptionItem(tool)};
+  action->commands = {tool.menuItem};
   options.actions.push_back(*action);
   return std::nullopt;
 }
@@ -309,8 +310,8 @@ Refusal AddPan(RenderOptions& options, std::string_view /*name*/, const std::str
   return std::nullopt;
 }
 
-// Every option, in the order the usage lists them.
-constexpr OptionRow kOptions[] = {
+// The options before the tools', in the order the usage lists them.
+constexpr OptionRow kPictureOptions[] = {
     {"--formula", "TEXTO", "la función z = f(x,y) que se dibuja", SetFormula},
     {"--centre", "CX,CY", "el centro del rectángulo", SetPair<&RenderOptions::centreX, &RenderOptions::centreY>},
     {"--sides", "SX,SY", "los lados del rectángulo", SetPair<&RenderOptions::sideX, &RenderOptions::sideY>},
@@ -344,14 +345,27 @@ constexpr OptionRow kOptions[] = {
     {"--depth", "N", "la hoja que se pica, de la más cercana (1) a la cuarta (4)", AddDepth},
     {"--mesh", "N", "pinta una malla de N líneas", AddMesh},
     {"--scaffold", "", "pone el andamio", AddCommand<menu_id::kScaffold>},
-    {"--asymptotic", "P", "traza las líneas asintóticas por P", AddTool<ToolMode::kAsymptoticLines>},
-    {"--curvature-lines", "P", "traza las líneas de curvatura por P", AddTool<ToolMode::kCurvatureLines>},
-    {"--coordinate-lines", "P", "traza las líneas coordenadas por P", AddTool<ToolMode::kCoordinateLines>},
-    {"--geodesic", "P,DX,DY", "traza la geodésica por P en la dirección del arrastre", AddTool<ToolMode::kGeodesic>},
-    {"--readout", "P", "escribe las curvaturas en P", AddTool<ToolMode::kCurvatureReadout>},
+};
+
+// The options that answer instead of drawing, listed after the tools'.
+constexpr OptionRow kAnswerOptions[] = {
     {"--help", "", "muestra esta ayuda y termina", SetRequest<RenderRequest::kHelp>, 'h'},
     {"--version", "", "dice la versión del programa y termina", SetRequest<RenderRequest::kVersion>, 'V'},
 };
+
+// Every option, in the order the usage lists them: a tool's, pressing it,
+// takes a point and a dragged tool's the drag too.
+const std::vector<OptionRow>& Options() {
+  static const std::vector<OptionRow> rows = [] {
+    std::vector<OptionRow> all(std::begin(kPictureOptions), std::end(kPictureOptions));
+    for (const ToolDescriptor& tool : ToolDescriptors()) {
+      all.push_back({tool.option, tool.gesture == ToolGesture::kDrag ? "P,DX,DY" : "P", tool.optionSummary, AddTool});
+    }
+    all.insert(all.end(), std::begin(kAnswerOptions), std::end(kAnswerOptions));
+    return all;
+  }();
+  return rows;
+}
 
 // The width of an option and its value in the usage, before the summary,
 // and the widest line of the usage, in characters.
@@ -392,15 +406,13 @@ std::string UsageEntry(std::string head, std::string_view summary) {
 std::string ExitText(RenderExit exit) { return std::to_string(static_cast<int>(exit)); }
 
 const OptionRow* OptionNamed(std::string_view name) {
-  const auto* row = std::find_if(std::begin(kOptions), std::end(kOptions),
-                                 [name](const OptionRow& option) { return option.name == name; });
-  return row == std::end(kOptions) ? nullptr : row;
+  const auto row = std::ranges::find(Options(), name, &OptionRow::name);
+  return row == Options().end() ? nullptr : &*row;
 }
 
 const OptionRow* OptionLettered(char letter) {
-  const auto* row = std::find_if(std::begin(kOptions), std::end(kOptions),
-                                 [letter](const OptionRow& option) { return option.letter == letter; });
-  return row == std::end(kOptions) ? nullptr : row;
+  const auto row = std::ranges::find(Options(), letter, &OptionRow::letter);
+  return row == Options().end() ? nullptr : &*row;
 }
 
 // The short option at `at` of `argument` as a message names it: the dash
@@ -506,7 +518,7 @@ std::string RenderUsage() {
       "uso: tremolas-render [OPCIÓN]... [--] [FUNCIÓN]\n"
       "Dibuja sin ventana la superficie z = f(x,y), como la dibuja la ventana, y\n"
       "escribe lo que se le pide. La FUNCIÓN, si se da, es la de --formula.\n\n";
-  for (const OptionRow& option : kOptions) {
+  for (const OptionRow& option : Options()) {
     std::string line = option.letter != '\0' ? std::string("  -") + option.letter + ", " : std::string(6, ' ');
     line += option.name;
     if (!option.value.empty()) line += "=" + std::string(option.value);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <span>
 #include <string_view>
 #include <utility>
@@ -12,7 +13,7 @@
 #include "resources/menu_ids.h"
 #include "resources/menu_resource.h"
 #include "shell/option_items.h"
-#include "shell/tool_mode.h"
+#include "shell/tool_descriptor.h"
 #include "shell/view_turns.h"
 
 namespace tremolas {
@@ -23,18 +24,6 @@ constexpr std::string_view kIntroduction =
     "con su contorno aparente y su borde y sin las partes ocultas. «Nuevos datos» pide la función, el "
     "rectángulo (centro y lados) y el punto de vista, automático o fijado a mano. En los campos de "
     "números vale la coma decimal (2,5) y el exponente (1e-9).\n";
-
-constexpr std::array kTools{
-    std::pair{ToolMode::kAsymptoticLines,
-              "las dos líneas asintóticas por el punto pulsado, donde la curvatura de Gauss es negativa"},
-    std::pair{ToolMode::kCurvatureLines, "las dos líneas de curvatura por el punto pulsado"},
-    std::pair{ToolMode::kGeodesic,
-              "la geodésica que sale del punto pulsado en la dirección en que se arrastra el ratón"},
-    std::pair{ToolMode::kCoordinateLines, "las líneas x = constante e y = constante por el punto pulsado"},
-    std::pair{ToolMode::kCurvatureReadout,
-              "mientras se mantiene pulsado el botón, las curvaturas de Gauss, media y principales y las "
-              "coordenadas del punto bajo el puntero"},
-};
 
 constexpr std::string_view kToolOptions =
     "«Profundidad» elige la hoja que se pica bajo el puntero (1 la más cercana). En «Líneas», «Encima» "
@@ -70,6 +59,16 @@ std::string Lower(std::string_view name) {
   return lower;
 }
 
+// Every tool with what it draws, in the order of the menu.
+void AddTools(std::string& text) {
+  for (const std::int16_t id : MenuItemIds()) {
+    if (const std::optional<ToolMode> mode = ToolOfItem(id)) {
+      const ToolDescriptor& tool = DescriptorOf(*mode);
+      text += "  " + tool.Label() + ": " + std::string(tool.help) + ".\n";
+    }
+  }
+}
+
 // Every item of the menu that has a key, with it.
 void AddMenuKeys(std::string& text, std::span<const MenuEntry> entries) {
   for (const MenuEntry& entry : entries) {
@@ -103,7 +102,7 @@ void AddFunctions(std::string& text) {
 std::string HelpText() {
   std::string text(kIntroduction);
   text += "\nHERRAMIENTAS (menú «Opciones»)\n";
-  for (const auto& [tool, what] : kTools) text += "  " + MenuItemText(OptionItem(tool)) + ": " + what + ".\n";
+  AddTools(text);
   text += kToolOptions;
   text += "\nTECLAS Y RATÓN\n";
   AddMenuKeys(text, MainMenu());

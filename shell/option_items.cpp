@@ -2,20 +2,14 @@
 
 #include <algorithm>
 #include <array>
+#include <span>
 #include <utility>
 
 #include "resources/menu_ids.h"
+#include "shell/tool_descriptor.h"
 
 namespace tremolas {
 namespace {
-
-constexpr std::array kToolItems{
-    std::pair{ToolMode::kAsymptoticLines, menu_id::kAsymptoticLines},
-    std::pair{ToolMode::kCurvatureLines, menu_id::kCurvatureLines},
-    std::pair{ToolMode::kGeodesic, menu_id::kGeodesic},
-    std::pair{ToolMode::kCoordinateLines, menu_id::kCoordinateLines},
-    std::pair{ToolMode::kCurvatureReadout, menu_id::kCurvatureReadout},
-};
 
 constexpr std::array kSideItems{
     std::pair{LinesSide::kAbove, menu_id::kLinesAbove},
@@ -37,7 +31,7 @@ std::optional<Value> ValueIn(const std::array<std::pair<Value, std::int16_t>, N>
 
 }  // namespace
 
-std::int16_t OptionItem(ToolMode tool) { return ItemIn(kToolItems, tool); }
+std::int16_t OptionItem(ToolMode tool) { return DescriptorOf(tool).menuItem; }
 
 std::int16_t OptionItem(SurfaceMode mode) {
   switch (mode) {
@@ -58,7 +52,12 @@ std::optional<std::int16_t> MeshItem(std::int16_t lines) {
   return static_cast<std::int16_t>(menu_id::kFirstMesh + (count - menu_id::kMeshLineCounts.begin()));
 }
 
-std::optional<ToolMode> ToolOfItem(std::int16_t id) { return ValueIn(kToolItems, id); }
+std::optional<ToolMode> ToolOfItem(std::int16_t id) {
+  const std::span<const ToolDescriptor> tools = ToolDescriptors();
+  const auto tool = std::ranges::find(tools, id, &ToolDescriptor::menuItem);
+  if (tool == tools.end()) return std::nullopt;
+  return tool->mode;
+}
 
 std::optional<LinesSide> LinesSideOfItem(std::int16_t id) { return ValueIn(kSideItems, id); }
 

@@ -3,15 +3,11 @@
 #include <cmath>
 #include <optional>
 
-#include "shell/curvature_readout.h"
 #include "shell/held_button_messages.h"
 #include "shell/notices.h"
-#include "shell/rubber_band.h"
+#include "shell/tool_descriptor.h"
 #include "surface/visible_segment.h"
-#include "tools/coordinate_lines.h"
 #include "tools/curve_pen.h"
-#include "tools/geodesic_tracer.h"
-#include "tools/line_family_tracer.h"
 #include "tools/surface_point_pick.h"
 
 namespace tremolas {
@@ -79,9 +75,11 @@ PickResult ToolClicks::OnButtonDown(PixelPoint messagePoint) {
   const PixelPoint click = state.clickPoint;
   ToolSurface surface{state.formula, picture, state.metrics.clientW};
   const PickResult result = PickSurfacePoint(surface, click.x, click.y, state.depth).result;
-  const bool readout = state.toolMode == ToolMode::kCurvatureReadout;
-  if (result == PickResult::kMiss && !readout) FlashMissNotice(window_);
-  if (result != PickResult::kHit && !readout) return result;
+  const ToolDescriptor& tool = DescriptorOf(state.toolMode);
+  // A held tool runs off the surface too; the others need a hit.
+  const bool anywhere = tool.gesture == ToolGesture::kHold;
+  if (result == PickResult::kMiss && !anywhere) FlashMissNotice(window_);
+  if (result != PickResult::kHit && !anywhere) return result;
 
   window_.ShowCursor(CursorRole::Tool);
   Canvas& canvas = program_.canvas();
@@ -89,27 +87,7 @@ PickResult ToolClicks::OnButtonDown(PixelPoint messagePoint) {
   CurvePen pen(drawer, canvas, state.linesSide, state.surfaceMode, log_);
   WindowToolHost host(window_);
   HeldButtonMessages held(window_);
-  switch (state.toolMode) {
-    case ToolMode::kAsymptoticLines:
-    case ToolMode::kCurvatureLines: {
-      const LineKind kind = state.toolMode == ToolMode::kAsymptoticLines ? LineKind::kAsymptotic : LineKind::kCurvature;
-      TraceLineFamily(surface, pen, host, kind, click.x, click.y, state.depth);
-      break;
-    }
-    case ToolMode::kGeodesic: {
-      const PixelPoint drag = DragRubberBand(canvas.Screen(), held, click);
-      if (drag.x != 0 || drag.y != 0) {
-        TraceGeodesic(surface, pen, host, click.x, click.y, drag.x, drag.y, state.depth);
-      } else {
-        ShowGeodesicDragNotice(window_);
-      }
-      break;
-    }
-    case ToolMode::kCoordinateLines: CoordinateLinesTool(surface, pen, host, click.x, click.y, state.depth); break;
-    case ToolMode::kCurvatureReadout:
-      CurvatureReadout(surface, window_.Readout(), held, click.x, click.y, state.depth);
-      break;
-  }
+  tool.run({surface, pen, host, held, window_, canvas, click, state.depth});
   if (!pen.Drawn().runs.empty()) {
     if (MostlyHidden(drawer, pen.Drawn())) ShowMostlyHiddenCurveNotice(window_, state.linesSide);
     program_.KeepMark(pen.TakeDrawn());

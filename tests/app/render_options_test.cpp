@@ -7,6 +7,7 @@
 
 #include "resources/menu_ids.h"
 #include "shell/program_state.h"
+#include "shell/tool_descriptor.h"
 
 namespace tremolas {
 namespace {
@@ -262,6 +263,31 @@ TEST(ParseRenderCommandLine, EveryToolSelectsItsMenuItem) {
     EXPECT_EQ(action.point.x, 0.25L) << name;
     EXPECT_EQ(action.point.y, -0.75L) << name;
     EXPECT_EQ(action.drag, PixelPoint{}) << name;
+  }
+}
+
+// Each tool's option is listed with the value its gesture takes, presses
+// the tool's item there and, given the other shape of value, says which it
+// expects.
+TEST(ParseRenderCommandLine, EveryToolOptionPressesItsItemWithTheValueOfItsGesture) {
+  const std::string usage = RenderUsage();
+  for (const ToolDescriptor& tool : ToolDescriptors()) {
+    const std::string option(tool.option);
+    const bool dragged = tool.gesture == ToolGesture::kDrag;
+    EXPECT_NE(usage.find("      " + option + (dragged ? "=P,DX,DY " : "=P ")), std::string::npos) << option;
+    const ParsedCommandLine parsed = ParseRenderCommandLine({option, dragged ? "px:10,20,3,-4" : "px:10,20"});
+    ASSERT_TRUE(parsed.options) << option << ": " << parsed.usageError;
+    ASSERT_EQ(parsed.options->actions.size(), 1u) << option;
+    const RenderAction& action = parsed.options->actions[0];
+    EXPECT_EQ(action.kind, RenderAction::Kind::kTool) << option;
+    EXPECT_EQ(action.commands, std::vector<std::int16_t>{tool.menuItem}) << option;
+    EXPECT_TRUE(action.point.isPixel) << option;
+    EXPECT_EQ(action.point.pixel, (PixelPoint{10, 20})) << option;
+    EXPECT_EQ(action.drag, (dragged ? PixelPoint{3, -4} : PixelPoint{})) << option;
+    const std::string other = dragged ? "1,2" : "1,2,3,4";
+    EXPECT_EQ(ParseRenderCommandLine({option, other}).usageError,
+              option + (dragged ? " espera X,Y,DX,DY o px:COL,FILA,DX,DY" : " espera X,Y o px:COL,FILA") + " y no «" +
+                  other + "»");
   }
 }
 
