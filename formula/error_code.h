@@ -27,6 +27,8 @@ constexpr ErrorCode kBadFunctionName = 26;
 constexpr ErrorCode kNoPrinter = 28;
 constexpr ErrorCode kGeodesicDirectionUndetermined = 29;
 constexpr ErrorCode kPictureNotWritten = 31;
+// An interval whose first end is not below its second.
+constexpr ErrorCode kEmptyInterval = 32;
 constexpr ErrorCode kFigureTooTall = 128;
 constexpr ErrorCode kTooManyOverflows = 129;
 constexpr ErrorCode kFigureBehindViewer = 130;

@@ -13,9 +13,9 @@ constexpr std::size_t kMaxFormulaLength = 255;
 
 }  // namespace
 
-ErrorCode Formula::Read(std::string_view text) {
+ErrorCode Formula::Read(std::string_view text, FormulaVariables variables) {
   const std::string_view read = text.substr(0, kMaxFormulaLength);
-  const TokenisedFormula tokens = TokeniseFormula(read);
+  const TokenisedFormula tokens = TokeniseFormula(read, variables);
   if (tokens.code != error::kNone) {
     lastFaultAt_ = tokens.faultAt;
     return tokens.code;

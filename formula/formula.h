@@ -10,6 +10,7 @@
 #include "error_code.h"
 #include "eval_flags.h"
 #include "expr_node.h"
+#include "formula_variables.h"
 #include "real.h"
 #include "slot_table.h"
 
@@ -25,8 +26,9 @@ class Formula {
   // exponent ("$" nodes) and compiles the tree. On acceptance the new
   // constants and tree replace those in force and the result is 0; a
   // rejected text leaves the formula in force untouched and returns the
-  // error code.
-  [[nodiscard]] ErrorCode Read(std::string_view text);
+  // error code. The variables are typed as `variables` names them; either
+  // way they are the two arguments of the evaluation.
+  [[nodiscard]] ErrorCode Read(std::string_view text, FormulaVariables variables = FormulaVariables::kXY);
   // Where in the text the last rejected Read found its fault, in bytes
   // from the start (the text's length when it ended too soon).
   [[nodiscard]] std::size_t lastFaultAt() const { return lastFaultAt_; }

@@ -21,7 +21,7 @@ char ToUpper(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a'
 // and the bracket depth.
 class Tokeniser {
  public:
-  explicit Tokeniser(std::string_view text) : text_(text) {}
+  Tokeniser(std::string_view text, FormulaVariables variables) : text_(text), variables_(variables) {}
 
   TokenisedFormula Run() {
     for (std::size_t i = 0; i < text_.size() && result_.code == error::kNone; ++i) {
@@ -71,10 +71,8 @@ class Tokeniser {
       last_ = c;
     } else if (c == ' ' || c == '*') {
       return false;
-    } else if (c == 'x' || c == 'X') {
-      last_ = 'x';
-    } else if (c == 'y' || c == 'Y') {
-      last_ = 'y';
+    } else if (const char argument = ArgumentOf(c); argument != kNoElement) {
+      last_ = argument;
     } else if (IsDigit(c)) {
       return Number(i);
     } else if (c == 'p' || c == 'P') {
@@ -91,6 +89,18 @@ class Tokeniser {
       result_.code = error::kBadFormulaCharacter;
     }
     return true;
+  }
+
+  // The argument ("x" or "y") a variable's letter stands for, or
+  // kNoElement when `c` names no variable of the formula.
+  char ArgumentOf(char c) const {
+    const char lower = (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+    switch (variables_) {
+      case FormulaVariables::kXY: return (lower == 'x' || lower == 'y') ? lower : kNoElement;
+      case FormulaVariables::kUV: return lower == 'u' ? 'x' : lower == 'v' ? 'y' : kNoElement;
+      case FormulaVariables::kNone: break;
+    }
+    return kNoElement;
   }
 
   bool LastIsNewestConstant() const { return !result_.constants.empty() && last_ == NewestConstantLetter(); }
@@ -135,6 +145,7 @@ class Tokeniser {
   }
 
   std::string_view text_;
+  FormulaVariables variables_;
   TokenisedFormula result_;
   char last_ = kNoElement;
   int depth_ = 0;
@@ -142,7 +153,9 @@ class Tokeniser {
 
 }  // namespace
 
-TokenisedFormula TokeniseFormula(std::string_view text) { return Tokeniser(text).Run(); }
+TokenisedFormula TokeniseFormula(std::string_view text, FormulaVariables variables) {
+  return Tokeniser(text, variables).Run();
+}
 
 FunctionNameReading ReadFunctionName(std::string_view text, std::size_t position) {
   constexpr FunctionNameReading kFailed{kNoElement, 0};

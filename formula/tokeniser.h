@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "error_code.h"
+#include "formula_variables.h"
 #include "real.h"
 
 namespace tremolas {
@@ -26,9 +27,11 @@ struct TokenisedFormula {
   std::size_t faultAt = 0;
 };
 
-// Normalises a typed formula. The constants are collected apart, so the
-// slots of the formula in force are not touched.
-[[nodiscard]] TokenisedFormula TokeniseFormula(std::string_view text);
+// Normalises a typed formula whose variables are named as `variables` says.
+// The constants are collected apart, so the slots of the formula in force
+// are not touched.
+[[nodiscard]] TokenisedFormula TokeniseFormula(std::string_view text,
+                                               FormulaVariables variables = FormulaVariables::kXY);
 
 // Where a function name that starts at `position` ends.
 struct FunctionNameReading {
