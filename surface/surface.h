@@ -44,10 +44,12 @@ class Surface {
 
   // The point p(u, v).
   virtual Point3 PointAt(Vector2 uv) = 0;
-  // The point with its tangent vectors, by differences of the step `h`.
+  // The point with its tangent vectors, by differences of the step `h` (a
+  // graph's; a parametric surface differences with steps fitted to its own
+  // intervals and does not use `h`).
   virtual SurfaceFrame FrameAt(Vector2 uv, Real h) = 0;
   // The point with its first and second partial derivatives, by differences
-  // of the step `h`.
+  // of the step `h` (as for FrameAt).
   virtual SurfaceJet JetAt(Vector2 uv, Real h) = 0;
 
   [[nodiscard]] virtual std::unique_ptr<Surface> ForAnotherThread() const = 0;

@@ -1,0 +1,34 @@
+#include "surface/parametric_definition.h"
+
+#include <utility>
+
+#include "formula/constant_formula.h"
+
+namespace tremolas {
+
+ParametricReading ReadParametricDefinition(const ParametricDefinition& definition) {
+  const auto refuse = [](ParametricField field, ErrorCode code, std::size_t faultAt) {
+    return ParametricReading{nullptr, ParametricFault{field, code, faultAt}};
+  };
+  ParametricSurface::Formulas formulas;
+  for (std::size_t i = 0; i < formulas.size(); ++i) {
+    if (const ErrorCode code = formulas[i].Read(definition.formulas[i], FormulaVariables::kUV); code != error::kNone) {
+      return refuse(static_cast<ParametricField>(i), code, formulas[i].lastFaultAt());
+    }
+  }
+  const std::array<const std::string*, 4> endTexts{&definition.uFrom, &definition.uTo, &definition.vFrom,
+                                                   &definition.vTo};
+  std::array<Real, 4> ends{};
+  for (std::size_t i = 0; i < ends.size(); ++i) {
+    const ConstantReading end = ReadConstantFormula(*endTexts[i]);
+    const auto field = static_cast<ParametricField>(static_cast<std::size_t>(ParametricField::kUFrom) + i);
+    if (end.code != error::kNone) return refuse(field, end.code, end.faultAt);
+    ends[i] = end.value;
+  }
+  const auto [uFrom, uTo, vFrom, vTo] = ends;
+  if (!(uFrom < uTo)) return refuse(ParametricField::kUTo, error::kEmptyInterval, 0);
+  if (!(vFrom < vTo)) return refuse(ParametricField::kVTo, error::kEmptyInterval, 0);
+  return {std::make_unique<ParametricSurface>(std::move(formulas), uFrom, uTo, vFrom, vTo), std::nullopt};
+}
+
+}  // namespace tremolas

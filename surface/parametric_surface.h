@@ -1,0 +1,56 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+
+#include "formula/formula.h"
+#include "surface/surface.h"
+
+namespace tremolas {
+
+// The surface p(u, v) = (x(u, v), y(u, v), z(u, v)) of three formulas read
+// with the variables u and v, over a parameter rectangle whose edges' joins
+// are found numerically when it is made.
+//
+// The partial derivatives are central differences of steps of its own,
+// fitted to the rectangle: kDifferenceFraction of each interval's length.
+// With long double (64-bit mantissa) that step keeps first derivatives
+// within about 1e-10 and second ones within about 1e-8 of their size for
+// formulas that vary on the scale of their intervals, where both the
+// truncation (the step squared) and the rounding (the formulas' last bits
+// over the step squared) stay small; the `h` the callers pass, a graph's
+// step, is not used.
+class ParametricSurface final : public Surface {
+ public:
+  // The formulas of x, y and z, in that order.
+  using Formulas = std::array<Formula, 3>;
+
+  static constexpr Real kDifferenceFraction = 4e-6L;
+
+  // The rectangle [uMin, uMax] x [vMin, vMax] (uMin < uMax, vMin < vMax).
+  ParametricSurface(Formulas formulas, Real uMin, Real uMax, Real vMin, Real vMax);
+
+  [[nodiscard]] const ParameterDomain& domain() const override { return domain_; }
+  Point3 PointAt(Vector2 uv) override;
+  SurfaceFrame FrameAt(Vector2 uv, Real h) override;
+  SurfaceJet JetAt(Vector2 uv, Real h) override;
+  [[nodiscard]] std::unique_ptr<Surface> ForAnotherThread() const override;
+
+  [[nodiscard]] const Formulas& formulas() const { return formulas_; }
+  // The steps of the differences in u and in v.
+  [[nodiscard]] Vector2 differenceSteps() const { return steps_; }
+  // Overflows the three formulas met since they were read or reset.
+  [[nodiscard]] std::int32_t overflowCount() const;
+  void ResetOverflowCount();
+
+ private:
+  struct ForAnotherThreadTag {};
+  ParametricSurface(const ParametricSurface& original, ForAnotherThreadTag);
+
+  Formulas formulas_;
+  ParameterDomain domain_;
+  Vector2 steps_;
+};
+
+}  // namespace tremolas

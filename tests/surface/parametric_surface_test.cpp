@@ -1,0 +1,165 @@
+#include "surface/parametric_surface.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <numbers>
+#include <string>
+
+#include "surface/parametric_definition.h"
+#include "tests/real_near.h"
+
+namespace tremolas {
+namespace {
+
+constexpr Real kPi = std::numbers::pi_v<Real>;
+
+std::unique_ptr<ParametricSurface> Read(const ParametricDefinition& definition) {
+  ParametricReading reading = ReadParametricDefinition(definition);
+  EXPECT_FALSE(reading.fault.has_value()) << definition.formulas[0];
+  return std::move(reading.surface);
+}
+
+Real Length(const Point3& a) { return std::sqrt(Dot(a, a)); }
+
+// The closed-form jet of a surface at (u, v).
+using ClosedForm = std::function<SurfaceJet(Real u, Real v)>;
+
+SurfaceJet SphereJet(Real u, Real v) {
+  const Real cu = std::cos(u), su = std::sin(u), cv = std::cos(v), sv = std::sin(v);
+  return {{cu * cv, su * cv, sv},  {-su * cv, cu * cv, 0}, {-cu * sv, -su * sv, cv},
+          {-cu * cv, -su * cv, 0}, {su * sv, -cu * sv, 0}, {-cu * cv, -su * cv, -sv}};
+}
+
+SurfaceJet TorusJet(Real u, Real v) {
+  const Real cu = std::cos(u), su = std::sin(u), cv = std::cos(v), sv = std::sin(v);
+  const Real r = 2 + cv;
+  return {{r * cu, r * su, sv},  {-r * su, r * cu, 0},   {-sv * cu, -sv * su, cv},
+          {-r * cu, -r * su, 0}, {sv * su, -sv * cu, 0}, {-cv * cu, -cv * su, -sv}};
+}
+
+struct ClosedFormCase {
+  const char* name;
+  ParametricDefinition definition;
+  ClosedForm jet;
+};
+
+// Each derivative within `relative` of the size of the true vector (or of
+// 1, the size of these surfaces, where the true vector vanishes).
+void ExpectNear(const char* name, const char* what, const Point3& approximate, const Point3& exact, Real relative) {
+  const Real error = Length(approximate - exact);
+  EXPECT_LE(error, relative * std::fmax(Length(exact), 1))
+      << name << " " << what << ": off by " << testing::RealText(error);
+}
+
+TEST(ParametricSurface, PointsAndDerivativesMatchTheClosedForms) {
+  const ClosedFormCase cases[] = {
+      {"sphere", {{"cos(u)cos(v)", "sin(u)cos(v)", "sin(v)"}, "0", "2*pi", "-pi/2", "pi/2"}, SphereJet},
+      {"torus", {{"(2+cos(v))cos(u)", "(2+cos(v))sin(u)", "sin(v)"}, "0", "2 pi", "0", "2pi"}, TorusJet},
+  };
+  for (const ClosedFormCase& c : cases) {
+    const std::unique_ptr<ParametricSurface> surface = Read(c.definition);
+    ASSERT_NE(surface, nullptr);
+    const ParameterDomain& d = surface->domain();
+    for (int i = 0; i <= 8; ++i) {
+      for (int j = 0; j <= 8; ++j) {
+        const Real u = d.uMin + (d.uMax - d.uMin) * i / 8;
+        const Real v = d.vMin + (d.vMax - d.vMin) * j / 8;
+        const SurfaceJet exact = c.jet(u, v);
+        const SurfaceJet jet = surface->JetAt({u, v}, 0);
+        const SurfaceFrame frame = surface->FrameAt({u, v}, 0);
+        ExpectNear(c.name, "p", surface->PointAt({u, v}), exact.p, 1e-18L);
+        ExpectNear(c.name, "p", jet.p, exact.p, 1e-18L);
+        ExpectNear(c.name, "pu", frame.pu, exact.pu, 1e-9L);
+        ExpectNear(c.name, "pv", frame.pv, exact.pv, 1e-9L);
+        ExpectNear(c.name, "pu", jet.pu, exact.pu, 1e-9L);
+        ExpectNear(c.name, "pv", jet.pv, exact.pv, 1e-9L);
+        ExpectNear(c.name, "puu", jet.puu, exact.puu, 1e-7L);
+        ExpectNear(c.name, "puv", jet.puv, exact.puv, 1e-7L);
+        ExpectNear(c.name, "pvv", jet.pvv, exact.pvv, 1e-7L);
+      }
+    }
+  }
+}
+
+TEST(ParametricSurface, ACopyForAnotherThreadGivesTheSameValuesWithCountsOfItsOwn) {
+  const std::unique_ptr<ParametricSurface> surface = Read({{"exp(u*v)", "1/u", "v"}, "-1", "1", "0", "800"});
+  ASSERT_NE(surface, nullptr);
+  const std::int32_t overflowsBefore = surface->overflowCount();
+  const std::unique_ptr<Surface> copy = surface->ForAnotherThread();
+  EXPECT_EQ(copy->domain(), surface->domain());
+  const Vector2 uv{0.75L, 700};  // exp(525) overflows
+  const SurfaceJet copied = copy->JetAt(uv, 0);
+  const SurfaceJet original = surface->JetAt(uv, 0);
+  EXPECT_EQ(copied.p, original.p);
+  EXPECT_EQ(copied.puv, original.puv);
+  const auto& copyFormulas = dynamic_cast<const ParametricSurface&>(*copy).formulas();
+  EXPECT_GT(surface->overflowCount(), overflowsBefore);
+  EXPECT_EQ(dynamic_cast<const ParametricSurface&>(*copy).overflowCount(), surface->overflowCount() - overflowsBefore);
+  EXPECT_EQ(copyFormulas[0].evaluationCount(), 9u);
+}
+
+bool Finite(const Point3& p) { return std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z); }
+
+// Differences of values the guards held at the ends of the range would be
+// infinite (and their sums NaN); they are held at the largest finite value.
+TEST(ParametricSurface, DerivativesOfSaturatedValuesStayFinite) {
+  const std::unique_ptr<ParametricSurface> surface =
+      Read({{"exp(500)^10*u/abs(u)", "exp(500)^10*sin(v*1000)", "1/u"}, "-1", "1", "-1", "1"});
+  ASSERT_NE(surface, nullptr);
+  for (const Vector2 uv : {Vector2{0, 0}, Vector2{1e-30L, 0.5L}, Vector2{-1, 1}}) {
+    const SurfaceJet jet = surface->JetAt(uv, 0);
+    for (const Point3& p : {jet.p, jet.pu, jet.pv, jet.puu, jet.puv, jet.pvv}) EXPECT_TRUE(Finite(p));
+    const SurfaceFrame frame = surface->FrameAt(uv, 0);
+    for (const Point3& p : {frame.p, frame.pu, frame.pv}) EXPECT_TRUE(Finite(p));
+  }
+}
+
+TEST(ReadParametricDefinition, TakesTheIntervalsEndsAsConstantFormulas) {
+  const std::unique_ptr<ParametricSurface> surface = Read({{"u", "v", "u*v"}, "-pi/2", "2*pi", "ln(2)", "3"});
+  ASSERT_NE(surface, nullptr);
+  EXPECT_REAL_NEAR(surface->domain().uMin, -kPi / 2, 1e-18L);
+  EXPECT_REAL_NEAR(surface->domain().uMax, 2 * kPi, 1e-18L);
+  EXPECT_REAL_NEAR(surface->domain().vMin, std::log(2.0L), 1e-18L);
+  EXPECT_EQ(surface->domain().vMax, 3);
+  EXPECT_EQ(surface->PointAt({2, 5}), (Point3{2, 5, 10}));
+}
+
+TEST(ReadParametricDefinition, RefusesTheFirstFieldAtFault) {
+  const ParametricDefinition good{{"u", "v", "u*v"}, "0", "1", "0", "1"};
+  const struct {
+    const char* name;
+    std::function<void(ParametricDefinition&)> spoil;
+    ParametricField field;
+    ErrorCode code;
+    std::size_t faultAt;
+  } cases[] = {
+      {"x in a formula", [](auto& d) { d.formulas[0] = "u+x"; }, ParametricField::kX, error::kBadFunctionName, 2},
+      {"empty formula", [](auto& d) { d.formulas[1] = " "; }, ParametricField::kY, error::kNothingSignificant, 1},
+      {"first fault wins",
+       [](auto& d) {
+         d.formulas[2] = "(u";
+         d.vTo = "v";
+       },
+       ParametricField::kZ, error::kUnclosedBrackets, 2},
+      {"variable in an end", [](auto& d) { d.uFrom = "-u"; }, ParametricField::kUFrom, error::kBadFunctionName, 1},
+      {"guarded end", [](auto& d) { d.uTo = "1/0"; }, ParametricField::kUTo, error::kBadFieldNumber, 0},
+      {"bad number", [](auto& d) { d.vFrom = "1.2.3"; }, ParametricField::kVFrom, error::kBadFormulaNumber, 0},
+      {"reversed interval", [](auto& d) { d.uFrom = "2*pi"; }, ParametricField::kUTo, error::kEmptyInterval, 0},
+      {"empty interval", [](auto& d) { d.vFrom = "1"; }, ParametricField::kVTo, error::kEmptyInterval, 0},
+  };
+  for (const auto& c : cases) {
+    ParametricDefinition definition = good;
+    c.spoil(definition);
+    const ParametricReading reading = ReadParametricDefinition(definition);
+    EXPECT_EQ(reading.surface, nullptr) << c.name;
+    ASSERT_TRUE(reading.fault.has_value()) << c.name;
+    EXPECT_EQ(reading.fault->field, c.field) << c.name;
+    EXPECT_EQ(reading.fault->code, c.code) << c.name;
+    EXPECT_EQ(reading.fault->faultAt, c.faultAt) << c.name;
+  }
+}
+
+}  // namespace
+}  // namespace tremolas
