@@ -1,5 +1,6 @@
 #include "surface/parametric_definition.h"
 
+#include <cmath>
 #include <utility>
 
 #include "formula/constant_formula.h"
@@ -28,6 +29,10 @@ ParametricReading ReadParametricDefinition(const ParametricDefinition& definitio
   const auto [uFrom, uTo, vFrom, vTo] = ends;
   if (!(uFrom < uTo)) return refuse(ParametricField::kUTo, error::kEmptyInterval, 0);
   if (!(vFrom < vTo)) return refuse(ParametricField::kVTo, error::kEmptyInterval, 0);
+  // Ends so far apart that their distance is beyond the range leave no step
+  // to difference with.
+  if (!std::isfinite(uTo - uFrom)) return refuse(ParametricField::kUTo, error::kBadFieldNumber, 0);
+  if (!std::isfinite(vTo - vFrom)) return refuse(ParametricField::kVTo, error::kBadFieldNumber, 0);
   return {std::make_unique<ParametricSurface>(std::move(formulas), uFrom, uTo, vFrom, vTo), std::nullopt};
 }
 

@@ -46,7 +46,8 @@ struct ParametricReading {
 // found. Each formula gets the formula language's own refusals (an "x" or a
 // "y" is an unknown name in it), each end those of a constant formula, and
 // an interval whose first end is not below its second is refused with
-// error::kEmptyInterval on its second end.
+// error::kEmptyInterval on its second end (one whose length is beyond the
+// range with error::kBadFieldNumber there).
 [[nodiscard]] ParametricReading ReadParametricDefinition(const ParametricDefinition& definition);
 
 }  // namespace tremolas

@@ -89,4 +89,8 @@ void ParametricSurface::ResetOverflowCount() {
   for (Formula& formula : formulas_) formula.ResetOverflowCount();
 }
 
+void ParametricSurface::AddCountsOf(const ParametricSurface& copy) {
+  for (std::size_t i = 0; i < formulas_.size(); ++i) formulas_[i].AddCountsOf(copy.formulas_[i]);
+}
+
 }  // namespace tremolas

@@ -43,6 +43,11 @@ class ParametricSurface final : public Surface {
   // Overflows the three formulas met since they were read or reset.
   [[nodiscard]] std::int32_t overflowCount() const;
   void ResetOverflowCount();
+  // Points evaluated since the surface was made (each evaluates the three
+  // formulas once).
+  [[nodiscard]] std::uint64_t evaluationCount() const { return formulas_[0].evaluationCount(); }
+  // Adds the evaluations and overflows that a copy for another thread counted.
+  void AddCountsOf(const ParametricSurface& copy);
 
  private:
   struct ForAnotherThreadTag {};

@@ -98,6 +98,12 @@ TEST(ParametricSurface, ACopyForAnotherThreadGivesTheSameValuesWithCountsOfItsOw
   EXPECT_GT(surface->overflowCount(), overflowsBefore);
   EXPECT_EQ(dynamic_cast<const ParametricSurface&>(*copy).overflowCount(), surface->overflowCount() - overflowsBefore);
   EXPECT_EQ(copyFormulas[0].evaluationCount(), 9u);
+
+  const std::uint64_t evaluations = surface->evaluationCount();
+  const std::int32_t overflows = surface->overflowCount();
+  surface->AddCountsOf(dynamic_cast<const ParametricSurface&>(*copy));
+  EXPECT_EQ(surface->evaluationCount(), evaluations + 9);
+  EXPECT_EQ(surface->overflowCount(), 2 * overflows - overflowsBefore);
 }
 
 bool Finite(const Point3& p) { return std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z); }
@@ -148,6 +154,12 @@ TEST(ReadParametricDefinition, RefusesTheFirstFieldAtFault) {
       {"bad number", [](auto& d) { d.vFrom = "1.2.3"; }, ParametricField::kVFrom, error::kBadFormulaNumber, 0},
       {"reversed interval", [](auto& d) { d.uFrom = "2*pi"; }, ParametricField::kUTo, error::kEmptyInterval, 0},
       {"empty interval", [](auto& d) { d.vFrom = "1"; }, ParametricField::kVTo, error::kEmptyInterval, 0},
+      {"interval beyond the range",
+       [](auto& d) {
+         d.uFrom = "-10^4932";
+         d.uTo = "10^4932";
+       },
+       ParametricField::kUTo, error::kBadFieldNumber, 0},
   };
   for (const auto& c : cases) {
     ParametricDefinition definition = good;
