@@ -10,7 +10,7 @@
 namespace tremolas {
 
 // The modal dialogs of the program, by the template they show.
-enum class DialogKind : std::uint8_t { kDataEntry, kAbout, kFileSave };
+enum class DialogKind : std::uint8_t { kDataEntry, kParametricEntry, kAbout, kFileSave };
 
 // How a dialog was ended: by taking what it shows, or by leaving it.
 enum class DialogOutcome : std::uint8_t { kCancelled, kAccepted };

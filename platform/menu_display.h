@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
+#include <string_view>
 
 namespace tremolas {
 
@@ -12,6 +14,10 @@ class MenuDisplay {
   // A disabled item cannot be chosen.
   virtual void EnableMenuItem(std::int16_t id, bool enabled) = 0;
   virtual void CheckMenuItem(std::int16_t id, bool checked) = 0;
+  // Fills the pop-up "Ejemplos ->" with an item for each label, in order,
+  // with the command ids that follow each other from the menu's first
+  // example's; a menu without that pop-up takes no notice.
+  virtual void ShowExamples(std::span<const std::string_view> /*labels*/) {}
 };
 
 }  // namespace tremolas

@@ -27,6 +27,25 @@ constexpr std::int16_t kAutomatic = 112;  // "Automático"
 constexpr std::int16_t kManual = 113;     // "Lo fijo yo"
 }  // namespace data_entry_id
 
+// The controls of the parametric surface's dialog "PARAMETRICA"; its
+// viewpoint's controls are those of "PETICION".
+namespace parametric_entry_id {
+constexpr std::int16_t kDraw = dialog_button::kOk;  // "Dibujar"
+constexpr std::int16_t kCancel = dialog_button::kCancel;
+constexpr std::int16_t kXFormula = 130;
+constexpr std::int16_t kYFormula = 131;
+constexpr std::int16_t kZFormula = 132;
+constexpr std::int16_t kUFrom = 133;
+constexpr std::int16_t kUTo = 134;
+constexpr std::int16_t kVFrom = 135;
+constexpr std::int16_t kVTo = 136;
+constexpr std::int16_t kViewpointX = data_entry_id::kViewpointX;
+constexpr std::int16_t kViewpointY = data_entry_id::kViewpointY;
+constexpr std::int16_t kViewpointZ = data_entry_id::kViewpointZ;
+constexpr std::int16_t kAutomatic = data_entry_id::kAutomatic;
+constexpr std::int16_t kManual = data_entry_id::kManual;
+}  // namespace parametric_entry_id
+
 // The controls of the about box "ABOUT".
 namespace about_id {
 constexpr std::int16_t kContinue = dialog_button::kOk;  // "Continuar"

@@ -64,6 +64,86 @@ constexpr std::array kDataEntryHelp{
 constexpr DialogResource kDataEntry{"PETICION",         "Superficie a dibujar", "Times New Roman", 12,
                                     {17, 25, 246, 130}, kDataEntryControls,     kDataEntryHelp};
 
+constexpr std::array kParametricEntryControls{
+    ControlResource{kText, kNoControlId, {6, 3, 150, 8}, "SUPERFICIE QUE SE DESEA DIBUJAR:"},
+    ControlResource{kText, kNoControlId, {9, 17, 28, 8}, "x(u,v) ="},
+    ControlResource{kEdit, parametric_entry_id::kXFormula, {40, 15, 201, 12}, "", false, true},
+    ControlResource{kText, kNoControlId, {9, 31, 28, 8}, "y(u,v) ="},
+    ControlResource{kEdit, parametric_entry_id::kYFormula, {40, 29, 201, 12}, "", false, true},
+    ControlResource{kText, kNoControlId, {9, 45, 28, 8}, "z(u,v) ="},
+    ControlResource{kEdit, parametric_entry_id::kZFormula, {40, 43, 201, 12}, "", false, true},
+    ControlResource{kText,
+                    kNoControlId,
+                    {12, 58, 234, 19},
+                    "Dando x, y, z en función de u y v, dibuja la superficie.  Poner paréntesis en las funciones, "
+                    "por ejemplo cos(u)."},
+    ControlResource{kText, kNoControlId, {8, 84, 110, 8}, "INTERVALOS DE LOS PARÁMETROS"},
+    ControlResource{kText, kNoControlId, {5, 97, 22, 8}, "u:  de"},
+    ControlResource{kEdit, parametric_entry_id::kUFrom, {30, 95, 38, 12}, ""},
+    ControlResource{kCentredText, kNoControlId, {70, 97, 10, 8}, "a"},
+    ControlResource{kEdit, parametric_entry_id::kUTo, {82, 95, 38, 12}, ""},
+    ControlResource{kText, kNoControlId, {5, 115, 22, 8}, "v:  de"},
+    ControlResource{kEdit, parametric_entry_id::kVFrom, {30, 113, 38, 12}, ""},
+    ControlResource{kCentredText, kNoControlId, {70, 115, 10, 8}, "a"},
+    ControlResource{kEdit, parametric_entry_id::kVTo, {82, 113, 38, 12}, ""},
+    ControlResource{kText, kNoControlId, {132, 84, 59, 8}, "PUNTO DE MIRA"},
+    ControlResource{kRadioButton, parametric_entry_id::kAutomatic, {133, 94, 47, 12}, "Automático"},
+    ControlResource{kRadioButton, parametric_entry_id::kManual, {185, 94, 64, 12}, "Lo fijo yo"},
+    ControlResource{kText, kNoControlId, {160, 107, 48, 8}, "Coordenadas:"},
+    ControlResource{kEdit, parametric_entry_id::kViewpointX, {140, 118, 26, 12}, "", true},
+    ControlResource{kEdit, parametric_entry_id::kViewpointY, {172, 118, 26, 12}, "", true},
+    ControlResource{kEdit, parametric_entry_id::kViewpointZ, {203, 118, 26, 12}, "", true},
+    ControlResource{kDefaultButton, parametric_entry_id::kDraw, {26, 139, 86, 14}, "Dibujar"},
+    ControlResource{kPushButton, parametric_entry_id::kCancel, {141, 139, 86, 14}, "Cancelar"},
+    ControlResource{kBlackFrame, kNoControlId, {0, 80, 246, 1}, ""},
+    ControlResource{kBlackFrame, kNoControlId, {127, 81, 1, 52}, ""},
+    ControlResource{kBlackFrame, kNoControlId, {-1, 133, 249, 1}, ""},
+};
+
+constexpr std::array kParametricEntryHelp{
+    ControlHelp{parametric_entry_id::kXFormula, "Función x(u,v)",
+                "La x del punto de la superficie en función de u y v, con números (con punto decimal) y pi.\n"
+                "Operaciones: +  -  *  /  ^ (potencia) y paréntesis; el producto puede omitirse: 2u.\n"
+                "Funciones, con su argumento entre paréntesis: sen, cos, tg, exp, ln, sqrt (raíz),\n"
+                "sqr (cuadrado), abs, sh, ch, th, arcsen, arccos, arctg...\n"
+                "Por ejemplo: (2+cos(v))*cos(u)"},
+    ControlHelp{parametric_entry_id::kYFormula, "Función y(u,v)",
+                "La y del punto de la superficie en función de u y v, con números (con punto decimal) y pi.\n"
+                "Operaciones: +  -  *  /  ^ (potencia) y paréntesis; el producto puede omitirse: 2u.\n"
+                "Funciones, con su argumento entre paréntesis: sen, cos, tg, exp, ln, sqrt (raíz),\n"
+                "sqr (cuadrado), abs, sh, ch, th, arcsen, arccos, arctg...\n"
+                "Por ejemplo: (2+cos(v))*sin(u)"},
+    ControlHelp{parametric_entry_id::kZFormula, "Función z(u,v)",
+                "La z del punto de la superficie en función de u y v, con números (con punto decimal) y pi.\n"
+                "Operaciones: +  -  *  /  ^ (potencia) y paréntesis; el producto puede omitirse: 2u.\n"
+                "Funciones, con su argumento entre paréntesis: sen, cos, tg, exp, ln, sqrt (raíz),\n"
+                "sqr (cuadrado), abs, sh, ch, th, arcsen, arccos, arctg...\n"
+                "Por ejemplo: sin(v)"},
+    ControlHelp{parametric_entry_id::kUFrom, "u desde",
+                "Donde empieza el intervalo de u: un número o una expresión constante, como -pi/2"},
+    ControlHelp{parametric_entry_id::kUTo, "u hasta",
+                "Donde acaba el intervalo de u, más allá de donde empieza: un número o una expresión constante, "
+                "como 2*pi"},
+    ControlHelp{parametric_entry_id::kVFrom, "v desde",
+                "Donde empieza el intervalo de v: un número o una expresión constante, como -pi/2"},
+    ControlHelp{parametric_entry_id::kVTo, "v hasta",
+                "Donde acaba el intervalo de v, más allá de donde empieza: un número o una expresión constante, "
+                "como 2*pi"},
+    ControlHelp{parametric_entry_id::kAutomatic, "Punto de mira automático",
+                "El programa elige el punto desde el que se mira la superficie"},
+    ControlHelp{parametric_entry_id::kManual, "Punto de mira fijado",
+                "Usted escribe las coordenadas del punto desde el que se mira"},
+    ControlHelp{parametric_entry_id::kViewpointX, "Punto de mira, x",
+                "La x del punto desde el que se mira la superficie"},
+    ControlHelp{parametric_entry_id::kViewpointY, "Punto de mira, y",
+                "La y del punto desde el que se mira la superficie"},
+    ControlHelp{parametric_entry_id::kViewpointZ, "Punto de mira, z",
+                "La z del punto desde el que se mira la superficie"},
+};
+
+constexpr DialogResource kParametricEntry{"PARAMETRICA",      "Superficie paramétrica", "Times New Roman",   12,
+                                          {17, 25, 246, 158}, kParametricEntryControls, kParametricEntryHelp};
+
 constexpr std::array kAboutControls{
     ControlResource{kBlackFrame, kNoControlId, {6, 5, 130, 96}, ""},
     ControlResource{kCentredText,
@@ -142,6 +222,7 @@ std::string_view ControlText(const DialogResource& dialog, std::int16_t id) {
 }
 
 const DialogResource& DataEntryDialogResource() { return kDataEntry; }
+const DialogResource& ParametricEntryDialogResource() { return kParametricEntry; }
 const DialogResource& AboutDialogResource() { return kAbout; }
 const DialogResource& ReadoutDialogResource() { return kReadout; }
 const DialogResource& FileSaveDialogResource() { return kFileSave; }

@@ -58,6 +58,9 @@ struct DialogResource {
 
 // "PETICION": the formula, the domain and the viewpoint.
 [[nodiscard]] const DialogResource& DataEntryDialogResource();
+// "PARAMETRICA": the three formulas in u and v, their intervals and the
+// viewpoint.
+[[nodiscard]] const DialogResource& ParametricEntryDialogResource();
 // "ABOUT": the program, what it is for and its licence; its logic writes the
 // version.
 [[nodiscard]] const DialogResource& AboutDialogResource();

@@ -7,14 +7,15 @@
 namespace tremolas::menu_id {
 
 // The command ids of the main menu's items.
-constexpr std::int16_t kPrintOn = 9;     // "Imprimir en...", enabled as printing is
-constexpr std::int16_t kUndo = 10;       // "Deshacer"
-constexpr std::int16_t kAbout = 11;      // "Sobre tremolas..."
-constexpr std::int16_t kSavePhoto = 12;  // "Guardar foto..."
-constexpr std::int16_t kRestore = 13;    // "Restaurar"
-constexpr std::int16_t kNewData = 14;    // "Nuevos datos"
-constexpr std::int16_t kPrint = 15;      // "Imprimir Tremola"
-constexpr std::int16_t kExit = 16;       // "Salir"
+constexpr std::int16_t kPrintOn = 9;             // "Imprimir en...", enabled as printing is
+constexpr std::int16_t kUndo = 10;               // "Deshacer"
+constexpr std::int16_t kAbout = 11;              // "Sobre tremolas..."
+constexpr std::int16_t kSavePhoto = 12;          // "Guardar foto..."
+constexpr std::int16_t kRestore = 13;            // "Restaurar"
+constexpr std::int16_t kNewData = 14;            // "Nuevos datos"
+constexpr std::int16_t kParametricSurface = 37;  // "Superficie paramétrica..."
+constexpr std::int16_t kPrint = 15;              // "Imprimir Tremola"
+constexpr std::int16_t kExit = 16;               // "Salir"
 constexpr std::int16_t kOpaque = 17;
 constexpr std::int16_t kTransparent = 18;
 constexpr std::int16_t kDashed = 29;  // "Ocultas a trazos"
@@ -49,5 +50,10 @@ constexpr std::int16_t kFirstMesh = 41;
 constexpr std::array<std::int16_t, 12> kMeshLineCounts{1, 2, 3, 4, 6, 8, 10, 12, 15, 20, 30, 50};
 // The mesh line count every computation starts with.
 constexpr std::int16_t kDefaultMeshLines = 20;
+
+// "Ejemplos ->": the program gives its items, one for each entry of its
+// gallery, with ids that follow each other from kFirstExample.
+constexpr std::int16_t kFirstExample = 60;
+constexpr std::int16_t kMostExamples = 20;
 
 }  // namespace tremolas::menu_id

@@ -19,6 +19,9 @@ struct MenuEntry {
   ItemMark mark = ItemMark::kPlain;
   std::span<const MenuEntry> entries;
   std::string_view shortcut;  // a key sequence such as "Ctrl+Z", or none
+  // "Ejemplos ->": a pop-up whose items the program gives when it starts
+  // (MenuDisplay::ShowExamples).
+  bool examples = false;
 
   [[nodiscard]] bool IsPopup() const { return id == 0; }
 };

@@ -2,38 +2,21 @@
 
 #include <array>
 
-#include "formula/fixed_point_text.h"
 #include "shell/domain_entries.h"
 #include "shell/read_formula.h"
 #include "shell/show_error.h"
 #include "shell/text_prefix.h"
+#include "shell/viewpoint_fields.h"
 
 namespace tremolas {
 namespace {
 
 using namespace data_entry_id;
 
-constexpr std::array kViewpointFields{kViewpointX, kViewpointY, kViewpointZ};
 // The control of each numeric field, in the order of DomainField.
 constexpr std::array kDomainFieldControls{kCentreX, kCentreY, kSideX, kSideY, kViewpointX, kViewpointY, kViewpointZ};
 
-// The characters of a viewpoint text written by the dialog.
-constexpr std::size_t kViewpointTextLength = 10;
-
-std::string Kept(const DialogControls& dialog, std::int16_t id) {
-  return std::string(CharacterPrefix(dialog.Text(id), kKeptFieldLength));
-}
-
-std::string ViewpointText(Real coordinate) {
-  return std::string(CharacterPrefix(FixedPointText(coordinate, 4, 1), kViewpointTextLength));
-}
-
 }  // namespace
-
-void DataEntryDialog::ShowViewpointChoice(DialogControls& dialog) const {
-  dialog.CheckRadioButton(kAutomatic, kManual, state_.autoViewpoint ? kAutomatic : kManual);
-  for (const std::int16_t id : kViewpointFields) dialog.Enable(id, !state_.autoViewpoint);
-}
 
 DataEntryDialog::Inputs DataEntryDialog::Inputs::Of(const ProgramState& state) {
   return {state.formulaText,
@@ -72,17 +55,13 @@ void DataEntryDialog::Inputs::RestoreInto(ProgramState& state) const {
 }
 
 void DataEntryDialog::OnInit(DialogControls& dialog) {
-  ShowViewpointChoice(dialog);
+  ShowViewpointChoice(dialog, state_);
   dialog.SetText(kFormula, state_.formulaText);
   dialog.SetText(kCentreX, state_.centreXText);
   dialog.SetText(kCentreY, state_.centreYText);
   dialog.SetText(kSideX, state_.sideXText);
   dialog.SetText(kSideY, state_.sideYText);
-  if (!state_.autoViewpoint) {
-    dialog.SetText(kViewpointX, state_.viewpointXText);
-    dialog.SetText(kViewpointY, state_.viewpointYText);
-    dialog.SetText(kViewpointZ, state_.viewpointZText);
-  }
+  if (!state_.autoViewpoint) ShowViewpointTexts(dialog, state_);
   // Typing replaces the text in force rather than running on from it.
   const std::int16_t field = refusal_ ? FieldOfRefusal(*refusal_) : kFormula;
   dialog.SetFocus(field);
@@ -96,29 +75,14 @@ std::int16_t DataEntryDialog::FieldOfRefusal(ErrorCode refusal) const {
 }
 
 void DataEntryDialog::OnCommand(DialogControls& dialog, std::int16_t id) {
-  ShowViewpointChoice(dialog);
+  ShowViewpointChoice(dialog, state_);
   switch (id) {
     case kAutomatic:
-    case kManual: ChooseViewpoint(dialog, id == kAutomatic); break;
+    case kManual: ChooseViewpoint(dialog, state_, id == kAutomatic); break;
     case kDraw: Confirm(dialog); break;
     case kCancel: Cancel(dialog); break;
     default: break;
   }
-}
-
-void DataEntryDialog::ChooseViewpoint(DialogControls& dialog, bool automatic) {
-  state_.autoViewpoint = automatic;
-  ShowViewpointChoice(dialog);
-  if (automatic) {
-    for (const std::int16_t field : kViewpointFields) dialog.SetText(field, "");
-    return;
-  }
-  state_.viewpointXText = ViewpointText(state_.viewpoint.x);
-  state_.viewpointYText = ViewpointText(state_.viewpoint.y);
-  state_.viewpointZText = ViewpointText(state_.viewpoint.z);
-  dialog.SetText(kViewpointX, state_.viewpointXText);
-  dialog.SetText(kViewpointY, state_.viewpointYText);
-  dialog.SetText(kViewpointZ, state_.viewpointZText);
 }
 
 void DataEntryDialog::Cancel(DialogControls& dialog) {
@@ -160,15 +124,11 @@ void DataEntryDialog::Confirm(DialogControls& dialog) {
   }
   if (entry.dialogError != error::kNone) ShowRefusal(dialog);
   if (!entry.entryAccepted) return;
-  state_.centreXText = Kept(dialog, kCentreX);
-  state_.centreYText = Kept(dialog, kCentreY);
-  state_.sideXText = Kept(dialog, kSideX);
-  state_.sideYText = Kept(dialog, kSideY);
-  if (!state_.autoViewpoint) {
-    state_.viewpointXText = Kept(dialog, kViewpointX);
-    state_.viewpointYText = Kept(dialog, kViewpointY);
-    state_.viewpointZText = Kept(dialog, kViewpointZ);
-  }
+  state_.centreXText = KeptFieldText(dialog, kCentreX);
+  state_.centreYText = KeptFieldText(dialog, kCentreY);
+  state_.sideXText = KeptFieldText(dialog, kSideX);
+  state_.sideYText = KeptFieldText(dialog, kSideY);
+  if (!state_.autoViewpoint) KeepViewpointTexts(dialog, state_);
   dialog.EndDialog(DialogOutcome::kAccepted);
 }
 

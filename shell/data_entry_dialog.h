@@ -34,8 +34,6 @@ class DataEntryDialog final : public DialogLogic {
   void OnCommand(DialogControls& dialog, std::int16_t id) override;
 
  private:
-  void ShowViewpointChoice(DialogControls& dialog) const;
-  void ChooseViewpoint(DialogControls& dialog, bool automatic);
   void Confirm(DialogControls& dialog);
   void ShowRefusal(DialogControls& dialog);
   // The field the computation's refusal is about: the formula for too many

@@ -4,6 +4,7 @@
 
 #include "resources/dialog_ids.h"
 #include "resources/dialog_resources.h"
+#include "resources/menu_ids.h"
 #include "resources/menu_resource.h"
 
 namespace tremolas {
@@ -23,6 +24,7 @@ const DialogResource& ResourceOf(DialogKind kind) {
   switch (kind) {
     case DialogKind::kAbout: return AboutDialogResource();
     case DialogKind::kFileSave: return FileSaveDialogResource();
+    case DialogKind::kParametricEntry: return ParametricEntryDialogResource();
     case DialogKind::kDataEntry: break;
   }
   return DataEntryDialogResource();
@@ -158,6 +160,13 @@ void HeadlessBackend::EnableMenuItem(std::int16_t id, bool enabled) {
 
 void HeadlessBackend::CheckMenuItem(std::int16_t id, bool checked) {
   if (const auto item = menu_.find(id); item != menu_.end()) item->second.checked = checked;
+}
+
+void HeadlessBackend::ShowExamples(std::span<const std::string_view> labels) {
+  examples_.assign(labels.begin(), labels.end());
+  for (std::size_t i = 0; i < labels.size() && i < static_cast<std::size_t>(menu_id::kMostExamples); ++i) {
+    menu_[static_cast<std::int16_t>(menu_id::kFirstExample + i)] = {true, false};
+  }
 }
 
 std::optional<std::string> HeadlessBackend::CreateMainWindow() {

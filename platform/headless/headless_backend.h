@@ -120,6 +120,8 @@ class HeadlessBackend final : public WindowSystem {
   void ResizeClient(ClientSize size);
 
   bool HasMenuItem(std::int16_t id) const { return menu_.contains(id); }
+  // The labels of "Ejemplos ->", in order.
+  const std::vector<std::string>& examples() const { return examples_; }
   bool MenuItemEnabled(std::int16_t id) const;
   bool MenuItemChecked(std::int16_t id) const;
 
@@ -142,6 +144,7 @@ class HeadlessBackend final : public WindowSystem {
   // MenuDisplay.
   void EnableMenuItem(std::int16_t id, bool enabled) override;
   void CheckMenuItem(std::int16_t id, bool checked) override;
+  void ShowExamples(std::span<const std::string_view> labels) override;
   // WindowSystem.
   [[nodiscard]] std::optional<std::string> CreateMainWindow() override;
   [[nodiscard]] ClientSize MainClientSize() const override { return size_; }
@@ -202,6 +205,7 @@ class HeadlessBackend final : public WindowSystem {
   std::function<void(const ShownMessage&)> listener_;
   int beeps_ = 0;
   std::map<std::int16_t, ItemState> menu_;
+  std::vector<std::string> examples_;
   std::deque<DialogScript> dialogScripts_;
   std::deque<bool> yesNoAnswers_;
   std::vector<ShownDialog> dialogs_;

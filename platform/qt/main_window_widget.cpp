@@ -10,6 +10,7 @@
 
 #include "platform/qt/qt_text.h"
 #include "resources/icono.xpm"
+#include "resources/menu_ids.h"
 #include "resources/menu_resource.h"
 
 namespace tremolas {
@@ -60,21 +61,35 @@ MainWindowWidget::MainWindowWidget(const PixelCanvas& screen, CanvasWidget::Post
 void MainWindowWidget::AddEntries(QMenu& menu, std::span<const MenuEntry> entries) {
   for (const MenuEntry& entry : entries) {
     if (entry.IsPopup()) {
-      AddEntries(*menu.addMenu(ToQString(entry.label)), entry.entries);
+      QMenu* popup = menu.addMenu(ToQString(entry.label));
+      if (entry.examples) examples_ = popup;
+      AddEntries(*popup, entry.entries);
       continue;
     }
-    QAction* action = menu.addAction(ToQString(entry.label));
-    const std::int16_t id = entry.id;
-    action->setProperty("id", static_cast<int>(id));
-    action->setEnabled(entry.mark != ItemMark::kGreyed);
-    if (!entry.shortcut.empty()) action->setShortcut(QKeySequence(ToQString(entry.shortcut)));
-    actions_[id] = action;
-    CheckItem(id, entry.mark == ItemMark::kChecked);
-    // Choosing an item leaves its check mark to the program.
-    connect(action, &QAction::triggered, this, [this, action, id] {
-      action->setChecked(checked_[id]);
-      post_(WindowMessage::Command(id));
-    });
+    AddItem(menu, entry);
+  }
+}
+
+void MainWindowWidget::AddItem(QMenu& menu, const MenuEntry& entry) {
+  QAction* action = menu.addAction(ToQString(entry.label));
+  const std::int16_t id = entry.id;
+  action->setProperty("id", static_cast<int>(id));
+  action->setEnabled(entry.mark != ItemMark::kGreyed);
+  if (!entry.shortcut.empty()) action->setShortcut(QKeySequence(ToQString(entry.shortcut)));
+  actions_[id] = action;
+  CheckItem(id, entry.mark == ItemMark::kChecked);
+  // Choosing an item leaves its check mark to the program.
+  connect(action, &QAction::triggered, this, [this, action, id] {
+    action->setChecked(checked_[id]);
+    post_(WindowMessage::Command(id));
+  });
+}
+
+void MainWindowWidget::ShowExamples(std::span<const std::string_view> labels) {
+  if (examples_ == nullptr) return;
+  for (std::size_t i = 0; i < labels.size() && i < static_cast<std::size_t>(menu_id::kMostExamples); ++i) {
+    const MenuEntry item{labels[i], static_cast<std::int16_t>(menu_id::kFirstExample + i), ItemMark::kPlain, {}, {}};
+    AddItem(*examples_, item);
   }
 }
 

@@ -2,6 +2,8 @@
 
 #include <QMainWindow>
 #include <map>
+#include <span>
+#include <string_view>
 
 #include "platform/qt/canvas_widget.h"
 #include "platform/status_display.h"
@@ -26,6 +28,8 @@ class MainWindowWidget final : public QMainWindow {
   [[nodiscard]] const CanvasWidget& Canvas() const { return *canvas_; }
   void EnableItem(std::int16_t id, bool enabled);
   void CheckItem(std::int16_t id, bool checked);
+  // The items of "Ejemplos ->".
+  void ShowExamples(std::span<const std::string_view> labels);
   void ShowStatus(const StatusFields& fields);
   void ShowStatusNotice(std::string_view text, std::chrono::milliseconds shownFor);
 
@@ -36,12 +40,14 @@ class MainWindowWidget final : public QMainWindow {
 
  private:
   void AddEntries(QMenu& menu, std::span<const MenuEntry> entries);
+  void AddItem(QMenu& menu, const MenuEntry& entry);
 
   CanvasWidget::Poster post_;
   CanvasWidget* canvas_;                      // owned by the window
   std::map<std::int16_t, QAction*> actions_;  // owned by their menus
   std::map<std::int16_t, bool> checked_;
-  QLabel* point_;  // the status line's fields, owned by it
+  QMenu* examples_ = nullptr;  // "Ejemplos ->", owned by its menu
+  QLabel* point_;              // the status line's fields, owned by it
   QLabel* tool_;
   QLabel* side_;
   QLabel* depth_;

@@ -205,6 +205,10 @@ void QtBackend::CheckMenuItem(std::int16_t id, bool checked) {
   if (impl_->window) impl_->window->CheckItem(id, checked);
 }
 
+void QtBackend::ShowExamples(std::span<const std::string_view> labels) {
+  if (impl_->window) impl_->window->ShowExamples(labels);
+}
+
 std::optional<std::string> QtBackend::CreateMainWindow() {
   QScreen* screen = QGuiApplication::primaryScreen();
   if (!screen) return "el sistema de ventanas no ofrece ninguna pantalla";
@@ -239,12 +243,23 @@ void QtBackend::SetScreenView(ScreenView* view) {
   if (impl_->window) impl_->window->Canvas().SetView(view);
 }
 
+namespace {
+
+const DialogResource& ResourceOf(DialogKind kind) {
+  switch (kind) {
+    case DialogKind::kAbout: return AboutDialogResource();
+    case DialogKind::kFileSave: return FileSaveDialogResource();
+    case DialogKind::kParametricEntry: return ParametricEntryDialogResource();
+    case DialogKind::kDataEntry: break;
+  }
+  return DataEntryDialogResource();
+}
+
+}  // namespace
+
 DialogOutcome QtBackend::RunDialog(DialogKind kind, DialogLogic& logic) {
   impl_->ShowDrawing();
-  const DialogResource& resource = kind == DialogKind::kAbout      ? AboutDialogResource()
-                                   : kind == DialogKind::kFileSave ? FileSaveDialogResource()
-                                                                   : DataEntryDialogResource();
-  TemplateDialog dialog(resource, logic, impl_->window.get());
+  TemplateDialog dialog(ResourceOf(kind), logic, impl_->window.get());
   const DialogOutcome outcome = dialog.Run();
   impl_->TakeBackFocus();
   return outcome;

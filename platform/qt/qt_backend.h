@@ -32,6 +32,7 @@ class QtBackend final : public WindowSystem {
   [[nodiscard]] bool AskYesNo(std::string_view title, std::string_view text, MessageIcon icon) override;
   void EnableMenuItem(std::int16_t id, bool enabled) override;
   void CheckMenuItem(std::int16_t id, bool checked) override;
+  void ShowExamples(std::span<const std::string_view> labels) override;
   [[nodiscard]] std::optional<std::string> CreateMainWindow() override;
   [[nodiscard]] ClientSize MainClientSize() const override;
   [[nodiscard]] std::int32_t PixelRatio() const override;

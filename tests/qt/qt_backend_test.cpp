@@ -257,7 +257,8 @@ class CancellingLogic final : public DialogLogic {
 
 TEST(QtBackend, EveryFieldOfEveryDialogHasAnAccessibleNameAndATooltip) {
   QtBackend& backend = Backend();
-  for (const DialogKind kind : {DialogKind::kDataEntry, DialogKind::kFileSave, DialogKind::kAbout}) {
+  for (const DialogKind kind :
+       {DialogKind::kDataEntry, DialogKind::kParametricEntry, DialogKind::kFileSave, DialogKind::kAbout}) {
     SCOPED_TRACE(static_cast<int>(kind));
     CancellingLogic logic;
     std::vector<std::string> fields;
@@ -291,10 +292,35 @@ TEST(QtBackend, EveryFieldOfEveryDialogHasAnAccessibleNameAndATooltip) {
         EXPECT_NE(formulaTip.find(shown), std::string::npos) << shown;
       }
     }
+    if (kind == DialogKind::kParametricEntry) {
+      EXPECT_EQ(fields.size(), 12u);
+    }
     if (kind == DialogKind::kFileSave) {
       EXPECT_EQ(fields.size(), 2u);
     }
   }
+}
+
+TEST(QtBackend, ParametricDialogShowsItsFieldsWholeWithTheViewpointOnesDisabled) {
+  QtBackend& backend = Backend();
+  CancellingLogic logic;
+  bool inspected = false;
+  QTimer::singleShot(0, [&] {
+    QWidget* dialog = QApplication::activeModalWidget();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->windowTitle().toStdString(), "Superficie paramétrica");
+    ExpectEveryTextShowsWhole(*dialog);
+    for (const char* field : {"130", "131", "132", "133", "134", "135", "136", "20", "21", "22"}) {
+      EXPECT_NE(dialog->findChild<QLineEdit*>(field), nullptr) << field;
+    }
+    for (const char* field : {"20", "21", "22"}) EXPECT_FALSE(dialog->findChild<QLineEdit*>(field)->isEnabled());
+    EXPECT_EQ(dialog->findChild<QRadioButton*>("112")->text().toStdString(), "Automático");
+    EXPECT_EQ(dialog->findChild<QPushButton*>("1")->text().toStdString(), "Dibujar");
+    inspected = true;
+    dialog->findChild<QPushButton*>("2")->click();
+  });
+  EXPECT_EQ(backend.RunDialog(DialogKind::kParametricEntry, logic), DialogOutcome::kCancelled);
+  EXPECT_TRUE(inspected);
 }
 
 TEST(QtBackend, AboutBoxNamesTheProgramAndContinuarClosesIt) {
