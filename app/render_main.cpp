@@ -32,6 +32,7 @@
 #include "shell/tool_clicks.h"
 #include "shell/tool_descriptor.h"
 #include "shell/view_frame.h"
+#include "surface/graph_surface.h"
 #include "tools/surface_point_pick.h"
 
 namespace {
@@ -128,9 +129,8 @@ void PrintStats(Program& program) {
 // surface point over (x, y) is seen.
 std::optional<PixelPoint> PixelOf(Program& program, const ToolPoint& point) {
   if (point.isPixel) return point.pixel;
-  Formula& formula = program.state().formula;
-  const std::optional<ScreenPoint> p =
-      program.surface().view.ProjectPoint({point.x, point.y, formula.EvalSurface(point.x, point.y)});
+  GraphSurface graph(program.state().formula, program.surface().sample);
+  const std::optional<ScreenPoint> p = program.surface().view.ProjectPoint(graph.PointAt({point.x, point.y}));
   if (!p) return std::nullopt;
   return PixelPoint{p->x, p->y};
 }
@@ -138,7 +138,8 @@ std::optional<PixelPoint> PixelOf(Program& program, const ToolPoint& point) {
 // What the readout window shows after the press, and the values behind it.
 void PrintReadout(Program& program, const HeadlessReadout& readout, PixelPoint at) {
   ProgramState& state = program.state();
-  ToolSurface surface{state.formula, program.surface(), state.metrics.clientW};
+  GraphSurface graph(state.formula, program.surface().sample);
+  ToolSurface surface{graph, program.surface(), state.metrics.clientW};
   const PickOutcome pick = PickSurfacePoint(surface, at.x, at.y, state.depth);
   if (pick.result != PickResult::kHit) {
     std::printf("readout\tmiss\n");
@@ -148,7 +149,7 @@ void PrintReadout(Program& program, const HeadlessReadout& readout, PixelPoint a
   for (std::int16_t i = 0; i < 7; ++i) {
     std::printf("\t%s", readout.Text(static_cast<std::int16_t>(readout_id::kFirstValue + i)).c_str());
   }
-  const ReadoutValues v = CurvatureValuesAt(state.formula, program.surface().tracing, pick.point.x, pick.point.y);
+  const ReadoutValues v = CurvatureValuesAt(graph, program.surface().tracing, pick.point);
   const Curvatures& c = v.curvatures;
   std::printf("\nvalues");
   const std::pair<const char*, Real> values[] = {{"x", v.x},    {"y", v.y},   {"z", v.z},  {"K", c.gauss},

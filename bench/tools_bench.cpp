@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "platform/headless/headless_backend.h"
@@ -12,6 +13,7 @@
 #include "shell/domain_entries.h"
 #include "shell/program.h"
 #include "shell/read_formula.h"
+#include "surface/graph_surface.h"
 #include "surface/mesh_overlay.h"
 #include "surface/scaffold_overlay.h"
 #include "surface/visible_segment.h"
@@ -48,21 +50,23 @@ class ComputedProgram {
     ok_ = ok_ && program_.RunPipeline() == 0;
     program_.canvas().ReplayBasePicture();
     program_.ResetOptions();
+    graph_ = std::make_unique<GraphSurface>(state.formula, program_.surface().sample);
   }
 
   bool ok() const { return ok_; }
   Program& program() { return program_; }
   Formula& formula() { return program_.state().formula; }
-  ToolSurface tools() { return {formula(), program_.surface(), program_.state().metrics.clientW}; }
+  Surface& surface() { return *graph_; }
+  ToolSurface tools() { return {*graph_, program_.surface(), program_.state().metrics.clientW}; }
   PixelPoint FixedPixel() {
-    const ScreenPoint p =
-        *program_.surface().view.ProjectPoint({kFixedX, kFixedY, formula().EvalSurface(kFixedX, kFixedY)});
+    const ScreenPoint p = *program_.surface().view.ProjectPoint(graph_->PointAt({kFixedX, kFixedY}));
     return {p.x, p.y};
   }
 
  private:
   HeadlessBackend backend_;
   Program program_;
+  std::unique_ptr<GraphSurface> graph_;
   bool ok_ = false;
 };
 
@@ -77,7 +81,7 @@ void RunTool(benchmark::State& state, ClientSize size,
   }
   Program& program = computed.program();
   QuietHost host;
-  VisibleSegmentDrawer drawer(computed.formula(), program.surface().view, program.surface().map, program.canvas());
+  VisibleSegmentDrawer drawer(computed.surface(), program.surface().view, program.surface().map, program.canvas());
   CurvePen pen(drawer, program.canvas(), program.state().linesSide, SurfaceMode::kOpaque);
   tool(computed, drawer, pen, host);  // the columns the pick uses are sorted once for all
   std::uint64_t evaluations = 0;
@@ -128,7 +132,7 @@ void BM_ReadoutPick(benchmark::State& state, ClientSize size) {
   const std::uint64_t before = computed.formula().evaluationCount();
   for (auto _ : state) {
     const PickOutcome pick = PickSurfacePoint(surface, at.x, at.y, 1);
-    benchmark::DoNotOptimize(ReadoutTexts(CurvatureValuesAt(surface.formula, tracing, pick.point.x, pick.point.y)));
+    benchmark::DoNotOptimize(ReadoutTexts(CurvatureValuesAt(surface.surface, tracing, pick.point)));
   }
   state.counters["evaluations"] = benchmark::Counter(
       static_cast<double>(computed.formula().evaluationCount() - before) / static_cast<double>(state.iterations()));
@@ -172,7 +176,7 @@ int main(int argc, char** argv) {
                CoordinateLinesTool(surface, pen, host, at.x, at.y, 1);
              });
     Register(name, "mesh_50", size, [](ComputedProgram& c, VisibleSegmentDrawer& drawer, CurvePen&, ToolHost&) {
-      DrawMesh(MeshLines(c.formula(), c.program().surface().sample, 50), drawer, c.program().canvas(),
+      DrawMesh(MeshLines(c.surface(), c.program().surface().sample, 50), drawer, c.program().canvas(),
                LinesSide::kAbove, SurfaceMode::kOpaque);
     });
     Register(name, "scaffold", size, [](ComputedProgram& c, VisibleSegmentDrawer& drawer, CurvePen&, ToolHost&) {

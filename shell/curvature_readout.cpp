@@ -34,8 +34,8 @@ PixelPoint ReadoutPlacement(std::int16_t col, std::int32_t clientW, PixelPoint c
   return clientOrigin + PixelPoint{static_cast<std::int16_t>(across), kMargin};
 }
 
-void CurvatureFields::ShowCurvatures(Real x, Real y) {
-  const std::array<std::string, 7> texts = ReadoutTexts(CurvatureValuesAt(formula_, tracing_, x, y));
+void CurvatureFields::ShowCurvatures(Vector2 uv) {
+  const std::array<std::string, 7> texts = ReadoutTexts(CurvatureValuesAt(surface_, tracing_, uv));
   for (int i = 0; i < kValueCount; ++i) {
     window_.SetItemText(static_cast<std::int16_t>(readout_id::kFirstValue + i), texts[i]);
   }
@@ -52,12 +52,12 @@ void CurvatureReadout(ToolSurface& surface, ReadoutWindow& window, HeldButtonInp
                       std::int16_t row, std::int16_t layer) {
   window.Open(ReadoutPlacement(col, surface.clientW, input.ClientOrigin()), kReadoutSize);
   for (const std::int16_t id : readout_id::kLabels) window.SetItemText(id, ControlText(ReadoutDialogResource(), id));
-  CurvatureFields fields(window, surface.formula, surface.picture.tracing);
+  CurvatureFields fields(window, surface.surface, surface.picture.tracing);
   PixelPoint last{col, row};
   const auto showAt = [&](PixelPoint p) {
     const PickOutcome pick = PickSurfacePoint(surface, p.x, p.y, layer);
     if (pick.result == PickResult::kHit) {
-      fields.ShowCurvatures(pick.point.x, pick.point.y);
+      fields.ShowCurvatures(pick.point);
     } else {
       fields.ClearCurvatures();
     }

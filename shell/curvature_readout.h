@@ -29,15 +29,16 @@ PixelPoint ReadoutPlacement(std::int16_t col, std::int32_t clientW, PixelPoint c
 // of misses.
 class CurvatureFields {
  public:
-  CurvatureFields(ReadoutWindow& window, Formula& formula, const TracingParameters& tracing)
-      : window_(window), formula_(formula), tracing_(tracing) {}
+  CurvatureFields(ReadoutWindow& window, Surface& surface, const TracingParameters& tracing)
+      : window_(window), surface_(surface), tracing_(tracing) {}
 
-  void ShowCurvatures(Real x, Real y);
+  // The values of the surface point over uv.
+  void ShowCurvatures(Vector2 uv);
   void ClearCurvatures();
 
  private:
   ReadoutWindow& window_;
-  Formula& formula_;
+  Surface& surface_;
   const TracingParameters& tracing_;
   bool cleared_ = false;
 };

@@ -3,6 +3,7 @@
 #include <utility>
 #include <variant>
 
+#include "surface/graph_surface.h"
 #include "surface/mesh_overlay.h"
 #include "surface/scaffold_overlay.h"
 #include "surface/visible_segment.h"
@@ -14,9 +15,9 @@ void PaintMesh(Program& program, CursorDisplay& cursors) {
   SurfacePicture& picture = program.surface();
   if (picture.contour.empty()) return;  // no surface after a refused computation
   cursors.ShowCursor(CursorRole::Wait);
-  VisibleSegmentDrawer drawer(state.formula, picture.view, picture.map, program.canvas());
-  MeshMark mesh{state.meshLines, state.linesSide, state.surfaceMode,
-                MeshLines(state.formula, picture.sample, state.meshLines)};
+  GraphSurface graph(state.formula, picture.sample);
+  VisibleSegmentDrawer drawer(graph, picture.view, picture.map, program.canvas());
+  MeshMark mesh{state.meshLines, state.linesSide, state.surfaceMode, MeshLines(graph, picture.sample, state.meshLines)};
   DrawMesh(mesh.points, drawer, program.canvas(), mesh.side, mesh.surfaceMode);
   program.KeepMark(std::move(mesh));
   cursors.ShowCursor(CursorRole::Default);
@@ -26,11 +27,12 @@ void ChooseMeshLines(Program& program, std::int16_t lines) {
   ProgramState& state = program.state();
   state.meshLines = lines;
   bool redrawn = false;
+  GraphSurface graph(state.formula, program.surface().sample);
   for (SurfaceMark& mark : state.marks) {
     auto* mesh = std::get_if<MeshMark>(&mark);
     if (mesh == nullptr || mesh->lines == lines) continue;
     mesh->lines = lines;
-    mesh->points = MeshLines(state.formula, program.surface().sample, lines);
+    mesh->points = MeshLines(graph, program.surface().sample, lines);
     redrawn = true;
   }
   if (redrawn) program.RedrawMarks();
@@ -41,7 +43,8 @@ void PutScaffold(Program& program, CursorDisplay& cursors) {
   SurfacePicture& picture = program.surface();
   if (picture.contour.empty() || program.ScaffoldKept()) return;
   cursors.ShowCursor(CursorRole::Wait);
-  VisibleSegmentDrawer drawer(state.formula, picture.view, picture.map, program.canvas());
+  GraphSurface graph(state.formula, picture.sample);
+  VisibleSegmentDrawer drawer(graph, picture.view, picture.map, program.canvas());
   const ScaffoldMark scaffold{state.surfaceMode};
   DrawScaffold(picture.corners, drawer, state.metrics, scaffold.surfaceMode);
   program.KeepMark(scaffold);

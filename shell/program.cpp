@@ -14,6 +14,7 @@
 #include "shell/computation_progress.h"
 #include "shell/option_items.h"
 #include "shell/show_error.h"
+#include "surface/graph_surface.h"
 #include "surface/surface_drawing.h"
 #include "surface/viewpoint_foot.h"
 #include "surface/visible_segment.h"
@@ -173,7 +174,8 @@ bool Program::DrawSurfaceInto(Picture& base, SurfaceMode mode, ComputationWatch*
   canvas_.BeginRecording(drawn);
   bool whole = false;
   try {
-    VisibleSegmentDrawer drawer(state_.formula, surface_.view, surface_.map, canvas_);
+    GraphSurface graph(state_.formula, surface_.sample);
+    VisibleSegmentDrawer drawer(graph, surface_.view, surface_.map, canvas_);
     whole = DrawSurface(surface_.contour, drawer, mode, watch);
     if (whole) canvas_.DrawCaption(caption);
     canvas_.EndRecording();
@@ -395,7 +397,8 @@ ViewMove Program::LookFromAbove() {
 
 void Program::DrawMarks() {
   if (surface_.contour.empty()) return;
-  DrawSurfaceMarks(state_.marks, state_.formula, surface_, state_.metrics, canvas_);
+  GraphSurface graph(state_.formula, surface_.sample);
+  DrawSurfaceMarks(state_.marks, graph, surface_, state_.metrics, canvas_);
 }
 
 void Program::ReplayWithMarks() {

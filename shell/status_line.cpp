@@ -6,6 +6,7 @@
 #include "resources/menu_resource.h"
 #include "shell/message_catalogue.h"
 #include "shell/option_items.h"
+#include "surface/graph_surface.h"
 #include "tools/surface_point_pick.h"
 
 namespace tremolas {
@@ -26,11 +27,12 @@ std::string PointText(Program& program, PixelPoint pointer) {
   // A computation that was refused left no surface.
   if (picture.contour.empty()) return {};
   ProgramState& state = program.state();
-  ToolSurface surface{state.formula, picture, state.metrics.clientW};
+  GraphSurface graph(state.formula, picture.sample);
+  ToolSurface surface{graph, picture, state.metrics.clientW};
   const PickOutcome pick = PickSurfacePoint(surface, pointer.x, pointer.y, kNearestSheet);
   if (pick.result != PickResult::kHit) return {};
-  const Real z = state.formula.EvalSurface(pick.point.x, pick.point.y);
-  return Coordinate("x", pick.point.x) + "   " + Coordinate("y", pick.point.y) + "   " + Coordinate("z", z);
+  const Point3 p = graph.PointAt(pick.point);
+  return Coordinate("x", p.x) + "   " + Coordinate("y", p.y) + "   " + Coordinate("z", p.z);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "shell/held_button_messages.h"
 #include "shell/notices.h"
 #include "shell/tool_descriptor.h"
+#include "surface/graph_surface.h"
 #include "surface/visible_segment.h"
 #include "tools/curve_pen.h"
 #include "tools/surface_point_pick.h"
@@ -38,9 +39,9 @@ struct CurveLength {
 // On `side` of an opaque surface; a piece with one end hidden counts half.
 CurveLength LengthSeen(const VisibleSegmentDrawer& drawer, const CurveMark& curve, LinesSide side) {
   CurveLength length;
-  for (const std::vector<Point3>& run : curve.runs) {
+  for (const std::vector<SurfacePoint>& run : curve.runs) {
     std::optional<VisibleSegmentDrawer::SurfaceJoint> last;
-    for (const Point3& p : run) {
+    for (const SurfacePoint& p : run) {
       const VisibleSegmentDrawer::SurfaceJoint joint = drawer.Joint(p, side, SurfaceMode::kOpaque);
       if (last && last->screen && joint.screen) {
         const ScreenOffset d = *joint.screen - *last->screen;
@@ -73,7 +74,8 @@ PickResult ToolClicks::OnButtonDown(PixelPoint messagePoint) {
   if (picture.contour.empty()) return PickResult::kOutside;
   state.clickPoint = messagePoint - window_.ClientOrigin();
   const PixelPoint click = state.clickPoint;
-  ToolSurface surface{state.formula, picture, state.metrics.clientW};
+  GraphSurface graph(state.formula, picture.sample);
+  ToolSurface surface{graph, picture, state.metrics.clientW};
   const PickResult result = PickSurfacePoint(surface, click.x, click.y, state.depth).result;
   const ToolDescriptor& tool = DescriptorOf(state.toolMode);
   // A held tool runs off the surface too; the others need a hit.
@@ -83,7 +85,7 @@ PickResult ToolClicks::OnButtonDown(PixelPoint messagePoint) {
 
   window_.ShowCursor(CursorRole::Tool);
   Canvas& canvas = program_.canvas();
-  VisibleSegmentDrawer drawer(state.formula, picture.view, picture.map, canvas);
+  VisibleSegmentDrawer drawer(graph, picture.view, picture.map, canvas);
   CurvePen pen(drawer, canvas, state.linesSide, state.surfaceMode, log_);
   WindowToolHost host(window_);
   HeldButtonMessages held(window_);

@@ -2,8 +2,6 @@
 
 #include <optional>
 
-#include "surface/contour_function.h"
-
 namespace tremolas {
 
 namespace {
@@ -12,21 +10,21 @@ namespace {
 // rounding of the heights.
 constexpr Real kFaceStepShare = 1e-7L;
 
-// The face turned to the viewer at the surface point p, from G with forward
-// differences (two more evaluations of f).
-std::optional<SurfaceFace> FaceTurnedToViewer(Formula& formula, const ViewSetup& view, const Point3& p) {
+// The face turned to the viewer at the surface point p, from the side of
+// its tangent plane the viewer is on, with forward differences (two more
+// points of the surface).
+std::optional<SurfaceFace> FaceTurnedToViewer(Surface& surface, const ViewSetup& view, const SurfacePoint& p) {
   const Real step = view.viewDistance * kFaceStepShare;
-  const ContourHeights heights{p.z, formula.EvalSurface(p.x + step, p.y), formula.EvalSurface(p.x, p.y + step)};
-  const bool upper = ContourFunction(formula, view.viewpoint, step, step).FromHeights(p.x, p.y, heights).positive;
-  return upper ? SurfaceFace::kUpper : SurfaceFace::kLower;
+  const SurfaceFrame frame = surface.ForwardFrame(p, {step, step});
+  return surface.ViewerSide(frame, view.viewpoint) > 0 ? SurfaceFace::kUpper : SurfaceFace::kLower;
 }
 
 constexpr auto kOnNoFace = [] { return std::optional<SurfaceFace>(); };
 }  // namespace
 
-bool MapVisibility::SeesSurfacePoint(const Point3& p, const ScreenPoint& pixel, LinesSide side) const {
+bool MapVisibility::SeesSurfacePoint(const SurfacePoint& p, const ScreenPoint& pixel, LinesSide side) const {
   return VisibleOnSide(
-      side, [&] { return FaceTurnedToViewer(formula_, view_, p); }, [&] { return map_.VisibleAgainstUpper(pixel); },
+      side, [&] { return FaceTurnedToViewer(surface_, view_, p); }, [&] { return map_.VisibleAgainstUpper(pixel); },
       [&] { return map_.VisibleAgainstLower(pixel); });
 }
 

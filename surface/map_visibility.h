@@ -1,6 +1,7 @@
 #pragma once
 
-#include "formula/formula.h"
+#include "surface/surface.h"
+#include "surface/surface_point.h"
 #include "surface/surface_visibility.h"
 #include "surface/view_setup.h"
 #include "surface/visibility_map.h"
@@ -12,14 +13,14 @@ namespace tremolas {
 // the surface is seen on a face only where that face is turned to the viewer.
 class MapVisibility final : public SurfaceVisibility {
  public:
-  MapVisibility(Formula& formula, const ViewSetup& view, const VisibilityMap& map)
-      : formula_(formula), view_(view), map_(map) {}
+  MapVisibility(Surface& surface, const ViewSetup& view, const VisibilityMap& map)
+      : surface_(surface), view_(view), map_(map) {}
 
-  [[nodiscard]] bool SeesSurfacePoint(const Point3& p, const ScreenPoint& pixel, LinesSide side) const override;
+  [[nodiscard]] bool SeesSurfacePoint(const SurfacePoint& p, const ScreenPoint& pixel, LinesSide side) const override;
   [[nodiscard]] bool SeesScreenPoint(const RealScreenPoint& p, LinesSide side) const override;
 
  private:
-  Formula& formula_;
+  Surface& surface_;
   const ViewSetup& view_;
   const VisibilityMap& map_;
 };

@@ -8,33 +8,30 @@ constexpr Colour kMeshColour = Rgb(100, 100, 100);
 
 }  // namespace
 
-std::vector<std::vector<Point3>> MeshLines(Formula& formula, const DomainSample& sample, std::int16_t n) {
+std::vector<std::vector<SurfacePoint>> MeshLines(Surface& surface, const DomainSample& sample, std::int16_t n) {
   const Real gapX = sample.sideX / (n + 1);
   const Real gapY = sample.sideY / (n + 1);
   const Real stepX = sample.sideX / kPiecesPerLine;
   const Real stepY = sample.sideY / kPiecesPerLine;
-  std::vector<std::vector<Point3>> lines;
+  std::vector<std::vector<SurfacePoint>> lines;
   lines.reserve(2 * static_cast<std::size_t>(n));
   // One line from `start` in 50 steps, the ends summed up step by step.
   const auto line = [&](Vector2 start, Vector2 step) {
-    std::vector<Point3>& points = lines.emplace_back();
+    std::vector<SurfacePoint>& points = lines.emplace_back();
     points.reserve(kPiecesPerLine + 1);
-    points.push_back({start.x, start.y, formula.EvalSurface(start.x, start.y)});
-    for (int i = 1; i <= kPiecesPerLine; ++i) {
-      const Vector2 next = Horizontal(points.back()) + step;
-      points.push_back({next.x, next.y, formula.EvalSurface(next.x, next.y)});
-    }
+    points.push_back(surface.Lift(start));
+    for (int i = 1; i <= kPiecesPerLine; ++i) points.push_back(surface.Lift(points.back().uv + step));
   };
   for (int j = 1; j <= n; ++j) line({sample.xmin, sample.ymin + j * gapY}, {stepX, 0});
   for (int j = 1; j <= n; ++j) line({sample.xmin + j * gapX, sample.ymin}, {0, stepY});
   return lines;
 }
 
-void DrawMesh(const std::vector<std::vector<Point3>>& lines, VisibleSegmentDrawer& drawer, DrawingContext& canvas,
+void DrawMesh(const std::vector<std::vector<SurfacePoint>>& lines, VisibleSegmentDrawer& drawer, DrawingContext& canvas,
               LinesSide side, SurfaceMode mode) {
   canvas.SelectPen(kMeshColour);
   canvas.SetMode(DrawMode::XorPen);
-  for (const std::vector<Point3>& line : lines) drawer.DrawVisiblePath(line, side, mode);
+  for (const std::vector<SurfacePoint>& line : lines) drawer.DrawVisiblePath(line, side, mode);
   canvas.SetMode(DrawMode::CopyPen);
   canvas.SelectPen(kBlack);
 }

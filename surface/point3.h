@@ -27,6 +27,9 @@ inline Point3 operator/(const Point3& a, Real s) { return {a.x / s, a.y / s, a.z
 inline Point3& operator*=(Point3& a, Real s) { return a = a * s; }
 
 inline Real Dot(const Point3& a, const Point3& b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
+inline Point3 Cross(const Point3& a, const Point3& b) {
+  return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
+}
 
 // A vector of the parameter plane.
 struct Vector2 {

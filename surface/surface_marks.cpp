@@ -9,15 +9,15 @@ namespace {
 
 void DrawCurve(const CurveMark& curve, VisibleSegmentDrawer& drawer, DrawingContext& canvas) {
   canvas.SelectPen(curve.colour);
-  for (const std::vector<Point3>& run : curve.runs) drawer.DrawVisiblePath(run, curve.side, curve.surfaceMode);
+  for (const std::vector<SurfacePoint>& run : curve.runs) drawer.DrawVisiblePath(run, curve.side, curve.surfaceMode);
   canvas.SelectPen(kBlack);
 }
 
 }  // namespace
 
-void DrawSurfaceMark(const SurfaceMark& mark, Formula& formula, const SurfacePicture& picture,
+void DrawSurfaceMark(const SurfaceMark& mark, Surface& surface, const SurfacePicture& picture,
                      const ClientMetrics& metrics, DrawingContext& canvas) {
-  VisibleSegmentDrawer drawer(formula, picture.view, picture.map, canvas);
+  VisibleSegmentDrawer drawer(surface, picture.view, picture.map, canvas);
   if (const auto* curve = std::get_if<CurveMark>(&mark)) {
     DrawCurve(*curve, drawer, canvas);
   } else if (const auto* mesh = std::get_if<MeshMark>(&mark)) {
@@ -27,9 +27,9 @@ void DrawSurfaceMark(const SurfaceMark& mark, Formula& formula, const SurfacePic
   }
 }
 
-void DrawSurfaceMarks(const SurfaceMarks& marks, Formula& formula, const SurfacePicture& picture,
+void DrawSurfaceMarks(const SurfaceMarks& marks, Surface& surface, const SurfacePicture& picture,
                       const ClientMetrics& metrics, DrawingContext& canvas) {
-  for (const SurfaceMark& mark : marks) DrawSurfaceMark(mark, formula, picture, metrics, canvas);
+  for (const SurfaceMark& mark : marks) DrawSurfaceMark(mark, surface, picture, metrics, canvas);
 }
 
 }  // namespace tremolas

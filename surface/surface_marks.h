@@ -4,17 +4,18 @@
 #include <variant>
 #include <vector>
 
-#include "formula/formula.h"
 #include "picture/drawing_context.h"
 #include "surface/lines_side.h"
 #include "surface/point3.h"
+#include "surface/surface.h"
 #include "surface/surface_mode.h"
 #include "surface/surface_picture.h"
+#include "surface/surface_point.h"
 
 namespace tremolas {
 
-// What the user drew on the surface, kept as points of the parameter plane
-// with their heights (not as pixels), with the rules each was drawn by: so
+// What the user drew on the surface, kept as surface points with their
+// parameter points (not as pixels), with the rules each was drawn by: so
 // a picture from any viewpoint draws it again with its hidden parts left out
 // as when it was first drawn.
 
@@ -24,16 +25,16 @@ struct CurveMark {
   Colour colour = kBlack;
   LinesSide side = LinesSide::kAbove;
   SurfaceMode surfaceMode = SurfaceMode::kTransparent;
-  std::vector<std::vector<Point3>> runs;
+  std::vector<std::vector<SurfacePoint>> runs;
 };
 
 // The mesh of `lines` lines of each family, with the points of its lines
-// (their heights evaluated once); drawn in exclusive-or.
+// (lifted once); drawn in exclusive-or.
 struct MeshMark {
   std::int16_t lines = 0;
   LinesSide side = LinesSide::kAbove;
   SurfaceMode surfaceMode = SurfaceMode::kTransparent;
-  std::vector<std::vector<Point3>> points;
+  std::vector<std::vector<SurfacePoint>> points;
 };
 
 // The scaffold, in the pen the drawing has when it comes.
@@ -48,11 +49,11 @@ using SurfaceMarks = std::vector<SurfaceMark>;
 
 // Draws one mark on `canvas` for the view of `picture`, as it was first
 // drawn; the client metrics size the scaffold's pieces.
-void DrawSurfaceMark(const SurfaceMark& mark, Formula& formula, const SurfacePicture& picture,
+void DrawSurfaceMark(const SurfaceMark& mark, Surface& surface, const SurfacePicture& picture,
                      const ClientMetrics& metrics, DrawingContext& canvas);
 
 // Draws every mark in order.
-void DrawSurfaceMarks(const SurfaceMarks& marks, Formula& formula, const SurfacePicture& picture,
+void DrawSurfaceMarks(const SurfaceMarks& marks, Surface& surface, const SurfacePicture& picture,
                       const ClientMetrics& metrics, DrawingContext& canvas);
 
 }  // namespace tremolas

@@ -6,6 +6,7 @@
 #include "surface/lines_side.h"
 #include "surface/point3.h"
 #include "surface/screen_point.h"
+#include "surface/surface_point.h"
 
 namespace tremolas {
 
@@ -49,7 +50,8 @@ class SurfaceVisibility {
 
   // Whether the surface point p, whose image is the pixel `pixel`, is seen
   // on `side` of the surface.
-  [[nodiscard]] virtual bool SeesSurfacePoint(const Point3& p, const ScreenPoint& pixel, LinesSide side) const = 0;
+  [[nodiscard]] virtual bool SeesSurfacePoint(const SurfacePoint& p, const ScreenPoint& pixel,
+                                              LinesSide side) const = 0;
   // Whether a point of the screen with its depth, on no face, is seen: a
   // point of the outline, of the scaffold.
   [[nodiscard]] virtual bool SeesScreenPoint(const RealScreenPoint& p, LinesSide side) const = 0;

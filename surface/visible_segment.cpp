@@ -63,10 +63,10 @@ VisibleSegmentDrawer::~VisibleSegmentDrawer() {
   if (styled_) canvas_.SetLineStyle(LineStyle::kSolid);
 }
 
-VisibleSegmentDrawer::SurfaceJoint VisibleSegmentDrawer::Joint(const Point3& p, LinesSide side,
+VisibleSegmentDrawer::SurfaceJoint VisibleSegmentDrawer::Joint(const SurfacePoint& p, LinesSide side,
                                                                SurfaceMode mode) const {
   SurfaceJoint joint{.point = p, .screen = std::nullopt};
-  if (const std::optional<RealScreenPoint> at = view_.ProjectRealPoint(p)) {
+  if (const std::optional<RealScreenPoint> at = view_.ProjectRealPoint(p.p)) {
     joint.screen = RoundToScreenPoint(*at);
     joint.at = *at;
   }
@@ -75,7 +75,8 @@ VisibleSegmentDrawer::SurfaceJoint VisibleSegmentDrawer::Joint(const Point3& p, 
   return joint;
 }
 
-void VisibleSegmentDrawer::DrawVisibleSegment(const Point3& a, const Point3& b, LinesSide side, SurfaceMode mode) {
+void VisibleSegmentDrawer::DrawVisibleSegment(const SurfacePoint& a, const SurfacePoint& b, LinesSide side,
+                                              SurfaceMode mode) {
   DrawVisibleSegment(Joint(a, side, mode), Joint(b, side, mode), side, mode);
 }
 
@@ -88,7 +89,8 @@ void VisibleSegmentDrawer::DrawVisibleSegment(const SurfaceJoint& a, const Surfa
   DrawSurfacePiece(a, b, side, mode, 0);
 }
 
-void VisibleSegmentDrawer::DrawVisiblePath(const std::vector<Point3>& points, LinesSide side, SurfaceMode mode) {
+void VisibleSegmentDrawer::DrawVisiblePath(const std::vector<SurfacePoint>& points, LinesSide side,
+                                           SurfaceMode mode) {
   if (points.empty()) return;
   SurfaceJoint last = Joint(points.front(), side, mode);
   for (std::size_t i = 1; i < points.size(); ++i) {
@@ -118,8 +120,7 @@ void VisibleSegmentDrawer::DrawSurfacePiece(const SurfaceJoint& a, const Surface
     return;
   }
   if (halvings >= kMaxHalvings) return;
-  const Vector2 mid = (Horizontal(a.point) + Horizontal(b.point)) / 2;
-  const SurfaceJoint m = Joint({mid.x, mid.y, formula_.EvalSurface(mid.x, mid.y)}, side, mode);
+  const SurfaceJoint m = Joint(surface_.Lift((a.point.uv + b.point.uv) / 2), side, mode);
   DrawSurfacePiece(a, m, side, mode, halvings + 1);
   DrawSurfacePiece(m, b, side, mode, halvings + 1);
 }

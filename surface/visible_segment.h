@@ -4,14 +4,15 @@
 #include <optional>
 #include <vector>
 
-#include "formula/formula.h"
 #include "picture/drawing_context.h"
 #include "picture/picture_point.h"
 #include "surface/lines_side.h"
 #include "surface/map_visibility.h"
 #include "surface/point3.h"
 #include "surface/screen_point.h"
+#include "surface/surface.h"
 #include "surface/surface_mode.h"
+#include "surface/surface_point.h"
 #include "surface/surface_visibility.h"
 #include "surface/view_setup.h"
 #include "surface/visibility_map.h"
@@ -28,15 +29,15 @@ namespace tremolas {
 // drawn too, dashed, and the canvas is left solid again when the drawer goes.
 class VisibleSegmentDrawer {
  public:
-  VisibleSegmentDrawer(Formula& formula, const ViewSetup& view, const VisibilityMap& map, DrawingContext& canvas)
-      : formula_(formula),
+  VisibleSegmentDrawer(Surface& surface, const ViewSetup& view, const VisibilityMap& map, DrawingContext& canvas)
+      : surface_(surface),
         view_(view),
-        mapVisibility_(std::in_place, formula, view, map),
+        mapVisibility_(std::in_place, surface, view, map),
         visibility_(*mapVisibility_),
         canvas_(canvas) {}
-  VisibleSegmentDrawer(Formula& formula, const ViewSetup& view, const SurfaceVisibility& visibility,
+  VisibleSegmentDrawer(Surface& surface, const ViewSetup& view, const SurfaceVisibility& visibility,
                        DrawingContext& canvas)
-      : formula_(formula), view_(view), visibility_(visibility), canvas_(canvas) {}
+      : surface_(surface), view_(view), visibility_(visibility), canvas_(canvas) {}
   VisibleSegmentDrawer(const VisibleSegmentDrawer&) = delete;
   VisibleSegmentDrawer& operator=(const VisibleSegmentDrawer&) = delete;
   ~VisibleSegmentDrawer();
@@ -45,22 +46,24 @@ class VisibleSegmentDrawer {
   // are left out, whether it is seen: worked out once for both pieces that
   // meet there.
   struct SurfaceJoint {
-    Point3 point;
+    SurfacePoint point;
     std::optional<ScreenPoint> screen;  // none when the point has no finite image
     RealScreenPoint at{};               // the image before rounding, where lines are drawn
     bool visible = false;
   };
-  [[nodiscard]] SurfaceJoint Joint(const Point3& p, LinesSide side, SurfaceMode mode) const;
+  [[nodiscard]] SurfaceJoint Joint(const SurfacePoint& p, LinesSide side, SurfaceMode mode) const;
+  // The surface point over uv, as the drawer lifts the midpoints of pieces.
+  [[nodiscard]] SurfacePoint Lift(Vector2 uv) const { return surface_.Lift(uv); }
 
   // A piece of a curve on the surface between the surface points a and b;
   // every midpoint is lifted to the surface again.
-  void DrawVisibleSegment(const Point3& a, const Point3& b, LinesSide side, SurfaceMode mode);
+  void DrawVisibleSegment(const SurfacePoint& a, const SurfacePoint& b, LinesSide side, SurfaceMode mode);
   // The same piece between joints made with the same side and mode.
   void DrawVisibleSegment(const SurfaceJoint& a, const SurfaceJoint& b, LinesSide side, SurfaceMode mode);
 
   // The pieces between successive points of a path on the surface, each
   // point's joint worked out once.
-  void DrawVisiblePath(const std::vector<Point3>& points, LinesSide side, SurfaceMode mode);
+  void DrawVisiblePath(const std::vector<SurfacePoint>& points, LinesSide side, SurfaceMode mode);
 
   // A straight screen segment; midpoints are interpolated on the screen, depth included.
   void DrawVisibleScreenSegment(const RealScreenPoint& a, const RealScreenPoint& b, LinesSide side, SurfaceMode mode);
@@ -79,7 +82,7 @@ class VisibleSegmentDrawer {
   // The line cut to the area the view shows.
   void DrawPictureLine(PicturePoint from, PicturePoint to);
 
-  Formula& formula_;
+  Surface& surface_;
   const ViewSetup& view_;
   std::optional<MapVisibility> mapVisibility_;  // the graph's rule, when the drawer was given its map
   const SurfaceVisibility& visibility_;

@@ -14,7 +14,6 @@ void CoordinateLinesTool(ToolSurface& surface, CurvePen& pen, ToolHost& host, st
                          std::int16_t layer) {
   const std::optional<Vector2> picked = PickToolStart(surface, host, col, row, layer);
   if (!picked) return;
-  Formula& formula = surface.formula;
   const DomainSample& sample = surface.picture.sample;
   const Vector2 p0 = *picked;
   pen.SetColour(kCoordinateColour);
@@ -23,13 +22,11 @@ void CoordinateLinesTool(ToolSurface& surface, CurvePen& pen, ToolHost& host, st
   // step by step.
   const auto drawLine = [&](CurveFamily family, Vector2 from, Vector2 step) {
     pen.BeginPass({CurveTool::kCoordinate, family}, p0);
-    Point3 q{from.x, from.y, formula.EvalSurface(from.x, from.y)};
+    Vector2 q = from;
     pen.MoveTo(q);
     for (int i = 1; i <= kPiecesPerLine; ++i) {
-      const Vector2 next = Horizontal(q) + step;
-      const Point3 r{next.x, next.y, formula.EvalSurface(next.x, next.y)};
-      pen.LineTo(r);
-      q = r;
+      q += step;
+      pen.LineTo(q);
     }
   };
   drawLine(CurveFamily::kFirst, {sample.xmin, p0.y}, {sample.sideX / kPiecesPerLine, 0});

@@ -8,8 +8,9 @@
 
 namespace tremolas {
 
-// The coordinate-lines tool (light grey): the curves y = y0 and then x = x0
-// through the picked point, each across the whole rectangle in 50 pieces.
+// The coordinate-lines tool (light grey): the u-line v = v0 and then the
+// v-line u = u0 through the picked point, each across the whole parameter
+// rectangle in 50 pieces.
 void CoordinateLinesTool(ToolSurface& surface, CurvePen& pen, ToolHost& host, std::int16_t col, std::int16_t row,
                          std::int16_t layer);
 

@@ -4,14 +4,11 @@
 
 namespace tremolas {
 
-Curvatures CurvaturesOf(const DerivativeTable& t) {
-  const Real e = t.fx * t.fx + 1;
-  const Real f = t.fx * t.fy;
-  const Real g = t.fy * t.fy + 1;
-  const Real w = e + g - 1;
+Curvatures CurvaturesOf(const FundamentalForms& forms) {
+  const Real w = forms.normalSquared;
   Curvatures c;
-  c.gauss = (t.fxx * t.fyy - t.fxy * t.fxy) / (w * w);
-  c.mean = (e * t.fyy - 2 * f * t.fxy + g * t.fxx) * -0.5L / (std::sqrt(w) * w);
+  c.gauss = (forms.l * forms.n - forms.m * forms.m) / (w * w);
+  c.mean = (forms.e * forms.n - 2 * forms.f * forms.m + forms.g * forms.l) * -0.5L / (std::sqrt(w) * w);
   const Real d = c.mean * c.mean - c.gauss;
   if (d < kUmbilicThreshold) {
     c.k1 = c.k2 = c.mean;

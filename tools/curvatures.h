@@ -1,11 +1,12 @@
 #pragma once
 
-#include "tools/local_geometry.h"
+#include "surface/fundamental_forms.h"
 
 namespace tremolas {
 
-// The curvatures of the graph z = f(x, y) at a point; the sign makes
-// z = x² + y² have H = -2 at the origin. k1 >= k2.
+// The curvatures of a surface at a point, from its fundamental forms. The
+// sign of the mean curvature is taken against the normal p_u x p_v so that
+// z = x² + y², with the upward normal, has H = -2 at the origin; k1 >= k2.
 struct Curvatures {
   Real gauss = 0;
   Real mean = 0;
@@ -16,6 +17,8 @@ struct Curvatures {
 // Where H² - K is this small the point counts as umbilic: k1 = k2 = H.
 constexpr Real kUmbilicThreshold = 1e-8L;
 
-Curvatures CurvaturesOf(const DerivativeTable& table);
+// K = (ln - m²)/|N|⁴ and H = -(en - 2fm + gl)/(2|N|³), with the second
+// form against N = p_u x p_v as it comes.
+Curvatures CurvaturesOf(const FundamentalForms& forms);
 
 }  // namespace tremolas

@@ -33,10 +33,11 @@ class CurvePen {
   }
   // A new pass of `kind` from the picked point `start`.
   void BeginPass(PassKind kind, Vector2 start);
-  // Where the curve's next piece starts.
-  void MoveTo(const Point3& p);
-  // The piece from where the last one ended (or from the MoveTo point) to p.
-  void LineTo(const Point3& p);
+  // Where the curve's next piece starts: the surface point over uv.
+  void MoveTo(Vector2 uv);
+  // The piece from where the last one ended (or from the MoveTo point) to
+  // the surface point over uv.
+  void LineTo(Vector2 uv);
 
   // Everything drawn so far, as a mark; no runs when nothing was drawn.
   [[nodiscard]] const CurveMark& Drawn() const { return drawn_; }

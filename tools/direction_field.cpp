@@ -12,20 +12,19 @@ constexpr Real kSmallestDiscriminant = 1e-10L;
 
 }  // namespace
 
-std::optional<Vector2> DirectionField(Formula& formula, const TracingParameters& tracing, Real x, Real y,
-                                      Vector2 reference, LineBranch branch, LineKind kind) {
-  const DerivativeTable t = LocalGeometry(formula, tracing, x, y);
-  // The roots of a·du² + 2b·du·dv + c·dv² = 0.
-  Real a = t.fxx;
-  Real b = t.fxy;
-  Real c = t.fyy;
+std::optional<Vector2> DirectionField(Surface& surface, const TracingParameters& tracing, Vector2 uv, Vector2 reference,
+                                      LineBranch branch, LineKind kind) {
+  const FundamentalForms t = LocalGeometry(surface, tracing, uv);
+  // The roots of a·du² + 2b·du·dv + c·dv² = 0: the second form for the
+  // asymptotic lines; for the lines of curvature
+  // (em - fl)·du² + (en - gl)·du·dv + (fn - gm)·dv².
+  Real a = t.l;
+  Real b = t.m;
+  Real c = t.n;
   if (kind == LineKind::kCurvature) {
-    const Real e = 1 + t.fx * t.fx;
-    const Real f = t.fx * t.fy;
-    const Real g = 1 + t.fy * t.fy;
-    a = e * t.fxy - f * t.fxx;
-    b = (e * t.fyy - g * t.fxx) * 0.5L;
-    c = f * t.fyy - g * t.fxy;
+    a = t.e * t.m - t.f * t.l;
+    b = (t.e * t.n - t.g * t.l) * 0.5L;
+    c = t.f * t.n - t.g * t.m;
   }
   const Real discriminant = b * b - a * c;
   if (!(discriminant >= kSmallestDiscriminant)) return std::nullopt;

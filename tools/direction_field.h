@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <optional>
 
-#include "formula/formula.h"
 #include "surface/point3.h"
+#include "surface/surface.h"
 #include "surface/tracing_parameters.h"
 
 namespace tremolas {
@@ -21,11 +21,12 @@ enum class LineBranch : std::uint8_t { kPlusRoot, kMinusRoot };
 inline constexpr std::array kLineBranches{LineBranch::kPlusRoot, LineBranch::kMinusRoot};
 
 // The unit direction (in the parameter plane) of one of the two lines of
-// `kind` through (x, y): `branch` picks the root, and the direction is
-// turned to make a non-negative dot product with `reference`. None where
-// the two roots are not real and distinct: asymptotic lines where the Gauss
-// curvature is not negative, lines of curvature at an umbilic point.
-std::optional<Vector2> DirectionField(Formula& formula, const TracingParameters& tracing, Real x, Real y,
-                                      Vector2 reference, LineBranch branch, LineKind kind);
+// `kind` through uv, from the fundamental forms there: `branch` picks the
+// root, and the direction is turned to make a non-negative dot product with
+// `reference`. None where the two roots are not real and distinct:
+// asymptotic lines where the Gauss curvature is not negative, lines of
+// curvature at an umbilic point.
+std::optional<Vector2> DirectionField(Surface& surface, const TracingParameters& tracing, Vector2 uv, Vector2 reference,
+                                      LineBranch branch, LineKind kind);
 
 }  // namespace tremolas

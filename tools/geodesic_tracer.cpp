@@ -40,7 +40,7 @@ class GeodesicRule {
       .stopFloor = 0,  // no stop for small steps
   };
 
-  GeodesicRule(Formula& formula, const TracingParameters& tracing) : formula_(formula), tracing_(tracing) {}
+  GeodesicRule(Surface& surface, const TracingParameters& tracing) : surface_(surface), tracing_(tracing) {}
 
   bool Stages(State& state, Real h) const {
     const Vector2 p = state.p;
@@ -77,10 +77,15 @@ class GeodesicRule {
     return {before.p, h, before.w, SecondStage(before.w, h, after.k1), ThirdStage(before.w, h, after.k1, after.k2)};
   }
 
- private:
-  [[nodiscard]] Vector2 Field(Vector2 p, Vector2 w) const { return GeodesicField(formula_, tracing_, p.x, p.y, w); }
+  void CrossSeam(State& state, const SeamCrossing& crossing) const {
+    state.p = crossing.Point(state.p);
+    state.w = crossing.Direction(state.w);
+  }
 
-  Formula& formula_;
+ private:
+  [[nodiscard]] Vector2 Field(Vector2 p, Vector2 w) const { return GeodesicField(surface_, tracing_, p, w); }
+
+  Surface& surface_;
   const TracingParameters& tracing_;
 };
 
@@ -88,30 +93,29 @@ class GeodesicRule {
 
 GeodesicStart GeodesicStartVelocity(ToolSurface& surface, Vector2 p, std::int16_t col, std::int16_t row,
                                     std::int16_t dcol, std::int16_t drow) {
-  Formula& formula = surface.formula;
+  Surface& shape = surface.surface;
   const ViewSetup& view = surface.picture.view;
   const TracingParameters& tracing = surface.picture.tracing;
   const Point3& v = view.viewpoint;
-  const Real z0 = formula.EvalSurface(p.x, p.y);
-  const Real gx = (formula.EvalSurface(p.x + tracing.fdStepX, p.y) - z0) / tracing.fdStepX;
-  const Real gy = (formula.EvalSurface(p.x, p.y + tracing.fdStepY) - z0) / tracing.fdStepY;
-  // The viewpoint's offset from the tangent plane along (-gx, -gy, 1).
-  const Real tau = (v.z - z0) + (p.x - v.x) * gx + (p.y - v.y) * gy;
+  const SurfaceFrame frame = shape.ForwardFrame(shape.Lift(p), {tracing.fdStepX, tracing.fdStepY});
+  // The viewpoint's offset from the tangent plane along the normal.
+  const Real tau = shape.ViewerSide(frame, v);
 
   GeodesicStart start;
-  Vector2 d = Horizontal(v) - p;
+  Vector2 d = shape.DirectionTowards(frame, v);
   if (std::fabs(tau) > kContourFraction * surface.picture.view.heightScale) {
     const Real alpha = (col + view.offU) / view.k0;
     const Real beta = (row + view.offV) / view.k0;
     const Point3& n = view.n;
     const Point3& e1 = view.e1;
     const Point3& e2 = view.e2;
-    const Vector2 g{gx, gy};
-    const Vector2 w = Horizontal(n) + g * n.z;
+    // How the view's axes and its normal change along p_u and p_v.
+    const auto along = [&](const Point3& axis) { return Vector2{Dot(axis, frame.pu), Dot(axis, frame.pv)}; };
+    const Vector2 w = along(n);
     // Up to a positive factor, the derivative of the screen position with
     // respect to the parameter point along the tangent plane.
-    const Vector2 a = Horizontal(e1) - alpha * w;
-    const Vector2 b = Horizontal(e2) + g * e2.z - beta * w;
+    const Vector2 a = along(e1) - alpha * w;
+    const Vector2 b = along(e2) - beta * w;
     const Real det = a.x * b.y - a.y * b.x;
     Vector2 lifted{dcol * b.y - drow * a.y, drow * a.x - dcol * b.x};
     if (det < 0) lifted = -lifted;
@@ -126,15 +130,14 @@ GeodesicStart GeodesicStartVelocity(ToolSurface& surface, Vector2 p, std::int16_
   return start;
 }
 
-bool AdaptiveGeodesicStep(Formula& formula, const TracingParameters& tracing, GeodesicTraceState& state) {
-  return AdaptiveStep(GeodesicRule(formula, tracing), state) == StepOutcome::kAccepted;
+bool AdaptiveGeodesicStep(Surface& surface, const TracingParameters& tracing, GeodesicTraceState& state) {
+  return AdaptiveStep(GeodesicRule(surface, tracing), state) == StepOutcome::kAccepted;
 }
 
 void TraceGeodesic(ToolSurface& surface, CurvePen& pen, ToolHost& host, std::int16_t col, std::int16_t row,
                    std::int16_t dcol, std::int16_t drow, std::int16_t layer) {
   const std::optional<Vector2> picked = PickToolStart(surface, host, col, row, layer);
   if (!picked) return;
-  Formula& formula = surface.formula;
   const DomainSample& sample = surface.picture.sample;
   pen.SetColour(kGeodesicColour);
   const GeodesicStart start = GeodesicStartVelocity(surface, *picked, col, row, dcol, drow);
@@ -145,7 +148,7 @@ void TraceGeodesic(ToolSurface& surface, CurvePen& pen, ToolHost& host, std::int
   state.p = *picked;
   state.w = start.w0;
   pen.BeginPass({CurveTool::kGeodesic}, *picked);
-  TracePass(GeodesicRule(formula, surface.picture.tracing), formula, sample, pen, state);
+  TracePass(GeodesicRule(surface.surface, surface.picture.tracing), sample, surface.surface.domain(), pen, state);
   pen.SetColour(kBlack);
   host.ShowCursor(ToolCursor::kIdle);
 }

@@ -16,10 +16,10 @@ struct GeodesicStart {
 };
 
 // The initial velocity whose screen image at the pixel (col, row) of the
-// surface point p points along the drag (dcol, drow), by inverting the
+// surface point over p points along the drag (dcol, drow), by inverting the
 // projection to first order on the tangent plane. On the apparent contour,
 // or where that inversion gives no direction, the velocity points from p
-// towards the foot of the viewpoint instead.
+// towards the viewpoint instead (on a graph, towards its foot).
 GeodesicStart GeodesicStartVelocity(ToolSurface& surface, Vector2 p, std::int16_t col, std::int16_t row,
                                     std::int16_t dcol, std::int16_t drow);
 
@@ -34,11 +34,11 @@ struct GeodesicTraceState : TraceProgress {
 // One accepted step of the second-order system P′ = w, w′ = GeodesicField;
 // false (nothing moved) when the tolerance cannot be met, as on a tiny
 // domain or where the field is not finite.
-[[nodiscard]] bool AdaptiveGeodesicStep(Formula& formula, const TracingParameters& tracing, GeodesicTraceState& state);
+[[nodiscard]] bool AdaptiveGeodesicStep(Surface& surface, const TracingParameters& tracing, GeodesicTraceState& state);
 
 // The geodesic tool (green): the geodesic that leaves the picked point in
-// the dragged screen direction, forward until it leaves the rectangle or is
-// longer than 4·S. Notice 29 when the direction comes from the fallback.
+// the dragged screen direction, forward until it leaves the rectangle by a
+// border or is longer than 4·S. Notice 29 when the direction comes from the fallback.
 void TraceGeodesic(ToolSurface& surface, CurvePen& pen, ToolHost& host, std::int16_t col, std::int16_t row,
                    std::int16_t dcol, std::int16_t drow, std::int16_t layer);
 

@@ -28,12 +28,12 @@ class LineRule {
       .stopFloor = 1e-4L,
   };
 
-  LineRule(Formula& formula, const TracingParameters& tracing, LineBranch branch, LineKind kind)
-      : formula_(formula), tracing_(tracing), branch_(branch), kind_(kind) {}
+  LineRule(Surface& surface, const TracingParameters& tracing, LineBranch branch, LineKind kind)
+      : surface_(surface), tracing_(tracing), branch_(branch), kind_(kind) {}
 
   bool Stages(State& state, Real h) const {
     const auto field = [&](Vector2 at) {
-      return DirectionField(formula_, tracing_, at.x, at.y, state.reference, branch_, kind_);
+      return DirectionField(surface_, tracing_, at, state.reference, branch_, kind_);
     };
     const std::optional<Vector2> k1 = field(state.p);
     if (!k1) return false;
@@ -65,8 +65,14 @@ class LineRule {
     return {before.p, after.hUsed, after.k1, after.k2, after.k3};
   }
 
+  void CrossSeam(State& state, const SeamCrossing& crossing) const {
+    state.p = crossing.Point(state.p);
+    state.reference = crossing.Direction(state.reference);
+    state.k3 = crossing.Direction(state.k3);
+  }
+
  private:
-  Formula& formula_;
+  Surface& surface_;
   const TracingParameters& tracing_;
   LineBranch branch_;
   LineKind kind_;
@@ -74,16 +80,16 @@ class LineRule {
 
 }  // namespace
 
-StepOutcome AdaptiveLineStep(Formula& formula, const TracingParameters& tracing, LineTraceState& state,
+StepOutcome AdaptiveLineStep(Surface& surface, const TracingParameters& tracing, LineTraceState& state,
                              LineBranch branch, LineKind kind) {
-  return AdaptiveStep(LineRule(formula, tracing, branch, kind), state);
+  return AdaptiveStep(LineRule(surface, tracing, branch, kind), state);
 }
 
 void TraceLineFamily(ToolSurface& surface, CurvePen& pen, ToolHost& host, LineKind kind, std::int16_t col,
                      std::int16_t row, std::int16_t layer) {
   const std::optional<Vector2> picked = PickToolStart(surface, host, col, row, layer);
   if (!picked) return;
-  Formula& formula = surface.formula;
+  Surface& shape = surface.surface;
   const TracingParameters& tracing = surface.picture.tracing;
   const DomainSample& sample = surface.picture.sample;
   const Vector2 p0 = *picked;
@@ -91,14 +97,14 @@ void TraceLineFamily(ToolSurface& surface, CurvePen& pen, ToolHost& host, LineKi
   // Only orients the first direction of each line: which half is drawn first
   // depends on the clock, the finished picture does not.
   const Vector2 reference{kReferenceX, std::sqrt(static_cast<Real>(host.TickCount()))};
-  if (!DirectionField(formula, tracing, p0.x, p0.y, reference, LineBranch::kPlusRoot, kind)) {
+  if (!DirectionField(shape, tracing, p0, reference, LineBranch::kPlusRoot, kind)) {
     host.ShowToolNotice(kind == LineKind::kAsymptotic ? ToolNotice::kNoAsymptoticLines : ToolNotice::kUmbilicPoint);
   } else {
     const CurveTool tool = kind == LineKind::kAsymptotic ? CurveTool::kAsymptotic : CurveTool::kCurvature;
     for (const LineBranch branch : kLineBranches) {
       const CurveFamily family = branch == LineBranch::kPlusRoot ? CurveFamily::kFirst : CurveFamily::kSecond;
       for (const PassDirection direction : {PassDirection::kForward, PassDirection::kBackward}) {
-        const std::optional<Vector2> start = DirectionField(formula, tracing, p0.x, p0.y, reference, branch, kind);
+        const std::optional<Vector2> start = DirectionField(shape, tracing, p0, reference, branch, kind);
         if (!start) continue;
         pen.BeginPass({tool, family, direction}, p0);
         // Forward or backward, the first step S/50 long.
@@ -108,7 +114,7 @@ void TraceLineFamily(ToolSurface& surface, CurvePen& pen, ToolHost& host, LineKi
         state.sumSides = sample.sumSides;
         const Real way = direction == PassDirection::kForward ? 1 : -1;
         state.hUsed = state.hTrial = way * state.sumSides / (kFirstStepFraction * L1Length(*start));
-        TracePass(LineRule(formula, tracing, branch, kind), formula, sample, pen, state);
+        TracePass(LineRule(shape, tracing, branch, kind), sample, shape.domain(), pen, state);
       }
     }
   }

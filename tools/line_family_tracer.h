@@ -19,13 +19,13 @@ struct LineTraceState : TraceProgress {
 
 // One accepted step along the direction field, from state.p with the trial
 // step state.hTrial; kNoSlope where the direction field fails at a stage.
-StepOutcome AdaptiveLineStep(Formula& formula, const TracingParameters& tracing, LineTraceState& state,
+StepOutcome AdaptiveLineStep(Surface& surface, const TracingParameters& tracing, LineTraceState& state,
                              LineBranch branch, LineKind kind);
 
 // The tool of the asymptotic lines (blue) or the lines of curvature (red):
 // both lines through the picked point, each traced forward and backward
-// until it leaves the rectangle, stops making progress or grows longer than
-// 1.3·S. Notice 24 or 25 where no such lines pass.
+// until it leaves the rectangle by a border, stops making progress or grows
+// longer than 1.3·S. Notice 24 or 25 where no such lines pass.
 void TraceLineFamily(ToolSurface& surface, CurvePen& pen, ToolHost& host, LineKind kind, std::int16_t col,
                      std::int16_t row, std::int16_t layer);
 

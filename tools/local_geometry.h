@@ -1,23 +1,16 @@
 #pragma once
 
-#include "formula/formula.h"
+#include "surface/fundamental_forms.h"
+#include "surface/surface.h"
 #include "surface/tracing_parameters.h"
 
 namespace tremolas {
 
-// The first and second partial derivatives of f at one point.
-struct DerivativeTable {
-  Real fx = 0;
-  Real fy = 0;
-  Real fxx = 0;
-  Real fxy = 0;
-  Real fyy = 0;
-};
+// The step of the local geometry's differences: the mean of the
+// computation's two finite-difference steps.
+Real LocalGeometryStep(const TracingParameters& tracing);
 
-// Central differences of f at (x, y) from seven values, with the step the
-// mean of the computation's two finite-difference steps. The mixed
-// derivative uses the diagonal (x + h, y + h), (x - h, y - h) only, which
-// is exact for a quadratic f.
-DerivativeTable LocalGeometry(Formula& formula, const TracingParameters& tracing, Real x, Real y);
+// The fundamental forms of the surface at uv with that step.
+FundamentalForms LocalGeometry(Surface& surface, const TracingParameters& tracing, Vector2 uv);
 
 }  // namespace tremolas

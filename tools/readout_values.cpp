@@ -4,12 +4,15 @@
 
 namespace tremolas {
 
-ReadoutValues CurvatureValuesAt(Formula& formula, const TracingParameters& tracing, Real x, Real y) {
+ReadoutValues CurvatureValuesAt(Surface& surface, const TracingParameters& tracing, Vector2 uv) {
+  const Point3 p = surface.PointAt(uv);
   ReadoutValues values;
-  values.x = x;
-  values.y = y;
-  values.z = formula.EvalSurface(x, y);
-  values.curvatures = CurvaturesOf(LocalGeometry(formula, tracing, x, y));
+  values.x = p.x;
+  values.y = p.y;
+  values.z = p.z;
+  values.u = uv.x;
+  values.v = uv.y;
+  values.curvatures = CurvaturesOf(LocalGeometry(surface, tracing, uv));
   return values;
 }
 

@@ -4,9 +4,10 @@
 #include <concepts>
 #include <cstdint>
 
-#include "formula/formula.h"
 #include "surface/domain_sample.h"
+#include "surface/parameter_domain.h"
 #include "surface/point3.h"
+#include "surface/seam_crossing.h"
 #include "tools/curve_pen.h"
 #include "tools/step_drawing.h"
 
@@ -75,7 +76,8 @@ inline Vector2 StepIncrement(Real h, Vector2 s1, Vector2 s2, Vector2 s3) { retur
 // computed so far) where its field fails; Error is the largest estimated
 // error of the attempt's components; Advance moves the state by the accepted
 // attempt and returns the point's increment; Drawn is the accepted step from
-// the state `before` it as the dense output draws it.
+// the state `before` it as the dense output draws it; CrossSeam brings the
+// state's point and directions back across a seam the pass went beyond.
 template <class Rule>
 concept TraceRule = std::derived_from<typename Rule::State, TraceProgress> &&
     requires(const Rule& rule, typename Rule::State& state, Real h) {
@@ -84,6 +86,7 @@ concept TraceRule = std::derived_from<typename Rule::State, TraceProgress> &&
   { rule.Error(state, h) } -> std::same_as<Real>;
   { rule.Advance(state) } -> std::same_as<Vector2>;
   { rule.Drawn(state, state) } -> std::same_as<DenseStep>;
+  { rule.CrossSeam(state, SeamCrossing{}) } -> std::same_as<void>;
 };
 
 // One accepted step from state.p with the trial step state.hTrial; a
@@ -110,13 +113,15 @@ StepOutcome AdaptiveStep(const Rule& rule, typename Rule::State& state) {
 }
 
 // One pass from the state's point, drawn on the surface step by step, until
-// it leaves the rectangle (ending on its edge), a step is too short, it has
-// travelled too far, no step meets the tolerance or it has taken kMostSteps.
+// it leaves the rectangle by a border (ending on it), a step is too short, it
+// has travelled too far, no step meets the tolerance or it has taken
+// kMostSteps. A step beyond a seam is drawn whole, and the pass goes on from
+// the other side of the seam.
 template <TraceRule Rule>
-void TracePass(const Rule& rule, Formula& formula, const DomainSample& sample, CurvePen& pen,
+void TracePass(const Rule& rule, const DomainSample& sample, const ParameterDomain& domain, CurvePen& pen,
                typename Rule::State& state) {
   constexpr StepControl control = Rule::kControl;
-  Real edge = DomainEdgeDistance(sample, state.p);
+  Real edge = DomainEdgeDistance(sample, domain, state.p);
   for (int steps = 0;;) {
     const typename Rule::State before = state;
     const Real prevEdge = edge;
@@ -131,11 +136,15 @@ void TracePass(const Rule& rule, Formula& formula, const DomainSample& sample, C
       }
     } while (outcome == StepOutcome::kNoSlope && state.relLen >= kRetryFloor);
     if (outcome == StepOutcome::kAccepted) ++steps;
-    edge = DomainEdgeDistance(sample, state.p);
-    const bool inside = DrawTracedStep(formula, pen, rule.Drawn(before, state), state.relLen, prevEdge, edge);
+    edge = DomainEdgeDistance(sample, domain, state.p);
+    const bool inside = DrawTracedStep(pen, rule.Drawn(before, state), state.relLen, prevEdge, edge);
     if (!(inside && state.relLen >= control.stopFloor && state.dist <= control.lengthLimit * state.sumSides &&
           steps < kMostSteps)) {
       return;
+    }
+    if (const SeamCrossing crossing = SeamCrossingOf(domain, state.p); crossing.Moves()) {
+      rule.CrossSeam(state, crossing);
+      edge = DomainEdgeDistance(sample, domain, state.p);
     }
   }
 }

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
+
+#include "surface/seam_crossing.h"
 
 namespace tremolas {
 namespace {
@@ -14,9 +17,11 @@ constexpr Real kFourThirds = 1.3333333333333333L;
 
 }  // namespace
 
-Real DomainEdgeDistance(const DomainSample& sample, Vector2 p) {
-  return std::min(sample.sideX * 0.5L - std::fabs(p.x - sample.centreX),
-                  sample.sideY * 0.5L - std::fabs(p.y - sample.centreY));
+Real DomainEdgeDistance(const DomainSample& sample, const ParameterDomain& domain, Vector2 p) {
+  Real distance = std::numeric_limits<Real>::infinity();
+  if (!JoinedAlongU(domain)) distance = sample.sideX * 0.5L - std::fabs(p.x - sample.centreX);
+  if (!JoinedAlongV(domain)) distance = std::min(distance, sample.sideY * 0.5L - std::fabs(p.y - sample.centreY));
+  return distance;
 }
 
 Vector2 DenseStep::At(Real theta) const {
@@ -28,8 +33,7 @@ Vector2 DenseStep::At(Real theta) const {
   return start + h * (b1 * v1 + b2 * v2 + b3 * v3);
 }
 
-bool DrawTracedStep(Formula& formula, CurvePen& pen, const DenseStep& step, Real relLen, Real edgeBefore,
-                    Real edgeAfter) {
+bool DrawTracedStep(CurvePen& pen, const DenseStep& step, Real relLen, Real edgeBefore, Real edgeAfter) {
   const Real pieces = RoundHalfEven(relLen * kPiecesPerRelativeLength + 1);
   if (!(pieces >= 1 && pieces <= kMostPiecesPerStep)) return false;
   const int count = static_cast<int>(pieces);
@@ -39,11 +43,8 @@ bool DrawTracedStep(Formula& formula, CurvePen& pen, const DenseStep& step, Real
     // A start already outside the rectangle draws nothing beyond it.
     thetaStep *= std::clamp(edgeBefore / (edgeBefore - edgeAfter), Real{0}, Real{1});
   }
-  pen.MoveTo({step.start.x, step.start.y, formula.EvalSurface(step.start.x, step.start.y)});
-  for (int m = 1; m <= count; ++m) {
-    const Vector2 r = step.At(m * thetaStep);
-    pen.LineTo({r.x, r.y, formula.EvalSurface(r.x, r.y)});
-  }
+  pen.MoveTo(step.start);
+  for (int m = 1; m <= count; ++m) pen.LineTo(step.At(m * thetaStep));
   return inside;
 }
 

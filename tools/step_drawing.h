@@ -1,15 +1,17 @@
 #pragma once
 
-#include "formula/formula.h"
 #include "surface/domain_sample.h"
+#include "surface/parameter_domain.h"
 #include "surface/point3.h"
 #include "tools/curve_pen.h"
 
 namespace tremolas {
 
-// Signed distance of p from the domain rectangle's boundary: positive
-// inside, 0 on it, negative outside.
-Real DomainEdgeDistance(const DomainSample& sample, Vector2 p);
+// Signed distance of p from the edges of the domain rectangle that end a
+// curve (its borders and collapsed edges): positive inside, 0 on one,
+// negative beyond. A curve goes on across a seam, so the two edges of a seam
+// bound nothing; with seams all round the distance is infinite.
+Real DomainEdgeDistance(const DomainSample& sample, const ParameterDomain& domain, Vector2 p);
 
 // One accepted Runge-Kutta step of a tracer, as its dense output sees it:
 // point(θ) = start + h·(b1(θ)·v1 + b2(θ)·v2 + b3(θ)·v3) for 0 <= θ <= 1.
@@ -24,11 +26,10 @@ struct DenseStep {
 };
 
 // Draws one step as 50 pieces per unit of its relative length plus one, on
-// the surface. When the step has left the rectangle (edgeAfter < 0) the last
+// the surface (the pen lifts each end). When the step has left the rectangle (edgeAfter < 0) the last
 // piece ends where the linearly interpolated edge distance is 0, and the
 // result is false: the trace is to end. A step whose length is not finite
 // draws nothing and ends the trace too.
-bool DrawTracedStep(Formula& formula, CurvePen& pen, const DenseStep& step, Real relLen, Real edgeBefore,
-                    Real edgeAfter);
+bool DrawTracedStep(CurvePen& pen, const DenseStep& step, Real relLen, Real edgeBefore, Real edgeAfter);
 
 }  // namespace tremolas

@@ -6,34 +6,31 @@
 #include <optional>
 #include <utility>
 
+#include "surface/seam_crossing.h"
+#include "surface/sight_span.h"
+
 namespace tremolas {
 namespace {
 
-constexpr Real kNarrowEnough = 0.001L;  // bisection width, along the normalised ray
-// On a ray whose parameters are beyond 1e9 (a rectangle of that size) the
-// width that is narrow enough grows with them, so that the bisection ends
-// within its steps and above the spacing of the reals there.
-constexpr Real kNarrowEnoughPerLength = 1e-12L;
-constexpr int kMostBisectionSteps = 100;
 // A point found at most this many pixels beyond the border, across and
 // down, lies on it.
 constexpr int kBorderReach = 1;
 
-// What a pick that found `p` gives: a point of the closed rectangle is a
-// hit. Near the border the bisection along the line of sight can end just
-// beyond it (or, seen at a grazing angle, well beyond): the nearest point of
-// the rectangle is the hit when the picture shows the two within a pixel of
-// each other, else the pick is a miss.
-PickOutcome InsideTheRectangle(ToolSurface& surface, Vector2 p) {
+// What a pick that met the surface at `met` gives: a point of the closed rectangle is a
+// hit, and one beyond a seam is brought back across it. Near the border the
+// search along the line of sight can end just beyond it (or, seen at a
+// grazing angle, well beyond): the nearest point of the rectangle is the hit
+// when the picture shows the two within a pixel of each other, else the pick
+// is a miss.
+PickOutcome InsideTheRectangle(ToolSurface& surface, Vector2 met) {
   const PickOutcome miss{PickResult::kMiss, {}};
-  if (!std::isfinite(p.x) || !std::isfinite(p.y)) return miss;  // a point of the ray at the horizon row
+  if (!std::isfinite(met.x) || !std::isfinite(met.y)) return miss;  // a point of the ray at the horizon row
+  const Vector2 p = SeamCrossingOf(surface.surface.domain(), met).Point(met);
   const DomainSample& domain = surface.picture.sample;
   const Vector2 nearest{std::clamp(p.x, domain.xmin, domain.xmin + domain.sideX),
                         std::clamp(p.y, domain.ymin, domain.ymin + domain.sideY)};
   if (nearest.x == p.x && nearest.y == p.y) return {PickResult::kHit, p};
-  const auto seen = [&](Vector2 q) {
-    return surface.picture.view.ProjectPoint({q.x, q.y, surface.formula.EvalSurface(q.x, q.y)});
-  };
+  const auto seen = [&](Vector2 q) { return surface.picture.view.ProjectPoint(surface.surface.PointAt(q)); };
   const std::optional<ScreenPoint> found = seen(p);
   const std::optional<ScreenPoint> border = seen(nearest);
   if (!found || !border || std::abs(found->x - border->x) > kBorderReach ||
@@ -112,38 +109,6 @@ Point3 SightDirection(const ViewSetup& view, std::int16_t col, std::int16_t row)
   return d / length;
 }
 
-// The point of the ray V + s·D between the parameters sA and sB where it
-// meets the surface, by bisection; none when the bisection does not narrow.
-std::optional<Vector2> BisectAlongRay(Formula& formula, const Point3& v, const Point3& d, Real sA, Real sB) {
-  const auto onRay = [&](Real s) { return Horizontal(v) + s * Horizontal(d); };
-  const auto heightAboveRay = [&](Real s, Vector2 p) { return formula.EvalSurface(p.x, p.y) - (v.z + s * d.z); };
-  Real gA = heightAboveRay(sA, onRay(sA));
-  const Real length = std::max(std::fabs(sA), std::fabs(sB));
-  const Real narrowEnough =
-      std::isfinite(length) ? std::max(kNarrowEnough, kNarrowEnoughPerLength * length) : kNarrowEnough;
-  Vector2 p;
-  Real width = 0;
-  int steps = 0;
-  do {
-    const Real m = (sA + sB) * 0.5L;
-    p = onRay(m);
-    const Real gm = heightAboveRay(m, p);
-    if (gm == 0) {
-      width = 0;
-    } else if ((gm < 0) == (gA < 0)) {
-      sA = m;
-      gA = gm;
-      width = std::fabs(sB - m);
-    } else {
-      sB = m;
-      width = std::fabs(m - sA);
-    }
-    ++steps;
-  } while (!(width < narrowEnough) && steps <= kMostBisectionSteps);
-  if (steps > kMostBisectionSteps) return std::nullopt;
-  return p;
-}
-
 }  // namespace
 
 PickOutcome PickSurfacePoint(ToolSurface& surface, std::int16_t col, std::int16_t row, std::int16_t layer) {
@@ -168,13 +133,12 @@ PickOutcome PickSurfacePoint(ToolSurface& surface, std::int16_t col, std::int16_
   const Real q = -view.depthScale * Dot(Horizontal(d), Horizontal(n));
   const Real sA = (edgeA.depth - view.depthOffset) / q;
   const Real sB = (edgeB.depth - view.depthOffset) / q;
-  const auto found = [&](Vector2 p) { return InsideTheRectangle(surface, p); };
-  if (edgeA.row == row || edgeB.row == row) {
-    const Real s = edgeB.row == row ? sB : sA;
-    return found(Horizontal(v) + s * Horizontal(d));
-  }
-  const std::optional<Vector2> p = BisectAlongRay(surface.formula, v, d, sA, sB);
-  return p ? found(*p) : miss;
+  const SightSpan span{v, d, sA, sB};
+  // On an edge's own row the sight meets the surface at the edge point.
+  const std::optional<Vector2> p = edgeA.row == row || edgeB.row == row
+                                       ? surface.surface.ParameterOf(span.At(edgeB.row == row ? sB : sA))
+                                       : surface.surface.SightMeets(span);
+  return p ? InsideTheRectangle(surface, *p) : miss;
 }
 
 }  // namespace tremolas

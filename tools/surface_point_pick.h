@@ -29,7 +29,7 @@ std::int16_t PrepareColumn(ColumnRecord& record, ExtremeRow mode);
 
 // The parameter point seen at a client pixel on the layer-th sheet (1 the
 // nearest) that covers it: the contour points of the pixel's column bound
-// the sheet, and a bisection along the line of sight finds the surface
+// the sheet, and a search along the line of sight finds the surface
 // between them.
 PickOutcome PickSurfacePoint(ToolSurface& surface, std::int16_t col, std::int16_t row, std::int16_t layer);
 

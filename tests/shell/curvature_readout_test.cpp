@@ -9,6 +9,7 @@
 #include <string>
 
 #include "resources/dialog_ids.h"
+#include "surface/graph_surface.h"
 #include "tests/tools/tool_fixture.h"
 #include "tools/surface_point_pick.h"
 
@@ -21,7 +22,8 @@ TEST(ReadoutTexts, ThreeDecimalsRightAlignedToSix) {
   Formula formula = testing::MakeFormula("x^2+y^2");
   TracingParameters tracing;
   tracing.fdStepX = tracing.fdStepY = 1e-5L;
-  const std::array<std::string, 7> texts = ReadoutTexts(CurvatureValuesAt(formula, tracing, 0, 0));
+  GraphSurface graph(formula, DomainSample{});
+  const std::array<std::string, 7> texts = ReadoutTexts(CurvatureValuesAt(graph, tracing, {0, 0}));
   const std::array<std::string, 7> expected{" 4.000", "-2.000", "-2.000", "-2.000", " 0.000", " 0.000", " 0.000"};
   EXPECT_EQ(texts, expected);
   ReadoutValues wide;
@@ -124,7 +126,7 @@ TEST(CurvatureReadout, FollowsThePointerBlanksOnceAndClosesOnRelease) {
   // The last position shows its own point.
   const PickOutcome pick = PickSurfacePoint(tools, other.x, other.y, 1);
   const std::array<std::string, 7> expected =
-      ReadoutTexts(CurvatureValuesAt(surface.formula, surface.picture.tracing, pick.point.x, pick.point.y));
+      ReadoutTexts(CurvatureValuesAt(surface.graph(), surface.picture.tracing, pick.point));
   std::string joined;
   for (const std::string& t : expected) joined += t + "|";
   EXPECT_EQ(readout.Values(), joined);
@@ -146,8 +148,7 @@ TEST(CurvatureReadout, HoldingStillPicksNothingMore) {
   // vertex, where K = 4/(1 + 4r²)² already shows as 3.999.
   const PickOutcome pick = PickSurfacePoint(tools, vertex.x, vertex.y, 1);
   std::string joined;
-  for (const std::string& t :
-       ReadoutTexts(CurvatureValuesAt(surface.formula, surface.picture.tracing, pick.point.x, pick.point.y))) {
+  for (const std::string& t : ReadoutTexts(CurvatureValuesAt(surface.graph(), surface.picture.tracing, pick.point))) {
     joined += t + "|";
   }
   EXPECT_EQ(readout.Values(), joined);

@@ -9,6 +9,7 @@
 #include "resources/menu_ids.h"
 #include "shell/caption.h"
 #include "shell/view_turns.h"
+#include "surface/graph_surface.h"
 #include "surface/viewpoint_foot.h"
 #include "tests/real_near.h"
 #include "tests/shell/surface_window_fixture.h"
@@ -213,7 +214,8 @@ TEST_F(MagnifiedViewTest, PickingAndTheCurveToolsWorkInTheMagnifiedView) {
   Wheel(9, PixelOf(0.3L, -0.2L));  // 1.25^9, about 7.5 times
   // The pick at a pixel finds the surface point drawn there.
   ProgramState& s = program.state();
-  ToolSurface surface{s.formula, program.surface(), s.metrics.clientW};
+  GraphSurface graph(s.formula, program.surface().sample);
+  ToolSurface surface{graph, program.surface(), s.metrics.clientW};
   for (const PixelPoint at : {PixelOf(0.3L, -0.2L), PixelOf(0.33L, -0.18L), PixelOf(0.25L, -0.25L)}) {
     const PickOutcome pick = PickSurfacePoint(surface, at.x, at.y, 1);
     ASSERT_EQ(pick.result, PickResult::kHit) << at.x << "," << at.y;
@@ -322,7 +324,8 @@ TEST(MagnifiedEdges, AtSixtyFourTimesEveryPixelLiesOnAnEdgeOfTheFigureAndPicksWh
 
   // Near the window's edge, a pixel of the surface picks the point of the
   // plane on its line of sight.
-  ToolSurface surface{s.formula, program.surface(), s.metrics.clientW};
+  GraphSurface graph(s.formula, program.surface().sample);
+  ToolSurface surface{graph, program.surface(), s.metrics.clientW};
   for (const PixelPoint at : {PixelPoint{40, 440}, PixelPoint{1270, 300}, PixelPoint{600, 5}}) {
     const PickOutcome pick = PickSurfacePoint(surface, at.x, at.y, 1);
     if (pick.result != PickResult::kHit) continue;

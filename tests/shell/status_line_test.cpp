@@ -7,6 +7,7 @@
 
 #include "resources/menu_ids.h"
 #include "shell/message_catalogue.h"
+#include "surface/graph_surface.h"
 #include "tests/real_near.h"
 #include "tests/shell/surface_window_fixture.h"
 #include "tools/surface_point_pick.h"
@@ -79,7 +80,8 @@ TEST_F(StatusLineTest, ShowsThePointOfTheNearestSheetUnderThePointerAndNothingOf
     MovePointer(pixel);
     const std::optional<ReadPoint> shown = ReadPointText(backend.status().point);
     ASSERT_TRUE(shown) << backend.status().point;
-    ToolSurface surface{program.state().formula, program.surface(), program.state().metrics.clientW};
+    GraphSurface graph(program.state().formula, program.surface().sample);
+    ToolSurface surface{graph, program.surface(), program.state().metrics.clientW};
     const PickOutcome nearest = PickSurfacePoint(surface, pixel.x, pixel.y, 1);
     ASSERT_EQ(nearest.result, PickResult::kHit);
     EXPECT_REAL_NEAR(shown->x, nearest.point.x, 1e-4L);
@@ -90,7 +92,8 @@ TEST_F(StatusLineTest, ShowsThePointOfTheNearestSheetUnderThePointerAndNothingOf
   Command(34);  // the depth of the tools does not change the sheet shown
   const PixelPoint pixel = PixelOf(0.3L, -0.2L);
   MovePointer(pixel);
-  ToolSurface surface{program.state().formula, program.surface(), program.state().metrics.clientW};
+  GraphSurface graph(program.state().formula, program.surface().sample);
+  ToolSurface surface{graph, program.surface(), program.state().metrics.clientW};
   EXPECT_REAL_NEAR(ReadPointText(backend.status().point)->x, PickSurfacePoint(surface, pixel.x, pixel.y, 1).point.x,
                    1e-4L);
 
@@ -109,7 +112,8 @@ TEST_F(StatusLineTest, AHugeCoordinateIsWrittenWithAnExponent) {
   program.canvas().EndRecording();
   ASSERT_EQ(program.Recompute(), 0);
   // A pixel where the pick hits the plane.
-  ToolSurface surface{program.state().formula, program.surface(), program.state().metrics.clientW};
+  GraphSurface graph(program.state().formula, program.surface().sample);
+  ToolSurface surface{graph, program.surface(), program.state().metrics.clientW};
   std::optional<std::pair<PixelPoint, Vector2>> hit;
   for (std::int16_t y = 100; y < 300 && !hit; y += 5) {
     for (std::int16_t x = 200; x < 400 && !hit; x += 5) {

@@ -12,6 +12,7 @@
 #include "shell/domain_entries.h"
 #include "shell/main_window.h"
 #include "shell/read_formula.h"
+#include "surface/graph_surface.h"
 #include "tools/curve_pen.h"
 
 namespace tremolas {
@@ -80,15 +81,16 @@ struct Session {
 // current picture, each with the side and surface mode it was drawn with.
 void DrawCurvesAsTheToolsDo(Session& session, const SurfaceMarks& marks) {
   Program& program = session.program;
-  VisibleSegmentDrawer drawer(program.state().formula, program.surface().view, program.surface().map, program.canvas());
+  GraphSurface graph(program.state().formula, program.surface().sample);
+  VisibleSegmentDrawer drawer(graph, program.surface().view, program.surface().map, program.canvas());
   for (const SurfaceMark& mark : marks) {
     const auto* curve = std::get_if<CurveMark>(&mark);
     ASSERT_NE(curve, nullptr);
     CurvePen pen(drawer, program.canvas(), curve->side, curve->surfaceMode);
     pen.SetColour(curve->colour);
     for (const auto& run : curve->runs) {
-      pen.MoveTo(run.front());
-      for (std::size_t i = 1; i < run.size(); ++i) pen.LineTo(run[i]);
+      pen.MoveTo(run.front().uv);
+      for (std::size_t i = 1; i < run.size(); ++i) pen.LineTo(run[i].uv);
     }
     pen.SetColour(kBlack);
   }
@@ -214,8 +216,9 @@ TEST(SurfaceMarks, ResizeAndTheSurfaceSwitchKeepThemWithTheirRules) {
   s.Command(menu_id::kTransparent);
   Session transparent("x*y*(x*y+0.7)");
   transparent.Command(menu_id::kTransparent);
-  DrawSurfaceMarks(marks, transparent.program.state().formula, transparent.program.surface(),
-                   transparent.program.state().metrics, transparent.program.canvas());
+  GraphSurface transparentGraph(transparent.program.state().formula, transparent.program.surface().sample);
+  DrawSurfaceMarks(marks, transparentGraph, transparent.program.surface(), transparent.program.state().metrics,
+                   transparent.program.canvas());
   EXPECT_TRUE(s.Repainted() == transparent.Repainted());
   s.Command(menu_id::kOpaque);
   EXPECT_EQ(s.program.state().marks.size(), 2u);
@@ -224,7 +227,8 @@ TEST(SurfaceMarks, ResizeAndTheSurfaceSwitchKeepThemWithTheirRules) {
   s.backend.ResizeClient({400, 300});
   while (const std::optional<WindowMessage> m = s.backend.PeekMessage()) s.window.Handle(*m);
   Session resized("x*y*(x*y+0.7)", {"0", "0", "1.5", "1.5", "", "", ""}, {400, 300});
-  DrawSurfaceMarks(marks, resized.program.state().formula, resized.program.surface(), resized.program.state().metrics,
+  GraphSurface resizedGraph(resized.program.state().formula, resized.program.surface().sample);
+  DrawSurfaceMarks(marks, resizedGraph, resized.program.surface(), resized.program.state().metrics,
                    resized.program.canvas());
   EXPECT_TRUE(s.Repainted() == resized.Repainted());
 }

@@ -15,6 +15,7 @@
 #include "shell/notices.h"
 #include "shell/read_formula.h"
 #include "shell/rubber_band.h"
+#include "surface/graph_surface.h"
 #include "tests/shell/surface_window_fixture.h"
 #include "tools/surface_point_pick.h"
 
@@ -93,11 +94,11 @@ TEST_F(ToolClickTest, TheReadoutFollowsThePointerSwallowsMessagesAndClosesOnRele
   EXPECT_FALSE(readout.open());
   EXPECT_EQ(readout.size(), kReadoutSize);
   EXPECT_EQ(readout.topLeft(), (PixelPoint{639 - 160, 3})) << "a press in the left half: top right";
-  ToolSurface surface{program.state().formula, program.surface(), program.state().metrics.clientW};
+  GraphSurface graph(program.state().formula, program.surface().sample);
+  ToolSurface surface{graph, program.surface(), program.state().metrics.clientW};
   const PickOutcome pick = PickSurfacePoint(surface, other.x, other.y, 1);
   ASSERT_EQ(pick.result, PickResult::kHit);
-  const auto texts =
-      ReadoutTexts(CurvatureValuesAt(program.state().formula, program.surface().tracing, pick.point.x, pick.point.y));
+  const auto texts = ReadoutTexts(CurvatureValuesAt(graph, program.surface().tracing, pick.point));
   for (std::int16_t i = 0; i < 7; ++i) EXPECT_EQ(readout.Text(static_cast<std::int16_t>(100 + i)), texts[i]);
   EXPECT_EQ(program.state().toolMode, ToolMode::kCurvatureReadout);
   EXPECT_TRUE(backend.screen() == surfaceOnly) << "the readout draws nothing";

@@ -10,6 +10,7 @@
 
 #include "picture/pixel_canvas.h"
 #include "ray_cast_surface.h"
+#include "surface/graph_surface.h"
 #include "surface/lines_side.h"
 #include "surface/surface_drawing.h"
 #include "surface/surface_picture.h"
@@ -180,12 +181,12 @@ class HiddenLineTruthTest : public ::testing::TestWithParam<OutlineCase> {
   }
 
   void DrawLines(LinesSide side, DrawingContext& canvas) {
-    VisibleSegmentDrawer drawer(formula_, picture_.view, picture_.map, canvas);
+    GraphSurface graph(formula_, picture_.sample);
+    VisibleSegmentDrawer drawer(graph, picture_.view, picture_.map, canvas);
     for (const auto& [from, to] : Lines()) {
-      std::vector<Point3> path;
+      std::vector<SurfacePoint> path;
       for (int i = 0; i <= kPiecesPerLine; ++i) {
-        const Vector2 q = from + (to - from) * (static_cast<Real>(i) / kPiecesPerLine);
-        path.push_back({q.x, q.y, formula_.EvalSurface(q.x, q.y)});
+        path.push_back(graph.Lift(from + (to - from) * (static_cast<Real>(i) / kPiecesPerLine)));
       }
       drawer.DrawVisiblePath(path, side, SurfaceMode::kOpaque);
     }
@@ -290,7 +291,8 @@ class OutlineTruthTest : public HiddenLineTruthTest {};
 
 TEST_P(OutlineTruthTest, OpaqueOutlineShowsWhatTheRayCasterSees) {
   PixelCanvas canvas({metrics_.clientRect.right, metrics_.clientRect.bottom});
-  VisibleSegmentDrawer drawer(formula_, picture_.view, picture_.map, canvas);
+  GraphSurface graph(formula_, picture_.sample);
+  VisibleSegmentDrawer drawer(graph, picture_.view, picture_.map, canvas);
   DrawSurface(picture_.contour, drawer, SurfaceMode::kOpaque);
   const Comparison result = Compare(canvas, TraceOutline());
   EXPECT_LE(result.hiddenPixelsDrawn, 2) << result.where;

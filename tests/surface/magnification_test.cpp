@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "surface/domain_sample.h"
+#include "surface/graph_surface.h"
 #include "surface/surface_drawing.h"
 #include "surface/surface_picture.h"
 #include "surface/view_setup.h"
@@ -131,7 +132,8 @@ TEST(MagnifiedView, NoLineReachesTheDrawingBeyondAPixelOffTheWindow) {
   ASSERT_TRUE(ComputeOutline(formula, kMetrics, picture, testing::TestWorkers(), heights));
   for (const SurfaceMode mode : {SurfaceMode::kOpaque, SurfaceMode::kTransparent}) {
     testing::RecordingCanvas canvas;
-    VisibleSegmentDrawer drawer(formula, picture.view, picture.map, canvas);
+    GraphSurface graph(formula, picture.sample);
+    VisibleSegmentDrawer drawer(graph, picture.view, picture.map, canvas);
     DrawSurface(picture.contour, drawer, mode);
     ASSERT_FALSE(canvas.pictureLines.empty());
     for (const testing::RecordedPictureLine& line : canvas.pictureLines) {

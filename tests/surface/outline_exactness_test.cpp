@@ -18,6 +18,7 @@
 
 #include "formula/fixed_point_text.h"
 #include "recording_canvas.h"
+#include "surface/graph_surface.h"
 #include "surface/surface_drawing.h"
 #include "surface/surface_picture.h"
 #include "surface_fixture.h"
@@ -365,7 +366,8 @@ Flat InPixels(const PicturePoint& p) { return {PicturePoint::InPixels(p.x), Pict
 std::vector<Chord> DrawnChords(Traced& t) {
   const SurfacePicture& p = t.picture;
   testing::RecordingCanvas canvas;
-  VisibleSegmentDrawer drawer(t.formula, p.view, p.map, canvas);
+  GraphSurface graph(t.formula, p.sample);
+  VisibleSegmentDrawer drawer(graph, p.view, p.map, canvas);
   DrawSurface(p.contour, drawer, SurfaceMode::kOpaque);
   std::vector<Chord> nodes;
   for (const ContourNode& node : p.contour.nodes())

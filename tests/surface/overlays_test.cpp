@@ -7,6 +7,7 @@
 #include "picture/line_raster.h"
 #include "picture/pixel_canvas.h"
 #include "recording_canvas.h"
+#include "surface/graph_surface.h"
 #include "surface/mesh_overlay.h"
 #include "surface/scaffold_overlay.h"
 #include "surface/surface_picture.h"
@@ -84,8 +85,9 @@ class WatchedCanvas final : public DrawingContext {
 TEST(DrawMesh, GreyInExclusiveOrACrossingShowsWhatWasThereBefore) {
   Computed c;
   WatchedCanvas canvas;
-  VisibleSegmentDrawer drawer(c.formula, c.picture.view, c.picture.map, canvas);
-  DrawMesh(MeshLines(c.formula, c.picture.sample, 3), drawer, canvas, LinesSide::kAbove, SurfaceMode::kTransparent);
+  GraphSurface graph(c.formula, c.picture.sample);
+  VisibleSegmentDrawer drawer(graph, c.picture.view, c.picture.map, canvas);
+  DrawMesh(MeshLines(graph, c.picture.sample, 3), drawer, canvas, LinesSide::kAbove, SurfaceMode::kTransparent);
   ASSERT_FALSE(canvas.lines.empty());
   std::map<std::pair<int, int>, int> covered;
   for (const WatchedCanvas::Line& line : canvas.lines) {
@@ -105,16 +107,17 @@ TEST(DrawMesh, GreyInExclusiveOrACrossingShowsWhatWasThereBefore) {
   EXPECT_GE(twice, 9) << "three lines of each family cross nine times";
 
   // Drawn again with the same choices, the mesh is gone.
-  DrawMesh(MeshLines(c.formula, c.picture.sample, 3), drawer, canvas, LinesSide::kAbove, SurfaceMode::kTransparent);
+  DrawMesh(MeshLines(graph, c.picture.sample, 3), drawer, canvas, LinesSide::kAbove, SurfaceMode::kTransparent);
   EXPECT_EQ(canvas.pixels, PixelCanvas({640, 452}));
 }
 
 TEST(DrawMesh, NLinesOfEachFamilySplitTheSidesIntoNPlusOneIntervals) {
   Computed c;
   RecordingCanvas canvas;
-  VisibleSegmentDrawer drawer(c.formula, c.picture.view, c.picture.map, canvas);
+  GraphSurface graph(c.formula, c.picture.sample);
+  VisibleSegmentDrawer drawer(graph, c.picture.view, c.picture.map, canvas);
   const std::uint64_t before = c.formula.evaluationCount();
-  const std::vector<std::vector<Point3>> lines = MeshLines(c.formula, c.picture.sample, 1);
+  const std::vector<std::vector<SurfacePoint>> lines = MeshLines(graph, c.picture.sample, 1);
   EXPECT_EQ(c.formula.evaluationCount() - before, 2u * 51u);
   DrawMesh(lines, drawer, canvas, LinesSide::kAbove, SurfaceMode::kTransparent);
   EXPECT_EQ(c.formula.evaluationCount() - before, 2u * 51u) << "drawing evaluates nothing more";
@@ -132,11 +135,12 @@ TEST(DrawMesh, NLinesOfEachFamilySplitTheSidesIntoNPlusOneIntervals) {
 
 TEST(DrawScaffoldEdge, PiecesOfAFiftiethOfTheFrameWidth) {
   Formula formula;
+  GraphSurface graph(formula, DomainSample{});
   ViewSetup view;
   VisibilityMap map;
   map.Clear(639);
   RecordingCanvas canvas;
-  VisibleSegmentDrawer drawer(formula, view, map, canvas);
+  VisibleSegmentDrawer drawer(graph, view, map, canvas);
   ClientMetrics metrics = ClientMetrics::FromClientRect({0, 0, 640, 452});
   metrics.frameLeft = 70;
   metrics.frameRight = 570;  // a frame 500 wide: pieces of 10 pixels
@@ -164,7 +168,8 @@ TEST(DrawScaffoldEdge, PiecesOfAFiftiethOfTheFrameWidth) {
 TEST(DrawScaffold, FloorThenPostsEachInPiecesWholeWhenTransparent) {
   Computed c;
   RecordingCanvas canvas;
-  VisibleSegmentDrawer drawer(c.formula, c.picture.view, c.picture.map, canvas);
+  GraphSurface graph(c.formula, c.picture.sample);
+  VisibleSegmentDrawer drawer(graph, c.picture.view, c.picture.map, canvas);
   const std::int32_t w = c.metrics.frameWidth();
   DrawScaffold(c.picture.corners, drawer, c.metrics, SurfaceMode::kTransparent);
   std::size_t expected = 0;
@@ -188,7 +193,7 @@ TEST(DrawScaffold, FloorThenPostsEachInPiecesWholeWhenTransparent) {
 
   // Opaque: the lower edges hide parts of the posts behind the surface.
   RecordingCanvas opaque;
-  VisibleSegmentDrawer hiding(c.formula, c.picture.view, c.picture.map, opaque);
+  VisibleSegmentDrawer hiding(graph, c.picture.view, c.picture.map, opaque);
   DrawScaffold(c.picture.corners, hiding, c.metrics, SurfaceMode::kOpaque);
   EXPECT_LT(opaque.lines.size(), canvas.lines.size());
 }

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "recording_canvas.h"
+#include "surface/graph_surface.h"
 #include "surface/surface_drawing.h"
 #include "surface/surface_picture.h"
 #include "surface_fixture.h"
@@ -64,7 +65,8 @@ TEST(RandomDataTest, EveryComputationEndsWithAPictureOrARefusal) {
     OutlineHeights heights;
     ComputeOutline(formula, metrics, p, testing::TestWorkers(), heights);
     testing::RecordingCanvas canvas;
-    VisibleSegmentDrawer drawer(formula, p.view, p.map, canvas);
+    GraphSurface graph(formula, p.sample);
+    VisibleSegmentDrawer drawer(graph, p.view, p.map, canvas);
     DrawSurface(p.contour, drawer, SurfaceMode::kOpaque);
     ++drawn;
     // Far more than any surface needs, far less than an unbounded refinement.

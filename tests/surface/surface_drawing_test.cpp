@@ -6,6 +6,7 @@
 #include <cstddef>
 
 #include "recording_canvas.h"
+#include "surface/graph_surface.h"
 #include "surface/surface_picture.h"
 #include "surface_fixture.h"
 
@@ -28,11 +29,12 @@ class SurfaceDrawingTest : public ::testing::Test {
   }
 
   Formula formula;
+  GraphSurface graph{formula, DomainSample{}};
   ViewSetup view;
   VisibilityMap map;
   ContourList list;
   RecordingCanvas canvas;
-  VisibleSegmentDrawer drawer{formula, view, map, canvas};
+  VisibleSegmentDrawer drawer{graph, view, map, canvas};
 };
 
 // A watch that lets the drawing go on for its first `answers` questions.
@@ -107,11 +109,12 @@ TEST(SurfacePipelineTest, DefaultSurfaceIsDrawnInsideTheClientWithHiddenPartsLef
     ComputeOutline(formula, metrics, p, testing::TestWorkers(), heights);
     EXPECT_GT(p.contour.contourSegmentCount(), 0u);
 
+    GraphSurface graph(formula, p.sample);
     RecordingCanvas opaque;
-    VisibleSegmentDrawer opaqueDrawer(formula, p.view, p.map, opaque);
+    VisibleSegmentDrawer opaqueDrawer(graph, p.view, p.map, opaque);
     DrawSurface(p.contour, opaqueDrawer, SurfaceMode::kOpaque);
     RecordingCanvas transparent;
-    VisibleSegmentDrawer transparentDrawer(formula, p.view, p.map, transparent);
+    VisibleSegmentDrawer transparentDrawer(graph, p.view, p.map, transparent);
     DrawSurface(p.contour, transparentDrawer, SurfaceMode::kTransparent);
 
     // Every node of some length, once; a node of no length draws nothing.

@@ -6,6 +6,7 @@
 
 #include "recording_canvas.h"
 #include "surface/domain_sample.h"
+#include "surface/graph_surface.h"
 #include "surface_fixture.h"
 
 namespace tremolas {
@@ -30,10 +31,11 @@ class ScreenSegmentTest : public ::testing::Test {
   }
 
   Formula formula;
+  GraphSurface graph{formula, DomainSample{}};
   ViewSetup view;
   VisibilityMap map;
   RecordingCanvas canvas;
-  VisibleSegmentDrawer drawer{formula, view, map, canvas};
+  VisibleSegmentDrawer drawer{graph, view, map, canvas};
 };
 
 TEST_F(ScreenSegmentTest, TransparentDrawsTheWholeSegmentWhateverTheSide) {
@@ -77,7 +79,7 @@ TEST_F(ScreenSegmentTest, DashedDrawsTheHiddenStretchDashedAndTheSeenOneAsOpaque
   canvas.lines.clear();
   canvas.lineStyles.clear();
   {
-    VisibleSegmentDrawer dashing{formula, view, map, canvas};
+    VisibleSegmentDrawer dashing{graph, view, map, canvas};
     dashing.DrawVisibleScreenSegment({10, 40, 60}, {10, 160, 60}, LinesSide::kAbove, SurfaceMode::kDashed);
     // Both ends hidden: dashed whole.
     dashing.DrawVisibleScreenSegment({30, 150, 60}, {40, 150, 60}, LinesSide::kAbove, SurfaceMode::kDashed);
@@ -138,7 +140,7 @@ TEST_F(ScreenSegmentTest, BothSidesHideOnlyWhatBothEdgesHide) {
 // x = 15 (deeper than 100) is hidden, whatever the side.
 class BehindAWall final : public SurfaceVisibility {
  public:
-  bool SeesSurfacePoint(const Point3&, const ScreenPoint& pixel, LinesSide) const override {
+  bool SeesSurfacePoint(const SurfacePoint&, const ScreenPoint& pixel, LinesSide) const override {
     return !(pixel.x > 15 && pixel.depth > 100);
   }
   bool SeesScreenPoint(const RealScreenPoint& p, LinesSide) const override { return !(p.x > 15 && p.depth > 100); }
@@ -146,10 +148,11 @@ class BehindAWall final : public SurfaceVisibility {
 
 TEST(OtherVisibilityTest, TheDrawerHalvesByTheRuleItIsGiven) {
   Formula formula;
+  GraphSurface graph(formula, DomainSample{});
   ViewSetup view;
   RecordingCanvas canvas;
   const BehindAWall wall;
-  VisibleSegmentDrawer drawer(formula, view, wall, canvas);
+  VisibleSegmentDrawer drawer(graph, view, wall, canvas);
   drawer.DrawVisibleScreenSegment({0, 20, 150}, {40, 20, 150}, LinesSide::kAbove, SurfaceMode::kOpaque);
   ASSERT_FALSE(canvas.lines.empty());
   EXPECT_EQ(canvas.lines.front().x1, 0);
@@ -171,8 +174,8 @@ class SurfaceSegmentTest : public ::testing::Test {
     map.Clear(639);
   }
 
-  ScreenPoint Project(const Point3& p) const { return *view.ProjectPoint(p); }
-  Point3 OnSurface(Real x, Real y) { return {x, y, formula.EvalSurface(x, y)}; }
+  ScreenPoint Project(const SurfacePoint& p) const { return *view.ProjectPoint(p.p); }
+  SurfacePoint OnSurface(Real x, Real y) { return graph.Lift({x, y}); }
 
   // Hides everything below `row` on the screen, in every column.
   void HideBelowRow(std::int16_t row) {
@@ -182,15 +185,16 @@ class SurfaceSegmentTest : public ::testing::Test {
   Formula formula;
   DomainSample sample;
   ViewSetup view;
+  GraphSurface graph{formula, sample};
   VisibilityMap map;
   RecordingCanvas canvas;
-  VisibleSegmentDrawer drawer{formula, view, map, canvas};
+  VisibleSegmentDrawer drawer{graph, view, map, canvas};
 };
 
 // Both segments lie where the viewer sees the upper face.
 TEST_F(SurfaceSegmentTest, VisibleOrTransparentSegmentIsOneLineBetweenTheProjectedEnds) {
-  const Point3 a = OnSurface(-0.5L, 0.2L);
-  const Point3 b = OnSurface(-0.1L, -0.4L);
+  const SurfacePoint a = OnSurface(-0.5L, 0.2L);
+  const SurfacePoint b = OnSurface(-0.1L, -0.4L);
   const ScreenPoint pa = Project(a);
   const ScreenPoint pb = Project(b);
   const std::vector<RecordedLine> one{{pa.x, pa.y, pb.x, pb.y}};
@@ -206,8 +210,8 @@ TEST_F(SurfaceSegmentTest, VisibleOrTransparentSegmentIsOneLineBetweenTheProject
 }
 
 TEST_F(SurfaceSegmentTest, PartlyHiddenSegmentIsCutAtTheEdgeWithMidpointsOnTheSurface) {
-  const Point3 a = OnSurface(-0.6L, 0);
-  const Point3 b = OnSurface(0.25L, 0);
+  const SurfacePoint a = OnSurface(-0.6L, 0);
+  const SurfacePoint b = OnSurface(0.25L, 0);
   const ScreenPoint pa = Project(a);
   const ScreenPoint pb = Project(b);
   const std::int16_t edgeRow = static_cast<std::int16_t>((pa.y + pb.y) / 2);
@@ -227,10 +231,11 @@ TEST(LongSurfaceSegmentTest, HalvingFollowsAPartlyHiddenSegmentToWithinThreePixe
   const DomainSample sample = SampleDomain(formula, inputs);
   const ViewSetup view =
       ComputeViewSetup(formula, sample, ViewpointOf(sample, inputs), ClientMetrics::FromClientRect({0, 0, 8000, 8000}));
-  const Point3 a{-1, -1, 0};
-  const Point3 b{1, 1, 0};
-  const ScreenPoint pa = *view.ProjectPoint(a);
-  const ScreenPoint pb = *view.ProjectPoint(b);
+  GraphSurface graph(formula, sample);
+  const SurfacePoint a = graph.Lift({-1, -1});
+  const SurfacePoint b = graph.Lift({1, 1});
+  const ScreenPoint pa = *view.ProjectPoint(a.p);
+  const ScreenPoint pb = *view.ProjectPoint(b.p);
   ASSERT_GT(TaxicabLength(pa - pb), 2000);
   // Edges at several rows across the segment's image, none where the
   // halving's midpoints happen to fall.
@@ -240,7 +245,7 @@ TEST(LongSurfaceSegmentTest, HalvingFollowsAPartlyHiddenSegmentToWithinThreePixe
     map.Clear(7999);
     for (int column = 0; column <= 7999; ++column) InsertEdgePoint(map.upper(column), edgeRow, -30000, true);
     RecordingCanvas canvas;
-    VisibleSegmentDrawer drawer(formula, view, map, canvas);
+    VisibleSegmentDrawer drawer(graph, view, map, canvas);
     drawer.DrawVisibleSegment(a, b, LinesSide::kAbove, SurfaceMode::kOpaque);
     ASSERT_FALSE(canvas.lines.empty());
     std::int16_t nearest = std::min(pa.y, pb.y);
@@ -258,8 +263,8 @@ class JumpSegmentTest : public SurfaceSegmentTest {
 // Across the jump of f at x = 0 the screen image of the piece holding the jump
 // never shrinks; the halving still ends after a bounded number of levels.
 TEST_F(JumpSegmentTest, HalvingAcrossAJumpOfFEnds) {
-  const Point3 a = OnSurface(-0.31L, 0);
-  const Point3 b = OnSurface(0.5L, 0);
+  const SurfacePoint a = OnSurface(-0.31L, 0);
+  const SurfacePoint b = OnSurface(0.5L, 0);
   const ScreenPoint pa = Project(a);
   const ScreenPoint pb = Project(b);
   ASSERT_GT(std::abs(pa.y - pb.y), 20);

@@ -34,7 +34,8 @@ TEST(TraceGeodesic, OnAPlaneAStraightLineInTheDraggedScreenDirectionToTheEdge) {
   ASSERT_GE(points.size(), 3u);
   const Point3& a = points.front();
   const Point3& b = points.back();
-  EXPECT_REAL_NEAR(DomainEdgeDistance(surface.picture.sample, {b.x, b.y}), 0, 1e-9L) << "ends on the edge";
+  EXPECT_REAL_NEAR(DomainEdgeDistance(surface.picture.sample, surface.graph().domain(), {b.x, b.y}), 0, 1e-9L)
+      << "ends on the edge";
   for (const Point3& p : points) {
     EXPECT_REAL_NEAR((p.x - a.x) * (b.y - a.y) - (p.y - a.y) * (b.x - a.x), 0, 1e-9L) << "straight";
   }
@@ -49,6 +50,7 @@ TEST(TraceGeodesic, OnAPlaneAStraightLineInTheDraggedScreenDirectionToTheEdge) {
 
 TEST(AdaptiveGeodesicStep, OnAPlaneEveryStepDoublesThePrevious) {
   Formula formula = testing::MakeFormula("0.3*x+0.2*y+1");
+  GraphSurface graph(formula, DomainSample{});
   TracingParameters tracing;
   tracing.fdStepX = tracing.fdStepY = 1e-5L;
   GeodesicTraceState state;
@@ -56,7 +58,7 @@ TEST(AdaptiveGeodesicStep, OnAPlaneEveryStepDoublesThePrevious) {
   state.w = {1e-4L, 2e-4L};
   Real previous = 0;
   for (int i = 0; i < 5; ++i) {
-    ASSERT_TRUE(AdaptiveGeodesicStep(formula, tracing, state));
+    ASSERT_TRUE(AdaptiveGeodesicStep(graph, tracing, state));
     if (i > 0) {
       EXPECT_EQ(state.hUsed, 2 * previous);
     }
@@ -69,6 +71,7 @@ TEST(AdaptiveGeodesicStep, OnAPlaneEveryStepDoublesThePrevious) {
 // momentum x·y′ - y·x′ and the squared speed in the surface metric stay.
 TEST(AdaptiveGeodesicStep, ConservesTheQuantitiesOfARevolutionSurface) {
   Formula formula = testing::MakeFormula("x^2+y^2");
+  GraphSurface graph(formula, DomainSample{});
   TracingParameters tracing;
   tracing.fdStepX = tracing.fdStepY = 1e-5L;
   GeodesicTraceState state;
@@ -77,13 +80,13 @@ TEST(AdaptiveGeodesicStep, ConservesTheQuantitiesOfARevolutionSurface) {
   state.w = {-0.02L, 0.05L};
   const auto momentum = [&] { return state.p.x * state.w.y - state.p.y * state.w.x; };
   const auto speed2 = [&] {
-    const DerivativeTable t = LocalGeometry(formula, tracing, state.p.x, state.p.y);
-    const Real dz = t.fx * state.w.x + t.fy * state.w.y;
+    const SurfaceJet jet = graph.JetAt(state.p, LocalGeometryStep(tracing));
+    const Real dz = jet.pu.z * state.w.x + jet.pv.z * state.w.y;
     return state.w.x * state.w.x + state.w.y * state.w.y + dz * dz;
   };
   const Real l0 = momentum();
   const Real e0 = speed2();
-  while (state.dist < 3) ASSERT_TRUE(AdaptiveGeodesicStep(formula, tracing, state));
+  while (state.dist < 3) ASSERT_TRUE(AdaptiveGeodesicStep(graph, tracing, state));
   EXPECT_REAL_NEAR(momentum() / l0, 1, 1e-2L);
   EXPECT_REAL_NEAR(speed2() / e0, 1, 1e-2L);
 }
@@ -93,6 +96,7 @@ TEST(AdaptiveGeodesicStep, ConservesTheQuantitiesOfARevolutionSurface) {
 // stays only if that term is weighed right.
 TEST(AdaptiveGeodesicStep, KeepsItsSpeedOnASaddleWhereOnlyTheMixedDerivativeBends) {
   Formula formula = testing::MakeFormula("x*y");
+  GraphSurface graph(formula, DomainSample{});
   TracingParameters tracing;
   tracing.fdStepX = tracing.fdStepY = 1e-5L;
   GeodesicTraceState state;
@@ -104,12 +108,13 @@ TEST(AdaptiveGeodesicStep, KeepsItsSpeedOnASaddleWhereOnlyTheMixedDerivativeBend
     return state.w.x * state.w.x + state.w.y * state.w.y + dz * dz;
   };
   const Real e0 = speed2();
-  while (state.dist < 2) ASSERT_TRUE(AdaptiveGeodesicStep(formula, tracing, state));
+  while (state.dist < 2) ASSERT_TRUE(AdaptiveGeodesicStep(graph, tracing, state));
   EXPECT_LE(std::fabs(speed2() / e0 - 1), 1e-3L);
 }
 
 TEST(AdaptiveGeodesicStep, AMeridianStaysAMeridian) {
   Formula formula = testing::MakeFormula("x^2+y^2");
+  GraphSurface graph(formula, DomainSample{});
   TracingParameters tracing;
   tracing.fdStepX = tracing.fdStepY = 1e-5L;
   GeodesicTraceState state;
@@ -117,7 +122,7 @@ TEST(AdaptiveGeodesicStep, AMeridianStaysAMeridian) {
   state.p = {0.3L, 0.2L};
   state.w = {0.03L, 0.02L};
   for (int i = 0; i < 20; ++i) {
-    ASSERT_TRUE(AdaptiveGeodesicStep(formula, tracing, state));
+    ASSERT_TRUE(AdaptiveGeodesicStep(graph, tracing, state));
     EXPECT_REAL_NEAR(state.p.x * 0.2L - state.p.y * 0.3L, 0, 1e-12L);
   }
   EXPECT_GT(state.p.x, 0.3L);
@@ -125,12 +130,13 @@ TEST(AdaptiveGeodesicStep, AMeridianStaysAMeridian) {
 
 TEST(AdaptiveGeodesicStep, ATinyDomainGivesUpInsteadOfRetryingForever) {
   Formula formula = testing::MakeFormula("x*y");
+  GraphSurface graph(formula, DomainSample{});
   TracingParameters tracing;
   tracing.fdStepX = tracing.fdStepY = 1e-12L;
   GeodesicTraceState state;
   state.sumSides = 1e-4L;
   state.w = {2e-6L, 0};
-  EXPECT_FALSE(AdaptiveGeodesicStep(formula, tracing, state));
+  EXPECT_FALSE(AdaptiveGeodesicStep(graph, tracing, state));
   EXPECT_EQ(state.p.x, 0);
 }
 

@@ -54,7 +54,7 @@ TEST(TraceLineFamily, SaddleAsymptoticLinesAreStraightAndEndOnTheEdge) {
     const bool alongX = std::fabs(curve.points.back().y - p0.y) < 1e-9L;
     for (const Point3& p : curve.points) {
       EXPECT_REAL_NEAR(alongX ? p.y : p.x, alongX ? p0.y : p0.x, 1e-9L) << pass;
-      EXPECT_GE(DomainEdgeDistance(surface.picture.sample, {p.x, p.y}), -1e-12L) << pass;
+      EXPECT_GE(DomainEdgeDistance(surface.picture.sample, surface.graph().domain(), {p.x, p.y}), -1e-12L) << pass;
     }
     const Point3& end = curve.points.back();
     EXPECT_REAL_NEAR(std::fabs(alongX ? end.x : end.y), 1, 1e-12L) << "ends exactly on the edge, pass " << pass;
@@ -130,6 +130,7 @@ TEST(TraceLineFamily, AMissFlashesTheNoticeAndDrawsNothing) {
 
 TEST(AdaptiveLineStep, StraightLinesDoubleTheirStep) {
   Formula formula = testing::MakeFormula("x*y");
+  GraphSurface graph(formula, DomainSample{});
   TracingParameters tracing;
   tracing.fdStepX = tracing.fdStepY = 1e-5L;
   LineTraceState state;
@@ -138,7 +139,7 @@ TEST(AdaptiveLineStep, StraightLinesDoubleTheirStep) {
   state.reference = state.k3 = {1, 0};
   state.hUsed = state.hTrial = 0.04L;
   for (int i = 0; i < 4; ++i) {
-    ASSERT_EQ(AdaptiveLineStep(formula, tracing, state, LineBranch::kMinusRoot, LineKind::kAsymptotic),
+    ASSERT_EQ(AdaptiveLineStep(graph, tracing, state, LineBranch::kMinusRoot, LineKind::kAsymptotic),
               StepOutcome::kAccepted);
     EXPECT_EQ(state.hTrial, 2 * state.hUsed);
   }
@@ -150,26 +151,28 @@ TEST(AdaptiveLineStep, StraightLinesDoubleTheirStep) {
 // Below S of about 3.3e-4 the error floor alone is above the tolerance.
 TEST(AdaptiveLineStep, ATinyDomainEndsThePassInsteadOfRetryingForever) {
   Formula formula = testing::MakeFormula("x*y");
+  GraphSurface graph(formula, DomainSample{});
   TracingParameters tracing;
   tracing.fdStepX = tracing.fdStepY = 1e-12L;
   LineTraceState state;
   state.sumSides = 2e-4L;
   state.reference = state.k3 = {1, 0};
   state.hUsed = state.hTrial = 4e-6L;
-  EXPECT_EQ(AdaptiveLineStep(formula, tracing, state, LineBranch::kPlusRoot, LineKind::kAsymptotic),
+  EXPECT_EQ(AdaptiveLineStep(graph, tracing, state, LineBranch::kPlusRoot, LineKind::kAsymptotic),
             StepOutcome::kNoAcceptableStep);
   EXPECT_EQ(state.p.x, 0);
 }
 
 TEST(AdaptiveLineStep, AFailedDirectionLeavesThePointWhereItWas) {
   Formula formula = testing::MakeFormula("x^2+y^2");
+  GraphSurface graph(formula, DomainSample{});
   TracingParameters tracing;
   tracing.fdStepX = tracing.fdStepY = 1e-5L;
   LineTraceState state;
   state.sumSides = 2;
   state.p = {0.3L, 0.2L};
   state.hUsed = state.hTrial = 0.04L;
-  EXPECT_EQ(AdaptiveLineStep(formula, tracing, state, LineBranch::kPlusRoot, LineKind::kAsymptotic),
+  EXPECT_EQ(AdaptiveLineStep(graph, tracing, state, LineBranch::kPlusRoot, LineKind::kAsymptotic),
             StepOutcome::kNoSlope);
   EXPECT_EQ(state.p.x, 0.3L);
   EXPECT_EQ(state.hUsed, 0.04L);

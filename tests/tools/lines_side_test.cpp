@@ -43,7 +43,7 @@ struct Answers {
 
 Answers AnswersOf(ComputedSurface& surface, LinesSide side) {
   PixelCanvas canvas({640, 452});
-  VisibleSegmentDrawer drawer(surface.formula, surface.picture.view, surface.picture.map, canvas);
+  VisibleSegmentDrawer drawer(surface.graph(), surface.picture.view, surface.picture.map, canvas);
   const DomainSample& sample = surface.picture.sample;
   Answers a;
   constexpr int kGrid = 40;
@@ -51,8 +51,8 @@ Answers AnswersOf(ComputedSurface& surface, LinesSide side) {
     for (int j = 1; j < kGrid; ++j) {
       const Real x = sample.xmin + sample.sideX * i / kGrid;
       const Real y = sample.ymin + sample.sideY * j / kGrid;
-      const Point3 p{x, y, surface.formula.EvalSurface(x, y)};
-      const Ray ray = CastRay(surface.formula, surface.picture.view, sample, p);
+      const SurfacePoint p = surface.graph().Lift({x, y});
+      const Ray ray = CastRay(surface.formula, surface.picture.view, sample, p.p);
       const bool drawn = drawer.Joint(p, side, SurfaceMode::kOpaque).visible;
       if (ray == Ray::kSeen) ++(drawn ? a.seenDrawn : a.seenHidden);
       if (ray == Ray::kHidden) ++(drawn ? a.hiddenDrawn : a.hiddenHidden);

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <optional>
 
+#include "surface/graph_surface.h"
 #include "tests/real_near.h"
 #include "tool_fixture.h"
 #include "tools/curvatures.h"
@@ -23,11 +24,16 @@ TracingParameters Steps() {
   return t;
 }
 
+// The first and second partial derivatives of f at one point.
+struct Derivatives {
+  Real fx, fy, fxx, fxy, fyy;
+};
+
 struct ClosedForm {
   const char* name;
   const char* formula;
   Real x, y;
-  DerivativeTable table;
+  Derivatives table;
   Curvatures curvatures;
 };
 
@@ -50,14 +56,15 @@ const ClosedForm kClosedForms[] = {
 TEST(LocalGeometry, DerivativesAndCurvaturesOfClosedForms) {
   for (const ClosedForm& c : kClosedForms) {
     Formula formula = MakeFormula(c.formula);
-    const DerivativeTable t = LocalGeometry(formula, Steps(), c.x, c.y);
+    GraphSurface graph(formula, DomainSample{});
+    const SurfaceJet t = graph.JetAt({c.x, c.y}, LocalGeometryStep(Steps()));
     constexpr Real kTolerance = 1e-6L;
-    EXPECT_REAL_NEAR(t.fx, c.table.fx, kTolerance) << c.name;
-    EXPECT_REAL_NEAR(t.fy, c.table.fy, kTolerance) << c.name;
-    EXPECT_REAL_NEAR(t.fxx, c.table.fxx, kTolerance) << c.name;
-    EXPECT_REAL_NEAR(t.fxy, c.table.fxy, kTolerance) << c.name;
-    EXPECT_REAL_NEAR(t.fyy, c.table.fyy, kTolerance) << c.name;
-    const Curvatures k = CurvaturesOf(t);
+    EXPECT_REAL_NEAR(t.pu.z, c.table.fx, kTolerance) << c.name;
+    EXPECT_REAL_NEAR(t.pv.z, c.table.fy, kTolerance) << c.name;
+    EXPECT_REAL_NEAR(t.puu.z, c.table.fxx, kTolerance) << c.name;
+    EXPECT_REAL_NEAR(t.puv.z, c.table.fxy, kTolerance) << c.name;
+    EXPECT_REAL_NEAR(t.pvv.z, c.table.fyy, kTolerance) << c.name;
+    const Curvatures k = CurvaturesOf(LocalGeometry(graph, Steps(), {c.x, c.y}));
     EXPECT_REAL_NEAR(k.gauss, c.curvatures.gauss, kTolerance) << c.name;
     EXPECT_REAL_NEAR(k.mean, c.curvatures.mean, kTolerance) << c.name;
     EXPECT_REAL_NEAR(k.k1, c.curvatures.k1, kTolerance) << c.name;
@@ -67,18 +74,19 @@ TEST(LocalGeometry, DerivativesAndCurvaturesOfClosedForms) {
 
 TEST(LocalGeometry, SevenEvaluationsPerCall) {
   Formula formula = MakeFormula("x*y");
+  GraphSurface graph(formula, DomainSample{});
   const std::uint64_t before = formula.evaluationCount();
-  (void)LocalGeometry(formula, Steps(), 0.1L, 0.2L);
+  (void)LocalGeometry(graph, Steps(), {0.1L, 0.2L});
   EXPECT_EQ(formula.evaluationCount() - before, 7u);
 }
 
 TEST(Curvatures, UmbilicThresholdOnHSquaredMinusK) {
-  // fx = fy = 0: K = fxx·fyy, H = -(fxx + fyy)/2, H² - K = (fxx - fyy)²/4.
-  DerivativeTable t{0, 0, 1, 0, 1 - 4e-8L};  // H² - K = 4e-16: umbilic
+  // A flat first form: K = l·n, H = -(l + n)/2, H² - K = (l - n)²/4.
+  FundamentalForms t{.e = 1, .f = 0, .g = 1, .l = 1, .m = 0, .n = 1 - 4e-8L, .normalSquared = 1};  // umbilic
   Curvatures c = CurvaturesOf(t);
   EXPECT_EQ(c.k1, c.mean);
   EXPECT_EQ(c.k2, c.mean);
-  t.fyy = 1 - 4e-4L;  // H² - K = 4e-8: two principal curvatures
+  t.n = 1 - 4e-4L;  // H² - K = 4e-8: two principal curvatures
   c = CurvaturesOf(t);
   EXPECT_REAL_NEAR(c.k1, -(1 - 4e-4L), 1e-15L);
   EXPECT_REAL_NEAR(c.k2, -1, 1e-15L);
@@ -106,9 +114,10 @@ TEST(DirectionField, KnownDirections) {
   };
   for (const Case& c : cases) {
     Formula formula = MakeFormula(c.formula);
-    const std::optional<Vector2> d0 = DirectionField(formula, Steps(), c.x, c.y, {1, 1}, LineBranch::kPlusRoot, c.kind);
+    GraphSurface graph(formula, DomainSample{});
+    const std::optional<Vector2> d0 = DirectionField(graph, Steps(), {c.x, c.y}, {1, 1}, LineBranch::kPlusRoot, c.kind);
     const std::optional<Vector2> d1 =
-        DirectionField(formula, Steps(), c.x, c.y, {1, 1}, LineBranch::kMinusRoot, c.kind);
+        DirectionField(graph, Steps(), {c.x, c.y}, {1, 1}, LineBranch::kMinusRoot, c.kind);
     ASSERT_TRUE(d0 && d1) << c.formula;
     // Each branch one of the two lines, the other branch the other one.
     const bool asListed = std::fabs(Dot(*d0, c.branch0)) > 0.5L;
@@ -131,7 +140,8 @@ TEST(DirectionField, NoLinesWhereTheRootsAreNotRealAndDistinct) {
   };
   for (const Case& c : cases) {
     Formula formula = MakeFormula(c.formula);
-    EXPECT_FALSE(DirectionField(formula, Steps(), c.x, c.y, {1, 0}, LineBranch::kPlusRoot, c.kind)) << c.formula;
+    GraphSurface graph(formula, DomainSample{});
+    EXPECT_FALSE(DirectionField(graph, Steps(), {c.x, c.y}, {1, 0}, LineBranch::kPlusRoot, c.kind)) << c.formula;
   }
 }
 
@@ -139,50 +149,53 @@ TEST(DirectionField, NoLinesWhereTheRootsAreNotRealAndDistinct) {
 // fundamental form; principal directions are orthogonal in the first.
 TEST(DirectionField, DirectionsSatisfyTheirDefiningForms) {
   Formula formula = MakeFormula("x*y*(x*y+0.7)");
+  GraphSurface graph(formula, DomainSample{});
   const Real x = 0.5L, y = 0.4L;
-  const DerivativeTable t = LocalGeometry(formula, Steps(), x, y);
+  const FundamentalForms t = LocalGeometry(graph, Steps(), {x, y});
   ASSERT_LT(CurvaturesOf(t).gauss, 0);
   for (const LineBranch branch : kLineBranches) {
-    const Vector2 d = *DirectionField(formula, Steps(), x, y, {1, 0}, branch, LineKind::kAsymptotic);
-    EXPECT_REAL_NEAR(t.fxx * d.x * d.x + 2 * t.fxy * d.x * d.y + t.fyy * d.y * d.y, 0, 1e-9L);
+    const Vector2 d = *DirectionField(graph, Steps(), {x, y}, {1, 0}, branch, LineKind::kAsymptotic);
+    EXPECT_REAL_NEAR(t.l * d.x * d.x + 2 * t.m * d.x * d.y + t.n * d.y * d.y, 0, 1e-9L);
     EXPECT_REAL_NEAR(std::hypot(d.x, d.y), 1, 1e-15L);
   }
-  const Vector2 u = *DirectionField(formula, Steps(), x, y, {1, 0}, LineBranch::kPlusRoot, LineKind::kCurvature);
-  const Vector2 v = *DirectionField(formula, Steps(), x, y, {1, 0}, LineBranch::kMinusRoot, LineKind::kCurvature);
-  const Real e = 1 + t.fx * t.fx, f = t.fx * t.fy, g = 1 + t.fy * t.fy;
-  EXPECT_REAL_NEAR(e * u.x * v.x + f * (u.x * v.y + u.y * v.x) + g * u.y * v.y, 0, 1e-9L);
+  const Vector2 u = *DirectionField(graph, Steps(), {x, y}, {1, 0}, LineBranch::kPlusRoot, LineKind::kCurvature);
+  const Vector2 v = *DirectionField(graph, Steps(), {x, y}, {1, 0}, LineBranch::kMinusRoot, LineKind::kCurvature);
+  EXPECT_REAL_NEAR(t.e * u.x * v.x + t.f * (u.x * v.y + u.y * v.x) + t.g * u.y * v.y, 0, 1e-9L);
 }
 
 TEST(DirectionField, TheReferenceOnlyOrientsTheDirection) {
   Formula formula = MakeFormula("x*y");
+  GraphSurface graph(formula, DomainSample{});
   // Perpendicular to both lines' candidates at 45°: the direction as computed.
   const Vector2 computed =
-      *DirectionField(formula, Steps(), 0.2L, 0.1L, {0, 0}, LineBranch::kPlusRoot, LineKind::kAsymptotic);
+      *DirectionField(graph, Steps(), {0.2L, 0.1L}, {0, 0}, LineBranch::kPlusRoot, LineKind::kAsymptotic);
   for (const Vector2 reference : {Vector2{3, 0.5L}, Vector2{-3, 0.5L}, Vector2{0, 2}, Vector2{0, -2}}) {
     const Vector2 d =
-        *DirectionField(formula, Steps(), 0.2L, 0.1L, reference, LineBranch::kPlusRoot, LineKind::kAsymptotic);
+        *DirectionField(graph, Steps(), {0.2L, 0.1L}, reference, LineBranch::kPlusRoot, LineKind::kAsymptotic);
     EXPECT_EQ(std::fabs(d.x), std::fabs(computed.x));
     EXPECT_EQ(std::fabs(d.y), std::fabs(computed.y));
     EXPECT_GE(Dot(d, reference), 0);
   }
   const Vector2 perpendicular{-computed.y, computed.x};
   const Vector2 d =
-      *DirectionField(formula, Steps(), 0.2L, 0.1L, perpendicular, LineBranch::kPlusRoot, LineKind::kAsymptotic);
+      *DirectionField(graph, Steps(), {0.2L, 0.1L}, perpendicular, LineBranch::kPlusRoot, LineKind::kAsymptotic);
   EXPECT_EQ(d.x, computed.x);
   EXPECT_EQ(d.y, computed.y);
 }
 
 TEST(GeodesicField, ClosedForms) {
   Formula plane = MakeFormula("2*x+3*y+1");
-  const Vector2 flat = GeodesicField(plane, Steps(), 0.3L, 0.2L, {1, -2});
+  GraphSurface planeGraph(plane, DomainSample{});
+  const Vector2 flat = GeodesicField(planeGraph, Steps(), {0.3L, 0.2L}, {1, -2});
   EXPECT_REAL_NEAR(flat.x, 0, 1e-6L);
   EXPECT_REAL_NEAR(flat.y, 0, 1e-6L);
   // z = x² + y² at (x, y): c = 2·|w|²/(1 + 4x² + 4y²), a = -(2x, 2y)·c.
   Formula paraboloid = MakeFormula("x^2+y^2");
+  GraphSurface paraboloidGraph(paraboloid, DomainSample{});
   const Real x = 0.3L, y = -0.2L;
   const Vector2 w{0.5L, 0.25L};
   const Real c = 2 * (w.x * w.x + w.y * w.y) / (1 + 4 * x * x + 4 * y * y);
-  const Vector2 a = GeodesicField(paraboloid, Steps(), x, y, w);
+  const Vector2 a = GeodesicField(paraboloidGraph, Steps(), {x, y}, w);
   EXPECT_REAL_NEAR(a.x, -2 * x * c, 1e-6L);
   EXPECT_REAL_NEAR(a.y, -2 * y * c, 1e-6L);
 }

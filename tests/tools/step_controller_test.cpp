@@ -21,6 +21,7 @@ struct StandingStill {
   [[nodiscard]] Real Error(const State& /*state*/, Real /*h*/) const { return 0; }
   Vector2 Advance(State& /*state*/) const { return {}; }
   [[nodiscard]] DenseStep Drawn(const State& before, const State& /*after*/) const { return {before.p, 0, {}, {}, {}}; }
+  void CrossSeam(State& /*state*/, const SeamCrossing& /*crossing*/) const {}
 };
 
 TEST(TracePass, APassThatMakesNoProgressEndsAfterTheMostSteps) {
@@ -31,7 +32,7 @@ TEST(TracePass, APassThatMakesNoProgressEndsAfterTheMostSteps) {
   state.sumSides = surface.picture.sample.sumSides;
   state.hTrial = 0.01L;
   pen.pen.BeginPass({CurveTool::kGeodesic}, state.p);
-  TracePass(StandingStill{}, surface.formula, surface.picture.sample, pen.pen, state);
+  TracePass(StandingStill{}, surface.picture.sample, surface.graph().domain(), pen.pen, state);
   ASSERT_EQ(pen.log.size(), 1u);
   // The start, then one piece per step.
   EXPECT_EQ(pen.log[0].points.size(), static_cast<std::size_t>(kMostSteps) + 1);

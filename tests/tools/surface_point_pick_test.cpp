@@ -97,7 +97,7 @@ TEST_F(PickTest, ColumnsWithoutDataAnswerZeroAndTouchNothing) {
   }
   EXPECT_FALSE(surface.picture.map.upper(0).prepared);
   // A client area wider than the map was built for: no records to read.
-  ToolSurface wider{surface.formula, surface.picture, 4000};
+  ToolSurface wider{surface.graph(), surface.picture, 4000};
   EXPECT_EQ(PickSurfacePoint(wider, 3000, 200, 1).result, PickResult::kOutside);
 }
 

@@ -3,12 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string_view>
 #include <vector>
 
 #include "formula/formula.h"
 #include "picture/pixel_canvas.h"
+#include "surface/graph_surface.h"
 #include "surface/surface_picture.h"
 #include "surface/visible_segment.h"
 #include "surface/worker_pool.h"
@@ -49,9 +51,12 @@ class ComputedSurface {
     EXPECT_TRUE(picture.view.proportionOk) << text;
     OutlineHeights heights;
     ComputeOutline(formula, metrics, picture, TestWorkers(), heights);
+    graph_ = std::make_unique<GraphSurface>(formula, picture.sample);
   }
 
-  ToolSurface tools() { return {formula, picture, metrics.clientW}; }
+  // The graph of the formula over the computed domain.
+  GraphSurface& graph() { return *graph_; }
+  ToolSurface tools() { return {*graph_, picture, metrics.clientW}; }
 
   // The pixel, rounded to nearest, of the surface point over (x, y).
   ScreenPoint PixelOf(Real x, Real y) {
@@ -63,6 +68,9 @@ class ComputedSurface {
   Formula formula;
   ClientMetrics metrics;
   SurfacePicture picture;
+
+ private:
+  std::unique_ptr<GraphSurface> graph_;
 };
 
 // Seen from here the inside of the bowl z = x² + y² over a domain of side
@@ -87,7 +95,7 @@ class FakeHost final : public ToolHost {
 class LoggingPen {
  public:
   explicit LoggingPen(ComputedSurface& surface, SurfaceMode mode = SurfaceMode::kOpaque)
-      : drawer(surface.formula, surface.picture.view, surface.picture.map, canvas),
+      : drawer(surface.graph(), surface.picture.view, surface.picture.map, canvas),
         pen(drawer, canvas, LinesSide::kAbove, mode, &log) {}
 
   int PixelsOf(Colour colour) const {
