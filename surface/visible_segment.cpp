@@ -89,8 +89,7 @@ void VisibleSegmentDrawer::DrawVisibleSegment(const SurfaceJoint& a, const Surfa
   DrawSurfacePiece(a, b, side, mode, 0);
 }
 
-void VisibleSegmentDrawer::DrawVisiblePath(const std::vector<SurfacePoint>& points, LinesSide side,
-                                           SurfaceMode mode) {
+void VisibleSegmentDrawer::DrawVisiblePath(const std::vector<SurfacePoint>& points, LinesSide side, SurfaceMode mode) {
   if (points.empty()) return;
   SurfaceJoint last = Joint(points.front(), side, mode);
   for (std::size_t i = 1; i < points.size(); ++i) {
