@@ -20,8 +20,12 @@ Real Held(Real v) {
 
 Point3 Held(const Point3& p) { return {Held(p.x), Held(p.y), Held(p.z)}; }
 
-// (a - b) / (2h): the central first difference.
-Point3 FirstDifference(const Point3& a, const Point3& b, Real h) { return Held((a - b) / (2 * h)); }
+// The differences are written as a graph's are, so that a graph typed as
+// the surface (u, v, f(u, v)) has, for the same step, the graph's very
+// derivatives of f.
+
+// (a - b) / 2h: the central first difference.
+Point3 FirstDifference(const Point3& a, const Point3& b, Real h) { return Held((a - b) * 0.5L / h); }
 
 // (a + b - 2c) / h²: the central second difference.
 Point3 SecondDifference(const Point3& a, const Point3& b, const Point3& c, Real h) {
@@ -33,7 +37,7 @@ Point3 SecondDifference(const Point3& a, const Point3& b, const Point3& c, Real 
 ParametricSurface::ParametricSurface(Formulas formulas, Real uMin, Real uMax, Real vMin, Real vMax)
     : formulas_(std::move(formulas)),
       domain_{uMin, uMax, vMin, vMax},
-      steps_{kDifferenceFraction * (uMax - uMin), kDifferenceFraction * (vMax - vMin)} {
+      fittedSteps_{kDifferenceFraction * (uMax - uMin), kDifferenceFraction * (vMax - vMin)} {
   domain_ = FindEdgeJoins(*this);
 }
 
@@ -41,39 +45,44 @@ ParametricSurface::ParametricSurface(const ParametricSurface& original, ForAnoth
     : formulas_{original.formulas_[0].ForAnotherThread(), original.formulas_[1].ForAnotherThread(),
                 original.formulas_[2].ForAnotherThread()},
       domain_(original.domain_),
-      steps_(original.steps_) {}
+      fittedSteps_(original.fittedSteps_) {}
 
 Point3 ParametricSurface::PointAt(Vector2 uv) {
   return {formulas_[0].EvalSurface(uv.x, uv.y), formulas_[1].EvalSurface(uv.x, uv.y),
           formulas_[2].EvalSurface(uv.x, uv.y)};
 }
 
-SurfaceFrame ParametricSurface::FrameAt(Vector2 uv, Real /*h*/) {
-  const Vector2 du{steps_.x, 0};
-  const Vector2 dv{0, steps_.y};
-  return {PointAt(uv), FirstDifference(PointAt(uv + du), PointAt(uv - du), steps_.x),
-          FirstDifference(PointAt(uv + dv), PointAt(uv - dv), steps_.y)};
+Vector2 ParametricSurface::StepsFor(Real h) const { return (h > 0 && std::isfinite(h)) ? Vector2{h, h} : fittedSteps_; }
+
+SurfaceFrame ParametricSurface::FrameAt(Vector2 uv, Real h) {
+  const Vector2 steps = StepsFor(h);
+  const Vector2 du{steps.x, 0};
+  const Vector2 dv{0, steps.y};
+  return {PointAt(uv), FirstDifference(PointAt(uv + du), PointAt(uv - du), steps.x),
+          FirstDifference(PointAt(uv + dv), PointAt(uv - dv), steps.y)};
 }
 
-SurfaceJet ParametricSurface::JetAt(Vector2 uv, Real /*h*/) {
-  const Vector2 du{steps_.x, 0};
-  const Vector2 dv{0, steps_.y};
+SurfaceJet ParametricSurface::JetAt(Vector2 uv, Real h) {
+  const Vector2 steps = StepsFor(h);
+  const Vector2 du{steps.x, 0};
+  const Vector2 dv{0, steps.y};
   const Point3 centre = PointAt(uv);
   const Point3 east = PointAt(uv + du);
   const Point3 west = PointAt(uv - du);
   const Point3 north = PointAt(uv + dv);
   const Point3 south = PointAt(uv - dv);
   const Point3 northEast = PointAt(uv + du + dv);
-  const Point3 northWest = PointAt(uv - du + dv);
-  const Point3 southEast = PointAt(uv + du - dv);
   const Point3 southWest = PointAt(uv - du - dv);
   SurfaceJet jet;
   jet.p = centre;
-  jet.pu = FirstDifference(east, west, steps_.x);
-  jet.pv = FirstDifference(north, south, steps_.y);
-  jet.puu = SecondDifference(east, west, centre, steps_.x);
-  jet.pvv = SecondDifference(north, south, centre, steps_.y);
-  jet.puv = Held((northEast - northWest - southEast + southWest) / (4 * steps_.x * steps_.y));
+  jet.pu = FirstDifference(east, west, steps.x);
+  jet.pv = FirstDifference(north, south, steps.y);
+  jet.puu = SecondDifference(east, west, centre, steps.x);
+  jet.pvv = SecondDifference(north, south, centre, steps.y);
+  // The diagonal through the north-east and south-west points differences
+  // u and v together: p(NE) + p(SW) - p(E) - p(W) - p(N) - p(S) + 2p is
+  // 2·hu·hv·p_uv up to fourth powers of the steps.
+  jet.puv = Held((east + west + north + south - 2 * centre - northEast - southWest) * -0.5L / (steps.x * steps.y));
   return jet;
 }
 

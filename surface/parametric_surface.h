@@ -13,14 +13,15 @@ namespace tremolas {
 // with the variables u and v, over a parameter rectangle whose edges' joins
 // are found numerically when it is made.
 //
-// The partial derivatives are central differences of steps of its own,
-// fitted to the rectangle: kDifferenceFraction of each interval's length.
-// With long double (64-bit mantissa) that step keeps first derivatives
-// within about 1e-10 and second ones within about 1e-8 of their size for
-// formulas that vary on the scale of their intervals, where both the
-// truncation (the step squared) and the rounding (the formulas' last bits
-// over the step squared) stay small; the `h` the callers pass, a graph's
-// step, is not used.
+// The partial derivatives are central differences of the step `h` the
+// caller gives, along u and along v, in the stencil a graph's derivatives
+// use: a graph typed as (u, v, f(u, v)) gets the graph's own values for f.
+// Given no positive step, the surface takes steps fitted to its rectangle,
+// kDifferenceFraction of each interval's length: with long double that
+// keeps first derivatives within about 1e-10 and second ones within about
+// 1e-8 of their size for formulas that vary on the scale of their
+// intervals, where both the truncation (the step squared) and the rounding
+// (the formulas' last bits over the step squared) stay small.
 class ParametricSurface final : public Surface {
  public:
   // The formulas of x, y and z, in that order.
@@ -38,8 +39,8 @@ class ParametricSurface final : public Surface {
   [[nodiscard]] std::unique_ptr<Surface> ForAnotherThread() const override;
 
   [[nodiscard]] const Formulas& formulas() const { return formulas_; }
-  // The steps of the differences in u and in v.
-  [[nodiscard]] Vector2 differenceSteps() const { return steps_; }
+  // The steps of the differences in u and in v for the caller's step `h`.
+  [[nodiscard]] Vector2 StepsFor(Real h) const;
   // Overflows the three formulas met since they were read or reset.
   [[nodiscard]] std::int32_t overflowCount() const;
   void ResetOverflowCount();
@@ -55,7 +56,7 @@ class ParametricSurface final : public Surface {
 
   Formulas formulas_;
   ParameterDomain domain_;
-  Vector2 steps_;
+  Vector2 fittedSteps_;
 };
 
 }  // namespace tremolas

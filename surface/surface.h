@@ -53,8 +53,8 @@ class Surface {
   // The point p(u, v).
   virtual Point3 PointAt(Vector2 uv) = 0;
   // The point with its tangent vectors, by differences of the step `h` (a
-  // graph's; a parametric surface differences with steps fitted to its own
-  // intervals and does not use `h`).
+  // parametric surface given no positive step takes steps fitted to its
+  // intervals).
   virtual SurfaceFrame FrameAt(Vector2 uv, Real h) = 0;
   // The point with its first and second partial derivatives, by differences
   // of the step `h` (as for FrameAt).

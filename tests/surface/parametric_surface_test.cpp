@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <functional>
+#include <limits>
 #include <numbers>
 #include <string>
 
@@ -53,6 +54,8 @@ void ExpectNear(const char* name, const char* what, const Point3& approximate, c
       << name << " " << what << ": off by " << testing::RealText(error);
 }
 
+// With the steps fitted to the intervals (no step given) and with a step
+// such as a picture's, about 1e-5 of the surface's size.
 TEST(ParametricSurface, PointsAndDerivativesMatchTheClosedForms) {
   const ClosedFormCase cases[] = {
       {"sphere", {{"cos(u)cos(v)", "sin(u)cos(v)", "sin(v)"}, "0", "2*pi", "-pi/2", "pi/2"}, SphereJet},
@@ -62,24 +65,37 @@ TEST(ParametricSurface, PointsAndDerivativesMatchTheClosedForms) {
     const std::unique_ptr<ParametricSurface> surface = Read(c.definition);
     ASSERT_NE(surface, nullptr);
     const ParameterDomain& d = surface->domain();
-    for (int i = 0; i <= 8; ++i) {
-      for (int j = 0; j <= 8; ++j) {
-        const Real u = d.uMin + (d.uMax - d.uMin) * i / 8;
-        const Real v = d.vMin + (d.vMax - d.vMin) * j / 8;
-        const SurfaceJet exact = c.jet(u, v);
-        const SurfaceJet jet = surface->JetAt({u, v}, 0);
-        const SurfaceFrame frame = surface->FrameAt({u, v}, 0);
-        ExpectNear(c.name, "p", surface->PointAt({u, v}), exact.p, 1e-18L);
-        ExpectNear(c.name, "p", jet.p, exact.p, 1e-18L);
-        ExpectNear(c.name, "pu", frame.pu, exact.pu, 1e-9L);
-        ExpectNear(c.name, "pv", frame.pv, exact.pv, 1e-9L);
-        ExpectNear(c.name, "pu", jet.pu, exact.pu, 1e-9L);
-        ExpectNear(c.name, "pv", jet.pv, exact.pv, 1e-9L);
-        ExpectNear(c.name, "puu", jet.puu, exact.puu, 1e-7L);
-        ExpectNear(c.name, "puv", jet.puv, exact.puv, 1e-7L);
-        ExpectNear(c.name, "pvv", jet.pvv, exact.pvv, 1e-7L);
+    for (const Real h : {0.0L, 1e-5L}) {
+      for (int i = 0; i <= 8; ++i) {
+        for (int j = 0; j <= 8; ++j) {
+          const Real u = d.uMin + (d.uMax - d.uMin) * i / 8;
+          const Real v = d.vMin + (d.vMax - d.vMin) * j / 8;
+          const SurfaceJet exact = c.jet(u, v);
+          const SurfaceJet jet = surface->JetAt({u, v}, h);
+          const SurfaceFrame frame = surface->FrameAt({u, v}, h);
+          ExpectNear(c.name, "p", surface->PointAt({u, v}), exact.p, 1e-18L);
+          ExpectNear(c.name, "p", jet.p, exact.p, 1e-18L);
+          ExpectNear(c.name, "pu", frame.pu, exact.pu, 1e-9L);
+          ExpectNear(c.name, "pv", frame.pv, exact.pv, 1e-9L);
+          ExpectNear(c.name, "pu", jet.pu, exact.pu, 1e-9L);
+          ExpectNear(c.name, "pv", jet.pv, exact.pv, 1e-9L);
+          ExpectNear(c.name, "puu", jet.puu, exact.puu, 1e-7L);
+          ExpectNear(c.name, "puv", jet.puv, exact.puv, 1e-7L);
+          ExpectNear(c.name, "pvv", jet.pvv, exact.pvv, 1e-7L);
+        }
       }
     }
+  }
+}
+
+TEST(ParametricSurface, TakesTheStepGivenAndItsOwnWhenNoneIs) {
+  const std::unique_ptr<ParametricSurface> surface = Read({{"u", "v", "0"}, "-pi", "pi", "0", "0.5"});
+  ASSERT_NE(surface, nullptr);
+  EXPECT_EQ(surface->StepsFor(1e-6L), (Vector2{1e-6L, 1e-6L}));
+  const Vector2 fitted{ParametricSurface::kDifferenceFraction * 2 * kPi, ParametricSurface::kDifferenceFraction / 2};
+  for (const Real none : {0.0L, -1.0L, std::numeric_limits<Real>::infinity(), std::numeric_limits<Real>::quiet_NaN()}) {
+    EXPECT_REAL_NEAR(surface->StepsFor(none).x, fitted.x, 1e-25L);
+    EXPECT_REAL_NEAR(surface->StepsFor(none).y, fitted.y, 1e-25L);
   }
 }
 
@@ -97,12 +113,12 @@ TEST(ParametricSurface, ACopyForAnotherThreadGivesTheSameValuesWithCountsOfItsOw
   const auto& copyFormulas = dynamic_cast<const ParametricSurface&>(*copy).formulas();
   EXPECT_GT(surface->overflowCount(), overflowsBefore);
   EXPECT_EQ(dynamic_cast<const ParametricSurface&>(*copy).overflowCount(), surface->overflowCount() - overflowsBefore);
-  EXPECT_EQ(copyFormulas[0].evaluationCount(), 9u);
+  EXPECT_EQ(copyFormulas[0].evaluationCount(), 7u);
 
   const std::uint64_t evaluations = surface->evaluationCount();
   const std::int32_t overflows = surface->overflowCount();
   surface->AddCountsOf(dynamic_cast<const ParametricSurface&>(*copy));
-  EXPECT_EQ(surface->evaluationCount(), evaluations + 9);
+  EXPECT_EQ(surface->evaluationCount(), evaluations + 7);
   EXPECT_EQ(surface->overflowCount(), 2 * overflows - overflowsBefore);
 }
 
