@@ -51,7 +51,9 @@ PaletteCanvas::PaletteCanvas(ClientSize clientSize, std::int32_t scale, std::int
       scale_(scale),
       pixelRatio_(std::max(pixelRatio, 1)),
       pixels_(PixelsWithinMemory(size_), 0),
-      palette_{kWhite} {}
+      palette_{kWhite} {
+  pixelCounts_[0] = pixels_.size();
+}
 
 Colour PaletteCanvas::PixelAt(std::int32_t x, std::int32_t y) const {
   if (x < 0 || y < 0 || x >= size_.width || y >= size_.height) return kWhite;
@@ -117,7 +119,7 @@ void PaletteCanvas::LineTo(PicturePoint to) {
   const auto draw = [&](std::int32_t x0, std::int32_t y0, std::int32_t x1, std::int32_t y1) {
     RasteriseThickLine(x0, y0, x1, y1, brush, size_.width, size_.height, [&](std::int32_t px, std::int32_t py) {
       std::uint8_t& pixel = pixels[static_cast<std::size_t>(py) * rowLength + px];
-      pixel = combine_[pixel];
+      Paint(pixel, combine_[pixel]);
     });
   };
   if (style_ == LineStyle::kDashed) {
@@ -132,7 +134,7 @@ void PaletteCanvas::TextOut(std::int16_t x, std::int16_t y, std::string_view tex
   const std::uint8_t paper = IndexOf(kWhite);
   RasteriseText(x * scale_, y * scale_, Utf8ToWindows1252(text), scale_ * pixelRatio_, size_.width, size_.height,
                 [&](std::int32_t px, std::int32_t py, bool dark) {
-                  pixels_[static_cast<std::size_t>(py) * size_.width + px] = dark ? ink : paper;
+                  Paint(pixels_[static_cast<std::size_t>(py) * size_.width + px], dark ? ink : paper);
                 });
 }
 

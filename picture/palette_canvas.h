@@ -40,6 +40,9 @@ class PaletteCanvas final : public DrawingContext {
   // Every colour that pixels took, in the order they first appeared (white,
   // the background, first); a colour may no longer be on any pixel.
   [[nodiscard]] std::span<const Colour> Palette() const { return palette_; }
+  // How many pixels have the palette's colour `index` now, counted as they
+  // are drawn.
+  [[nodiscard]] std::size_t PixelsOfColour(std::uint8_t index) const { return pixelCounts_[index]; }
   // More colours were drawn than a palette holds: the pixels are not the
   // picture's.
   [[nodiscard]] bool Overflowed() const { return overflowed_; }
@@ -57,6 +60,13 @@ class PaletteCanvas final : public DrawingContext {
  private:
   // The palette index of a colour, added if new.
   std::uint8_t IndexOf(Colour colour);
+  // Gives `pixel` the colour `index`, keeping the count of each colour.
+  void Paint(std::uint8_t& pixel, std::uint8_t index) {
+    if (pixel == index) return;
+    --pixelCounts_[pixel];
+    ++pixelCounts_[index];
+    pixel = index;
+  }
   // Fills combine_ for the current mode and pen: the index every palette
   // colour becomes under them. The colours they make join the palette, so
   // drawing never meets an index it has no entry for.
@@ -67,6 +77,7 @@ class PaletteCanvas final : public DrawingContext {
   std::int32_t pixelRatio_;
   std::vector<std::uint8_t> pixels_;
   std::vector<Colour> palette_;
+  std::array<std::size_t, kMostColours> pixelCounts_{};
   bool overflowed_ = false;
   DrawMode mode_ = DrawMode::CopyPen;
   Colour pen_ = kBlack;

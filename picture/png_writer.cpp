@@ -105,23 +105,6 @@ int SmallestBitDepth(std::size_t colours) {
   return 8;
 }
 
-// Which of the canvas' colours are on some pixel; the search ends once every
-// colour has been seen.
-std::array<bool, PaletteCanvas::kMostColours> ColoursOnPixels(const PaletteCanvas& canvas) {
-  std::array<bool, PaletteCanvas::kMostColours> used{};
-  const std::size_t colours = canvas.Palette().size();
-  std::size_t seen = 0;
-  for (std::int32_t y = 0; y < canvas.Size().height && seen < colours; ++y) {
-    for (const std::uint8_t index : canvas.Row(y)) {
-      if (!used[index]) {
-        used[index] = true;
-        ++seen;
-      }
-    }
-  }
-  return used;
-}
-
 using Renumbering = std::array<std::uint8_t, PaletteCanvas::kMostColours>;
 
 // A row of indices renumbered and packed to kDepth bits in one pass, the
@@ -162,11 +145,10 @@ std::vector<std::uint8_t> EncodePng(const PaletteCanvas& canvas) {
 
   // The palette keeps only the colours on some pixel, renumbered in order.
   const std::span<const Colour> colours = canvas.Palette();
-  const std::array<bool, PaletteCanvas::kMostColours> used = ColoursOnPixels(canvas);
   Renumbering renumbered{};
   PngLayout layout{.size = size, .scale = canvas.Scale() * canvas.PixelRatio()};
   for (std::size_t i = 0; i < colours.size(); ++i) {
-    if (!used[i]) continue;
+    if (canvas.PixelsOfColour(static_cast<std::uint8_t>(i)) == 0) continue;
     renumbered[i] = static_cast<std::uint8_t>(layout.palette.size());
     const Colour c = colours[i];
     layout.palette.push_back({Red(c), Green(c), Blue(c)});

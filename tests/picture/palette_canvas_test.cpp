@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <tuple>
+#include <vector>
 
 #include "picture/pixel_canvas.h"
 #include "picture/recording.h"
@@ -112,6 +115,25 @@ TEST(PaletteCanvas, AtAScaleMagnifiesStraightLinesAndText) {
       for (int x = 0; x < file.Size().width; ++x) {
         ASSERT_EQ(file.PixelAt(x, y), screen.PixelAt(x / scale, y / scale)) << scale << ": " << x << "," << y;
       }
+    }
+  }
+}
+
+// The counts kept while drawing are those of a scan of the pixels, through
+// every mode, text, dashes, thick brushes and colours drawn and then erased.
+TEST(PaletteCanvas, CountsThePixelsOfEachColourAsItDraws) {
+  for (const auto& [picture, scale, ratio] :
+       {std::tuple{EveryMode(), 1, 1}, std::tuple{EveryMode(), 3, 2}, std::tuple{AxisLines(), 2, 1}}) {
+    PaletteCanvas canvas(kSize, scale, ratio);
+    picture.PlayOnto(canvas);
+    std::vector<std::size_t> scanned(canvas.Palette().size());
+    for (std::int32_t y = 0; y < canvas.Size().height; ++y) {
+      for (const std::uint8_t index : canvas.Row(y)) ++scanned.at(index);
+    }
+    ASSERT_GT(scanned.size(), 4u);
+    EXPECT_NE(std::ranges::find(scanned, 0u), scanned.end()) << "a colour no longer on any pixel";
+    for (std::size_t i = 0; i < scanned.size(); ++i) {
+      EXPECT_EQ(canvas.PixelsOfColour(static_cast<std::uint8_t>(i)), scanned[i]) << scale << "x" << ratio << ": " << i;
     }
   }
 }
