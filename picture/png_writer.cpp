@@ -3,8 +3,11 @@
 #include <png.h>
 
 #include <array>
+#include <bit>
 #include <csetjmp>
+#include <cstring>
 #include <functional>
+#include <utility>
 
 #include "picture/atomic_file.h"
 
@@ -70,6 +73,9 @@ bool Encode(const PngLayout& layout, std::vector<std::uint8_t>& out) {
                PNG_FILTER_TYPE_DEFAULT);
   if (layout.colourType == PNG_COLOR_TYPE_PALETTE) {
     png_set_PLTE(png, info, layout.palette.data(), static_cast<int>(layout.palette.size()));
+    // Every index is one of the palette's by construction: libpng's check
+    // of each pixel against it would take a sixth of the time.
+    png_set_check_for_invalid_index(png, 0);
   }
   const png_uint_32 resolution = PixelsPerMetre(layout.scale);
   png_set_pHYs(png, info, resolution, resolution, PNG_RESOLUTION_METER);
@@ -107,33 +113,83 @@ int SmallestBitDepth(std::size_t colours) {
 
 using Renumbering = std::array<std::uint8_t, PaletteCanvas::kMostColours>;
 
-// A row of indices renumbered and packed to kDepth bits in one pass, the
-// first pixel in the highest bits of its byte and the last byte's spare bits 0.
+// The eight pixels from `in` as one word, the first in the lowest byte.
+std::uint64_t EightPixels(const std::uint8_t* in) {
+  std::uint64_t word = 0;
+  std::memcpy(&word, in, sizeof word);
+  if constexpr (std::endian::native == std::endian::big) word = __builtin_bswap64(word);
+  return word;
+}
+
+template <std::size_t... K>
+std::uint64_t EightRenumbered(const std::uint8_t* in, const Renumbering& renumbered, std::index_sequence<K...>) {
+  return ((std::uint64_t{renumbered[in[K]]} << (8 * K)) | ...);
+}
+
+// The same, each pixel renumbered.
+std::uint64_t EightPixels(const std::uint8_t* in, const Renumbering& renumbered) {
+  return EightRenumbered(in, renumbered, std::make_index_sequence<8>{});
+}
+
+// The `bytes` lowest bytes of `word` written from `out` on, the lowest first.
+void StoreLowBytes(std::uint64_t word, std::uint8_t* out, std::size_t bytes) {
+  if constexpr (std::endian::native == std::endian::big) word = __builtin_bswap64(word) >> (64 - 8 * bytes);
+  std::memcpy(out, &word, bytes);
+}
+
+// Eight pixels of kDepth bits, one a byte of `word` (the first lowest),
+// packed into 8 * kDepth bits, the first pixel in the highest bits of the
+// first byte; the bytes in the order they are written, the first lowest.
+// Each product gathers one byte's pixels into its top bits with no carry
+// between them.
 template <int kDepth>
-void PackRow(std::span<const std::uint8_t> indices, const Renumbering& renumbered, std::uint8_t* out) {
-  constexpr std::size_t kPerByte = 8 / kDepth;
-  const std::size_t whole = indices.size() / kPerByte;
-  const std::uint8_t* in = indices.data();
-  for (std::size_t b = 0; b < whole; ++b, in += kPerByte) {
-    unsigned bits = 0;
-    for (std::size_t k = 0; k < kPerByte; ++k) bits = (bits << kDepth) | renumbered[in[k]];
-    out[b] = static_cast<std::uint8_t>(bits);
+std::uint64_t PackedEight(std::uint64_t word) {
+  if constexpr (kDepth == 1) {
+    return (__builtin_bswap64(word) * 0x0102040810204080U) >> 56U;
+  } else if constexpr (kDepth == 2) {
+    constexpr std::uint64_t kGather = 0x40100401U;
+    return (((word & 0xFFFFFFFFU) * kGather) >> 24U & 0xFFU) | (((word >> 32U) * kGather) >> 16U & 0xFF00U);
+  } else {
+    std::uint64_t pairs = ((word << 4U) | (word >> 8U)) & 0x00FF00FF00FF00FFU;
+    pairs = (pairs | (pairs >> 8U)) & 0x0000FFFF0000FFFFU;
+    return (pairs | (pairs >> 16U)) & 0xFFFFFFFFU;
   }
-  const std::size_t left = indices.size() - whole * kPerByte;
+}
+
+// A row of indices renumbered when `kRenumbered` and packed to kDepth bits,
+// the first pixel in the highest bits of its byte and the last byte's spare
+// bits 0.
+template <int kDepth, bool kRenumbered>
+void PackRow(std::span<const std::uint8_t> indices, const Renumbering& renumbered, std::uint8_t* out) {
+  const std::uint8_t* in = indices.data();
+  const std::size_t eights = indices.size() / 8;
+  for (std::size_t e = 0; e < eights; ++e, in += 8, out += kDepth) {
+    const std::uint64_t pixels = kRenumbered ? EightPixels(in, renumbered) : EightPixels(in);
+    StoreLowBytes(PackedEight<kDepth>(pixels), out, kDepth);
+  }
+  const std::size_t left = indices.size() - eights * 8;
   if (left == 0) return;
-  unsigned bits = 0;
-  for (std::size_t k = 0; k < kPerByte; ++k) bits = (bits << kDepth) | (k < left ? renumbered[in[k]] : 0U);
-  out[whole] = static_cast<std::uint8_t>(bits);
+  // The last pixels, made eight with index 0, fill only the bytes they need.
+  std::array<std::uint8_t, 8> last{};
+  for (std::size_t k = 0; k < left; ++k) last[k] = kRenumbered ? renumbered[in[k]] : in[k];
+  StoreLowBytes(PackedEight<kDepth>(EightPixels(last.data())), out, (left * kDepth + 7) / 8);
 }
 
 using RowPacker = void (*)(std::span<const std::uint8_t>, const Renumbering&, std::uint8_t*);
 
-RowPacker PackerFor(int depth) {
+// A row of 8-bit indices renumbered.
+void RenumberRow(std::span<const std::uint8_t> indices, const Renumbering& renumbered, std::uint8_t* out) {
+  for (const std::uint8_t index : indices) *out++ = renumbered[index];
+}
+
+// The packer of rows of `depth` bits; at 8 bits there is only renumbering
+// to do.
+RowPacker PackerFor(int depth, bool renumbering) {
   switch (depth) {
-    case 1: return PackRow<1>;
-    case 2: return PackRow<2>;
-    case 4: return PackRow<4>;
-    default: return PackRow<8>;
+    case 1: return renumbering ? PackRow<1, true> : PackRow<1, false>;
+    case 2: return renumbering ? PackRow<2, true> : PackRow<2, false>;
+    case 4: return renumbering ? PackRow<4, true> : PackRow<4, false>;
+    default: return RenumberRow;
   }
 }
 
@@ -147,17 +203,26 @@ std::vector<std::uint8_t> EncodePng(const PaletteCanvas& canvas) {
   const std::span<const Colour> colours = canvas.Palette();
   Renumbering renumbered{};
   PngLayout layout{.size = size, .scale = canvas.Scale() * canvas.PixelRatio()};
+  // Where the colours left out come after those kept (as those an inverting
+  // mode made), every index is the file's already.
+  bool renumbering = false;
   for (std::size_t i = 0; i < colours.size(); ++i) {
     if (canvas.PixelsOfColour(static_cast<std::uint8_t>(i)) == 0) continue;
     renumbered[i] = static_cast<std::uint8_t>(layout.palette.size());
+    renumbering = renumbering || renumbered[i] != i;
     const Colour c = colours[i];
     layout.palette.push_back({Red(c), Green(c), Blue(c)});
   }
   layout.bitDepth = SmallestBitDepth(layout.palette.size());
 
+  // At 8 bits, the canvas's rows of such indices are the file's rows.
+  if (layout.bitDepth == 8 && !renumbering) {
+    layout.row = [&](std::int32_t y) { return canvas.Row(y).data(); };
+    return EncodeOrNothing(layout);
+  }
   const int perByte = 8 / layout.bitDepth;
   std::vector<std::uint8_t> row((static_cast<std::size_t>(size.width) + perByte - 1) / perByte);
-  const auto pack = PackerFor(layout.bitDepth);
+  const RowPacker pack = PackerFor(layout.bitDepth, renumbering);
   layout.row = [&](std::int32_t y) {
     pack(canvas.Row(y), renumbered, row.data());
     return row.data();

@@ -90,16 +90,26 @@ struct DepthCase {
   const char* name;
   int pens;  // besides white and black
   int bitDepth;
+  // A colour drawn first and then drawn over, so that the palette leaves it
+  // out and the colours after it move down.
+  bool erasedFirst = false;
 };
 
 class PaletteDepth : public ::testing::TestWithParam<DepthCase> {};
 
 TEST_P(PaletteDepth, IndexedAtTheSmallestDepthAndDecodesToTheCanvas) {
   const DepthCase& c = GetParam();
-  const Picture picture = Lines(Greys(c.pens));
   // A width that fills no row's last byte at any depth below 8.
   PaletteCanvas canvas({43, 16});
-  picture.PlayOnto(canvas);
+  if (c.erasedFirst) {
+    for (const Colour pen : {Rgb(200, 0, 0), kWhite}) {
+      canvas.SelectPen(pen);
+      canvas.MoveTo(10, 0);
+      canvas.LineTo(40, 0);
+    }
+  }
+  Lines(Greys(c.pens)).PlayOnto(canvas);
+  ASSERT_EQ(canvas.Palette().size(), static_cast<std::size_t>(c.pens + 2 + int{c.erasedFirst}));
   const std::vector<std::uint8_t> png = EncodePng(canvas);
 
   const std::vector<Chunk> chunks = Chunks(png);
@@ -122,7 +132,9 @@ TEST_P(PaletteDepth, IndexedAtTheSmallestDepthAndDecodesToTheCanvas) {
 INSTANTIATE_TEST_SUITE_P(PngWriter, PaletteDepth,
                          ::testing::Values(DepthCase{"two_colours", 0, 1}, DepthCase{"four", 2, 2},
                                            DepthCase{"five", 3, 4}, DepthCase{"sixteen", 14, 4},
-                                           DepthCase{"seventeen", 15, 8}),
+                                           DepthCase{"seventeen", 15, 8}, DepthCase{"two_left", 0, 1, true},
+                                           DepthCase{"four_left", 2, 2, true}, DepthCase{"sixteen_left", 14, 4, true},
+                                           DepthCase{"seventeen_left", 15, 8, true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(PngWriter, PaletteHoldsOnlyColoursLeftOnPixels) {
