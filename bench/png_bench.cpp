@@ -39,6 +39,23 @@ void BM_EncodePng(benchmark::State& state) {
 }
 BENCHMARK(BM_EncodePng)->Arg(16384)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+// The fan with a short line inverted over white, as the mesh inverts: the
+// inverting makes a colour (blue's inverse) that no pixel takes, which the
+// file leaves out.
+void BM_EncodePngWithAColourLeftOut(benchmark::State& state) {
+  const auto side = static_cast<std::int16_t>(state.range(0));
+  PaletteCanvas canvas = Fan(side);
+  canvas.SetMode(tremolas::DrawMode::Not);
+  canvas.MoveTo(PicturePoint::AtPixel(0, static_cast<std::int16_t>(side - 1)));
+  canvas.LineTo(PicturePoint::AtPixel(static_cast<std::int16_t>(side / 8), static_cast<std::int16_t>(side - 1)));
+  for (auto _ : state) {
+    const std::vector<std::uint8_t> png = tremolas::EncodePng(canvas);
+    if (png.empty()) state.SkipWithError("the picture was not encoded");
+    benchmark::DoNotOptimize(png.data());
+  }
+}
+BENCHMARK(BM_EncodePngWithAColourLeftOut)->Arg(16384)->Unit(benchmark::kMillisecond)->UseRealTime();
+
 // The fan's three colours are two bits a pixel; each row starts with its
 // filter byte (none), as in the file.
 void BM_DeflateFloor(benchmark::State& state) {
