@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <initializer_list>
+#include <vector>
 
 namespace tremolas {
 
@@ -37,56 +38,58 @@ struct RawFigure {
   bool placed = false;  // false when the figure cannot be placed at all
 };
 
-RawFigure PlaceRawFigure(Formula& formula, const DomainSample& sample, const Point3& viewpoint, ViewSetup& view) {
+// Places the figure whose points `eachPoint` hands one by one to the
+// function it is given, the first one twice, over `frame`.
+template <typename EachPoint>
+RawFigure PlaceRawFigure(const FigureFrame& frame, EachPoint eachPoint, const Point3& viewpoint, ViewSetup& view) {
   RawFigure figure;
   view.viewpoint = viewpoint;
-  view.target = sample.target;
+  view.target = frame.target;
   const Point3& v = view.viewpoint;
-  const Point3 toViewer = v - sample.target;
+  const Point3 toViewer = v - frame.target;
   view.viewDistance = std::sqrt(Dot(toViewer, toViewer));
-  view.heightScale = (sample.zmax - sample.zmin) * view.viewDistance;
+  view.heightScale = (frame.zmax - frame.zmin) * view.viewDistance;
   const Real distance = view.viewDistance;
-  if (!(distance > 0) || !std::isfinite(distance) || !AllFinite(v) || !AllFinite(sample.target)) return figure;
+  if (!(distance > 0) || !std::isfinite(distance) || !AllFinite(v) || !AllFinite(frame.target)) return figure;
 
   view.n = toViewer / distance;
   const Point3& n = view.n;
   view.e1 = {-n.y, n.x, 0};
   view.e2 = {n.x * n.z, n.y * n.z, n.z * n.z - 1};
   view.vDotN = Dot(v, n);
-  view.k0 = Dot(sample.target, n) - view.vDotN;
+  view.k0 = Dot(frame.target, n) - view.vDotN;
   view.vDotE1 = Dot(v, view.e1);
   view.vDotE2 = Dot(v, view.e2);
 
-  const auto surfacePoint = [&](Real x, Real y) { return Point3{x, y, formula.EvalSurface(x, y)}; };
-  const RawProjection first = view.ProjectRaw(surfacePoint(sample.xmin, sample.ymin));
-  figure.u = {first.u, first.u};
-  figure.v = {first.v, first.v};
-  figure.w = {first.w, first.w};
-  bool finite = AllFinite({first.u, first.v, first.w});
-  bool inFront = first.InFront();
-  for (int i = 0; i <= kBoundSteps; ++i) {
-    for (int j = 0; j <= kBoundSteps; ++j) {
-      const RawProjection r = view.ProjectRaw(
-          surfacePoint(sample.xmin + i * sample.sideX / kBoundSteps, sample.ymin + j * sample.sideY / kBoundSteps));
-      finite = finite && AllFinite({r.u, r.v, r.w});
-      inFront = inFront && r.InFront();
-      figure.u.Widen(r.u);
-      figure.v.Widen(r.v);
-      figure.w.Widen(r.w);
+  bool first = true;
+  bool finite = true;
+  bool inFront = true;
+  eachPoint([&](const Point3& p) {
+    const RawProjection r = view.ProjectRaw(p);
+    if (first) {
+      figure.u = {r.u, r.u};
+      figure.v = {r.v, r.v};
+      figure.w = {r.w, r.w};
+      first = false;
     }
-  }
+    finite = finite && AllFinite({r.u, r.v, r.w});
+    inFront = inFront && r.InFront();
+    figure.u.Widen(r.u);
+    figure.v.Widen(r.v);
+    figure.w.Widen(r.w);
+  });
   view.behindViewer = !inFront;
-  if (!finite || !(figure.w.span() > 0) || !(figure.v.span() > 0)) return figure;
+  if (first || !finite || !(figure.w.span() > 0) || !(figure.v.span() > 0)) return figure;
 
   const Real r = kFloorDropFraction * figure.v.span();
-  view.target.z = sample.zmin;
+  view.target.z = frame.zmin;
   const Real a = Dot(view.target, n) - view.vDotN;
   const Real b = Dot(view.target, view.e2) - view.vDotE2;
-  view.zFloor = sample.zmin - a * a * r / (r * a * n.z + view.k0 * (b * n.z - a * view.e2.z));
+  view.zFloor = frame.zmin - a * a * r / (r * a * n.z + view.k0 * (b * n.z - a * view.e2.z));
   for (int i = 0; i <= 1; ++i) {
     for (int j = 0; j <= 1; ++j) {
       const RawProjection p =
-          view.ProjectRaw({sample.xmin + i * sample.sideX, sample.ymin + j * sample.sideY, view.zFloor});
+          view.ProjectRaw({frame.xmin + i * frame.sideX, frame.ymin + j * frame.sideY, view.zFloor});
       finite = finite && AllFinite({p.u, p.v});
       inFront = inFront && p.InFront();
       figure.u.Widen(p.u);
@@ -98,16 +101,28 @@ RawFigure PlaceRawFigure(Formula& formula, const DomainSample& sample, const Poi
   return figure;
 }
 
-}  // namespace
+FigureFrame FrameOf(const DomainSample& sample) {
+  return {sample.target, sample.zmin, sample.zmax, sample.xmin, sample.ymin, sample.sideX, sample.sideY};
+}
 
-ViewSetup ComputeViewSetup(Formula& formula, const DomainSample& sample, const Point3& viewpoint,
-                           const ClientMetrics& metrics, const Magnification& magnification) {
-  ViewSetup view;
-  view.proportionOk = false;
-  view.shown = {0, 0, static_cast<Real>(metrics.clientW), static_cast<Real>(metrics.clientH - 1)};
-  const RawFigure figure = PlaceRawFigure(formula, sample, viewpoint, view);
-  if (!figure.placed) return view;
+// The graph's figure: the surface over a 7 x 7 grid of the domain, its
+// first corner first.
+RawFigure PlaceGraph(Formula& formula, const DomainSample& sample, const Point3& viewpoint, ViewSetup& view) {
+  const auto surfacePoint = [&](Real x, Real y) { return Point3{x, y, formula.EvalSurface(x, y)}; };
+  const auto eachPoint = [&](const auto& take) {
+    take(surfacePoint(sample.xmin, sample.ymin));
+    for (int i = 0; i <= kBoundSteps; ++i) {
+      for (int j = 0; j <= kBoundSteps; ++j) {
+        take(surfacePoint(sample.xmin + i * sample.sideX / kBoundSteps, sample.ymin + j * sample.sideY / kBoundSteps));
+      }
+    }
+  };
+  return PlaceRawFigure(FrameOf(sample), eachPoint, viewpoint, view);
+}
 
+// The view fitted to the metrics' frame once the raw figure is placed.
+ViewSetup FitView(const RawFigure& figure, ViewSetup view, const ClientMetrics& metrics,
+                  const Magnification& magnification) {
   const Real w1 = metrics.clientW;
   view.depthScale = w1 / figure.w.span();
   view.depthOffset = kDepthBandStart * w1 - view.depthScale * figure.w.min;
@@ -141,9 +156,34 @@ ViewSetup ComputeViewSetup(Formula& formula, const DomainSample& sample, const P
   return view;
 }
 
+}  // namespace
+
+ViewSetup ComputeViewSetup(Formula& formula, const DomainSample& sample, const Point3& viewpoint,
+                           const ClientMetrics& metrics, const Magnification& magnification) {
+  ViewSetup view;
+  view.proportionOk = false;
+  view.shown = {0, 0, static_cast<Real>(metrics.clientW), static_cast<Real>(metrics.clientH - 1)};
+  const RawFigure figure = PlaceGraph(formula, sample, viewpoint, view);
+  if (!figure.placed) return view;
+  return FitView(figure, view, metrics, magnification);
+}
+
+ViewSetup ComputeViewSetupOfPoints(const std::vector<Point3>& points, const FigureFrame& frame, const Point3& viewpoint,
+                                   const ClientMetrics& metrics, const Magnification& magnification) {
+  ViewSetup view;
+  view.proportionOk = false;
+  view.shown = {0, 0, static_cast<Real>(metrics.clientW), static_cast<Real>(metrics.clientH - 1)};
+  const auto eachPoint = [&](const auto& take) {
+    for (const Point3& p : points) take(p);
+  };
+  const RawFigure figure = PlaceRawFigure(frame, eachPoint, viewpoint, view);
+  if (!figure.placed) return view;
+  return FitView(figure, view, metrics, magnification);
+}
+
 bool FigureBehindViewer(Formula& formula, const DomainSample& sample, const Point3& viewpoint) {
   ViewSetup view;
-  (void)PlaceRawFigure(formula, sample, viewpoint, view);
+  (void)PlaceGraph(formula, sample, viewpoint, view);
   return view.behindViewer;
 }
 

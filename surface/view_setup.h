@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <limits>
 #include <optional>
+#include <vector>
 
 #include "formula/formula.h"
 #include "surface/client_metrics.h"
@@ -114,11 +115,29 @@ inline std::optional<ScreenPoint> ViewSetup::ProjectPoint(const Point3& p) const
   return RoundToScreenPoint(*real);
 }
 
+// What the view set-up places a figure by, besides its points: the point
+// the view aims at, the figure's height range and the rectangle of the
+// plane under which the scaffold's floor lies.
+struct FigureFrame {
+  Point3 target;
+  Real zmin = 0;
+  Real zmax = 0;
+  Real xmin = 0;
+  Real ymin = 0;
+  Real sideX = 0;
+  Real sideY = 0;
+};
+
 // The view fitted to the metrics' frame, then magnified and moved as
 // `magnification` says: the projection itself is scaled and shifted, so
 // everything computed from the view is exact for the picture as shown.
 ViewSetup ComputeViewSetup(Formula& formula, const DomainSample& sample, const Point3& viewpoint,
                            const ClientMetrics& metrics, const Magnification& magnification = {});
+
+// The same for a figure given by its points: their images and the floor's
+// corners fix the picture's bounds, as the graph's grid does.
+ViewSetup ComputeViewSetupOfPoints(const std::vector<Point3>& points, const FigureFrame& frame, const Point3& viewpoint,
+                                   const ClientMetrics& metrics, const Magnification& magnification = {});
 
 // Whether some point of the figure that the view set-up places (the surface
 // over its 7 x 7 grid of the domain and the corners of the scaffold floor)

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "formula/real.h"
+#include "surface/contour_list.h"
+#include "surface/parametric_sample.h"
+#include "surface/point3.h"
+#include "surface/screen_point.h"
+#include "surface/surface.h"
+#include "surface/view_setup.h"
+#include "surface/worker_pool.h"
+
+namespace tremolas {
+
+// How finely the contour of a surface p(u, v) is traced: the grid of cells
+// over its parameter rectangle, and the step of the differences that give
+// its tangent vectors.
+struct ParametricTracing {
+  int cellsU = 0;
+  int cellsV = 0;
+  Real frameStep = 0;
+
+  // A grid whose cells are at most about kCellPixels across on the screen,
+  // judged from the sample's grid in the view, within kFewestCells and
+  // kMostCells along each side.
+  static constexpr Real kCellPixels = 6;
+  static constexpr int kFewestCells = 192;
+  static constexpr int kMostCells = 1024;
+  static ParametricTracing For(const ParametricSample& sample, const ViewSetup& view, const ParameterDomain& domain);
+};
+
+// The surface's points over the tracing grid, row after row of constant v,
+// (cellsU + 1) x (cellsV + 1) of them, and the contour function G at each.
+struct ParametricGrid {
+  int cellsU = 0;
+  int cellsV = 0;
+  std::vector<Point3> points;
+  std::vector<Real> g;  // NaN where the point has no finite G or no image
+
+  [[nodiscard]] std::size_t Index(int i, int j) const { return static_cast<std::size_t>(j) * (cellsU + 1) + i; }
+};
+
+// Evaluates the grid, sharing its rows out among the pool's workers.
+ParametricGrid EvaluateParametricGrid(Surface& surface, const ViewSetup& view, const ParametricTracing& tracing,
+                                      WorkerPool& pool);
+
+// The apparent contour, the zero set of G(u, v) = (V − p)·(p_u × p_v), as
+// pieces of the outline in curve order (ContourNode's edge classes are not
+// used): each cell of the grid whose corners' signs differ holds a piece
+// between the zeros of G on its edges, refined until each chord lies within
+// kChordTolerance of the curve. The cells along a seam meet the cells
+// across it at the same points of space, so the curve goes on across it.
+// On the rectangle's edges that are no seams G is taken just inside, where
+// p_u × p_v does not vanish even on a pole's edge.
+std::vector<ContourNode> TraceParametricContour(Surface& surface, const ViewSetup& view,
+                                                const ParametricTracing& tracing, const ParametricGrid& grid,
+                                                WorkerPool& pool);
+
+// The border: the rectangle's edges whose join is kBorder, each cut into
+// pieces of the grid's cells and halved until the chords follow its image.
+std::vector<ContourNode> TraceParametricBorder(Surface& surface, const ViewSetup& view,
+                                               const ParametricTracing& tracing);
+
+}  // namespace tremolas

@@ -1,0 +1,152 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <vector>
+
+#include "parametric_test_surfaces.h"
+#include "recording_canvas.h"
+#include "surface/contour_refinement.h"
+#include "surface/parametric_picture.h"
+#include "surface/surface_drawing.h"
+#include "surface/visible_segment.h"
+#include "surface_fixture.h"
+
+namespace tremolas {
+namespace {
+
+using testing::AnalyticSurface;
+using testing::RecordingCanvas;
+using testing::TestGallery;
+using testing::TestSurface;
+using testing::TestWorkers;
+
+TestSurface Named(const std::string& name) {
+  for (const TestSurface& s : TestGallery()) {
+    if (s.name == name) return s;
+  }
+  ADD_FAILURE() << name;
+  return TestGallery().front();
+}
+
+struct Computed {
+  AnalyticSurface surface;
+  ParametricPicture picture;
+  ParametricOutcome outcome;
+};
+
+std::unique_ptr<Computed> Compute(const TestSurface& s, const std::optional<Point3>& viewpoint,
+                                  ClientRect client = {0, 0, 640, 452}) {
+  auto c = std::unique_ptr<Computed>(new Computed{AnalyticSurface(s.map, s.domain), {}, ParametricOutcome::kRefused});
+  c->outcome = ComputeParametricPicture(c->surface, viewpoint, ClientMetrics::FromClientRect(client), {}, c->picture,
+                                        TestWorkers());
+  return c;
+}
+
+// The distance from p to the polyline.
+Real DistanceToPolyline(const RealScreenPoint& p, const std::vector<RealScreenPoint>& line) {
+  Real best = 1e30L;
+  for (std::size_t k = 1; k < line.size(); ++k) best = std::min(best, ScreenDistanceToChord(p, line[k - 1], line[k]));
+  return best;
+}
+
+// The sphere's apparent contour from V is the circle p·V = 1 of the unit
+// sphere; its image is sampled densely and every drawn point, ends and
+// middles of the chords, must lie within 0.05 px of it, and it of them.
+TEST(ParametricOutlineTest, TheSpheresContourIsItsClosedFormCircleWithinATwentiethOfAPixel) {
+  for (const Point3 v : {Point3{4, 3, 2}, Point3{-2, 1, -5}, Point3{0.5L, -3, 0.2L}}) {
+    SCOPED_TRACE(::testing::PrintToString(std::vector<double>{double(v.x), double(v.y), double(v.z)}));
+    const auto c = Compute(Named("esfera"), v, {0, 0, 1920, 1080});
+    ASSERT_EQ(c->outcome, ParametricOutcome::kReady);
+    const Real d = std::sqrt(Dot(v, v));
+    const Point3 n = v / d;
+    const Point3 centre = n / d;
+    const Real radius = std::sqrt(1 - 1 / (d * d));
+    // Two unit vectors at right angles to n.
+    const Point3 a = std::fabs(n.z) < 0.9L ? Point3{-n.y, n.x, 0} / std::hypot(n.x, n.y)
+                                           : Point3{0, -n.z, n.y} / std::hypot(n.y, n.z);
+    const Point3 b{n.y * a.z - n.z * a.y, n.z * a.x - n.x * a.z, n.x * a.y - n.y * a.x};
+    std::vector<RealScreenPoint> truth;
+    for (int k = 0; k <= 4000; ++k) {
+      const Real t = 2 * testing::kPi * k / 4000;
+      truth.push_back(*c->picture.view.ProjectRealPoint(centre + radius * (std::cos(t) * a + std::sin(t) * b)));
+    }
+    const ContourList& list = c->picture.contour;
+    EXPECT_EQ(list.borderSegmentCount(), 0U) << "a seam and two poles: no border";
+    ASSERT_GT(list.contourSegmentCount(), 100U);
+    Real worst = 0;
+    std::vector<RealScreenPoint> drawn;
+    for (const ContourNode& node : list.nodes()) {
+      for (const RealScreenPoint& p : {node.p1, (node.p1 + node.p2) / 2, node.p2}) {
+        worst = std::max(worst, DistanceToPolyline(p, truth));
+      }
+    }
+    EXPECT_LT(worst, 0.05L);
+    Real uncovered = 0;
+    for (std::size_t k = 0; k < truth.size(); k += 4) {
+      Real best = 1e30L;
+      for (const ContourNode& node : list.nodes())
+        best = std::min(best, ScreenDistanceToChord(truth[k], node.p1, node.p2));
+      uncovered = std::max(uncovered, best);
+    }
+    EXPECT_LT(uncovered, 0.05L) << "the whole circle is drawn";
+  }
+}
+
+// The ends of contour pieces that meet no other contour piece's end.
+std::size_t OpenEnds(const std::vector<ContourNode>& nodes) {
+  std::size_t open = 0;
+  for (std::size_t i = 0; i < nodes.size(); ++i) {
+    if (nodes[i].border) continue;
+    for (const RealScreenPoint& end : {nodes[i].p1, nodes[i].p2}) {
+      const auto meets = [&](std::size_t j) {
+        return j != i && !nodes[j].border &&
+               (TaxicabDistance(end, nodes[j].p1) <= 0.01L || TaxicabDistance(end, nodes[j].p2) <= 0.01L);
+      };
+      bool met = false;
+      for (std::size_t j = 0; j < nodes.size() && !met; ++j) met = meets(j);
+      if (!met) ++open;
+    }
+  }
+  return open;
+}
+
+// Pieces drawn twice, either way round. At a cusp of the image the curve
+// turns back on itself: its last chord before the tip and its first after
+// it may lie within a hundredth of a pixel, and are not counted.
+std::size_t DoubledPieces(const std::vector<ContourNode>& nodes) {
+  std::size_t doubled = 0;
+  for (std::size_t i = 0; i < nodes.size(); ++i) {
+    for (std::size_t j = i + 1; j < nodes.size(); ++j) {
+      const ContourNode& a = nodes[i];
+      const ContourNode& b = nodes[j];
+      const bool same = TaxicabDistance(a.p1, b.p1) + TaxicabDistance(a.p2, b.p2) < 0.01L ||
+                        TaxicabDistance(a.p1, b.p2) + TaxicabDistance(a.p2, b.p1) < 0.01L;
+      const bool cuspTip = j == i + 1 && TaxicabDistance(a.p1, a.p2) < 0.2L;
+      if (same && !cuspTip) ++doubled;
+    }
+  }
+  return doubled;
+}
+
+// The closed contours of the torus and the sphere go across their seams
+// without a gap, and no piece is drawn twice; only the catenoid, of the
+// three, has a border, where its contour ends.
+TEST(ParametricOutlineTest, ClosedSurfacesContoursCloseAcrossTheSeamsAndNoPieceIsDoubled) {
+  for (const char* name : {"toro", "esfera", "catenoide"}) {
+    for (const Point3 v : {Point3{9, 4, 5}, Point3{-3, 8, 2}, Point3{1, -2, 9}}) {
+      SCOPED_TRACE(name);
+      const auto c = Compute(Named(name), v);
+      ASSERT_EQ(c->outcome, ParametricOutcome::kReady);
+      const bool catenoid = std::string(name) == "catenoide";
+      if (!catenoid) {
+        EXPECT_EQ(OpenEnds(c->picture.contour.nodes()), 0U);
+      }
+      EXPECT_EQ(DoubledPieces(c->picture.contour.nodes()), 0U);
+      EXPECT_EQ(c->picture.contour.borderSegmentCount() > 0, catenoid);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace tremolas
