@@ -30,10 +30,6 @@ constexpr Real kEdgeInset = 1e-3L;
 constexpr Real kFrameStepShare = 1e-6L;
 constexpr Real kNotANumber = std::numeric_limits<Real>::quiet_NaN();
 
-Point3 Cross(const Point3& a, const Point3& b) {
-  return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
-}
-
 // A point of the parameter plane with the image of its surface point.
 struct Zero {
   Vector2 uv;
@@ -66,7 +62,7 @@ class ContourG {
     const SurfaceFrame f = surface_.FrameAt(Inside(uv), step_);
     Sample sample;
     sample.p = f.p;
-    const Real g = Dot(view_.viewpoint - f.p, Cross(f.pu, f.pv));
+    const Real g = surface_.ViewerSide(f, view_.viewpoint);
     const std::optional<RealScreenPoint> screen = view_.ProjectRealPoint(f.p);
     if (!std::isfinite(g) || !screen) return sample;
     sample.g = g;

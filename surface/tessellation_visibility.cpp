@@ -12,10 +12,6 @@ namespace {
 constexpr Real kNeighbourhoodSides = 2;
 constexpr std::uint32_t kLeafTriangles = 4;
 
-Point3 Cross(const Point3& a, const Point3& b) {
-  return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
-}
-
 Real Length(const Point3& a) { return std::sqrt(Dot(a, a)); }
 
 bool Finite(const Point3& p) { return std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z); }
@@ -179,14 +175,15 @@ std::optional<SurfaceFace> TessellationVisibility::FaceAt(const Point3& p) const
   return face;
 }
 
-bool TessellationVisibility::SeesSurfacePoint(const Point3& p, const ScreenPoint& /*pixel*/, LinesSide side) const {
+bool TessellationVisibility::SeesSurfacePoint(const SurfacePoint& p, const ScreenPoint& /*pixel*/,
+                                              LinesSide side) const {
   std::optional<bool> seen;
   const auto unhidden = [&] {
-    if (!seen) seen = SeesPoint(p);
+    if (!seen) seen = SeesPoint(p.p);
     return *seen;
   };
   return VisibleOnSide(
-      side, [&] { return FaceAt(p); }, unhidden, unhidden);
+      side, [&] { return FaceAt(p.p); }, unhidden, unhidden);
 }
 
 bool TessellationVisibility::SeesScreenPoint(const RealScreenPoint& p, LinesSide /*side*/) const {

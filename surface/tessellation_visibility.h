@@ -7,6 +7,7 @@
 
 #include "formula/real.h"
 #include "surface/point3.h"
+#include "surface/surface_point.h"
 #include "surface/surface_visibility.h"
 #include "surface/view_setup.h"
 
@@ -33,7 +34,7 @@ class TessellationVisibility final : public SurfaceVisibility {
 
   // The face turned to the viewer is that of the triangle nearest p on its
   // line of sight, whose corners go round as u, v do (p_u x p_v).
-  [[nodiscard]] bool SeesSurfacePoint(const Point3& p, const ScreenPoint& pixel, LinesSide side) const override;
+  [[nodiscard]] bool SeesSurfacePoint(const SurfacePoint& p, const ScreenPoint& pixel, LinesSide side) const override;
   // The point of space whose image is p, at p's depth.
   [[nodiscard]] bool SeesScreenPoint(const RealScreenPoint& p, LinesSide side) const override;
 
