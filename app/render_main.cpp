@@ -85,7 +85,7 @@ WriteOutcome WriteCurrentPicture(Program& program, const RenderOptions& options,
   WriteOutcome outcome = WriteOutcome::Failed(WriteFailure::kOther);
   const PictureFileSettings settings{.pixelScale = options.pixelScale,
                                      .smooth = options.smooth,
-                                     .title = PictureTitle(program.state().formulaText),
+                                     .title = PictureTitle(program.state()),
                                      .paper = options.paper,
                                      .texWidth = options.texWidth};
   program.canvas().RefreshPicture(ScreenRefresh::kOverIt, [&](const Picture& picture) {

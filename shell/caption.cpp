@@ -28,7 +28,7 @@ std::string Factor(Real value) {
 }
 
 // Nothing for a picture that is not magnified, nor for one that is by less than the text shows.
-std::string Magnification(Real factor) {
+std::string MagnificationText(Real factor) {
   const std::string text = Factor(factor);
   return text == "1" ? "" : "y ampliada " + text + " veces";
 }
@@ -37,13 +37,33 @@ std::string Magnification(Real factor) {
 
 std::string PictureTitle(std::string_view formulaText) { return "z= " + std::string(formulaText); }
 
+std::string PictureTitle(const ParametricDefinition& surface) {
+  return "x= " + surface.formulas[0] + ", y= " + surface.formulas[1] + ", z= " + surface.formulas[2];
+}
+
+std::string PictureTitle(const ProgramState& state) {
+  switch (state.surfaceKind) {
+    case SurfaceKind::kParametric: return PictureTitle(state.parametricTexts);
+    case SurfaceKind::kGraph: break;
+  }
+  return PictureTitle(state.formulaText);
+}
+
 std::array<std::string, 3> CaptionLines(const CaptionInputs& in) {
+  std::string viewpoint = "vista desde el punto (" + Coordinate(in.viewpointX) + " , " + Coordinate(in.viewpointY) +
+                          " ," + Coordinate(in.viewpointZ) + ") " + MagnificationText(in.magnification);
+  if (const std::optional<ParametricDefinition>& p = in.parametric) {
+    return {
+        Cut("Superficie  x= " + p->formulas[0] + ",  y= " + p->formulas[1] + ",  z= " + p->formulas[2] + ","),
+        Cut("con  " + p->uFrom + " < u < " + p->uTo + ",  " + p->vFrom + " < v < " + p->vTo + " ,"),
+        Cut(viewpoint),
+    };
+  }
   return {
       Cut("Gráfica de la función  " + PictureTitle(in.formulaText) + ","),
       Cut("en el rectángulo  " + Domain(in.xmin) + " < x < " + Domain(in.xmin + in.sideX) + ",  " + Domain(in.ymin) +
           " < y < " + Domain(in.ymin + in.sideY) + " ,"),
-      Cut("vista desde el punto (" + Coordinate(in.viewpointX) + " , " + Coordinate(in.viewpointY) + " ," +
-          Coordinate(in.viewpointZ) + ") " + Magnification(in.magnification)),
+      Cut(viewpoint),
   };
 }
 

@@ -2,16 +2,21 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "formula/real.h"
 #include "picture/drawing_context.h"
+#include "shell/program_state.h"
+#include "surface/parametric_definition.h"
 
 namespace tremolas {
 
 // What the caption under the surface tells: the formula, the domain from its
-// lower corner and sides, the viewpoint and, when not 1, the magnification.
+// lower corner and sides (or, for a parametric surface, its three formulas
+// and its intervals as typed), the viewpoint and, when not 1, the
+// magnification.
 struct CaptionInputs {
   std::string_view formulaText;
   Real xmin = 0;
@@ -24,6 +29,8 @@ struct CaptionInputs {
   std::int32_t clientH = 0;
   std::int32_t pixelRatio = 1;  // of the screen, which the distances below are multiplied by
   Real magnification = 1;       // times the picture fitted to the window
+  // The parametric surface shown instead of the graph of the formula.
+  std::optional<ParametricDefinition> parametric = std::nullopt;
 };
 
 // Longest caption line, in characters.
@@ -35,6 +42,10 @@ constexpr std::size_t kCaptionLineLimit = 255;
 // The title of the picture's documents: the formula as the first caption
 // line writes it, "z= x^2-y^2".
 [[nodiscard]] std::string PictureTitle(std::string_view formulaText);
+// A parametric surface's: "x= cos(u), y= sin(u), z= v".
+[[nodiscard]] std::string PictureTitle(const ParametricDefinition& surface);
+// The title of the surface in force.
+[[nodiscard]] std::string PictureTitle(const ProgramState& state);
 
 // Draws the three lines at x = 20, 55, 39 and 23 pixels above the bottom,
 // in pixels of the screen's ratio.

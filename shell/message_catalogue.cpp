@@ -45,6 +45,7 @@ constexpr std::array kCatalogue{
     Message{29, "Picó Vd en la tremola; así, la dirección inicial queda indeterminada. ",
             "Dibujaré la geodésica que inicialmente se dirige hacia Vd."},
     Message{31, "No he podido guardar la foto en el fichero ", ""},
+    Message{32, "El final de cada intervalo ha de ser mayor que su principio", ""},
     Message{128, "La altura de la figura queda desproporcionada, pruebe a reducir el dominio", ""},
     Message{129, "Se ha producido un número excesivo de errores de rebosamiento. Mejore su función", ""},
     Message{130, "Parte de la figura queda detrás del punto de mira. Aléjelo de la superficie o reduzca el dominio",

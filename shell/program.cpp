@@ -68,9 +68,11 @@ SurfaceInputs Program::Inputs() const {
 }
 
 CaptionInputs Program::Caption() const {
-  return {state_.formulaText,     surface_.sample.xmin,      surface_.sample.ymin,       state_.sideX,
-          state_.sideY,           state_.viewpoint.x,        state_.viewpoint.y,         state_.viewpoint.z,
-          state_.metrics.clientH, state_.metrics.pixelRatio, state_.magnification.factor};
+  std::optional<ParametricDefinition> parametric;
+  if (state_.surfaceKind == SurfaceKind::kParametric) parametric = state_.parametricTexts;
+  return {state_.formulaText,     surface_.sample.xmin,      surface_.sample.ymin,        state_.sideX,
+          state_.sideY,           state_.viewpoint.x,        state_.viewpoint.y,          state_.viewpoint.z,
+          state_.metrics.clientH, state_.metrics.pixelRatio, state_.magnification.factor, std::move(parametric)};
 }
 
 ErrorCode Program::ComputeSurface() {

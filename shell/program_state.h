@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -8,10 +9,13 @@
 #include "picture/pixel_point.h"
 #include "resources/menu_ids.h"
 #include "shell/line_drawing.h"
+#include "shell/surface_kind.h"
 #include "shell/tool_mode.h"
 #include "surface/client_metrics.h"
 #include "surface/lines_side.h"
 #include "surface/magnification.h"
+#include "surface/parametric_definition.h"
+#include "surface/parametric_surface.h"
 #include "surface/point3.h"
 #include "surface/surface_marks.h"
 #include "surface/surface_mode.h"
@@ -19,6 +23,10 @@
 namespace tremolas {
 
 constexpr const char* kDefaultFormula = "x*y*(x*y+0.7)";
+
+// What the parametric surface's dialog first shows: the gallery's first
+// parametric surface.
+[[nodiscard]] ParametricDefinition DefaultParametricTexts();
 
 // The data-entry dialog's own state; cleared before each "Nuevos datos".
 // A numeric field of the data-entry dialog, in the order of the dialog.
@@ -46,7 +54,16 @@ struct DataEntryState {
 // The one program-wide record: inputs, menu options, the flags passed
 // between dialog, pipeline and window, and the client-area metrics.
 struct ProgramState {
-  // Inputs, as the data-entry dialog holds and accepts them.
+  // Which surface is in force: the graph of `formula` over the rectangle,
+  // or the parametric surface; the viewpoint below is the one of either.
+  SurfaceKind surfaceKind = SurfaceKind::kGraph;
+  // The parametric surface's fields as its dialog holds and accepts them,
+  // and the surface read from them, shared by the copies of the state taken
+  // to put it back; none before one is accepted.
+  ParametricDefinition parametricTexts = DefaultParametricTexts();
+  std::shared_ptr<ParametricSurface> parametricSurface;
+
+  // Inputs of the graph, as the data-entry dialog holds and accepts them.
   std::string formulaText = kDefaultFormula;
   Formula formula;  // slot table, tree and evaluator of the formula in force
   std::string centreXText = "0";

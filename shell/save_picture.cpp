@@ -13,7 +13,7 @@ bool SavePicture(Program& program, MessageDisplay& messages) {
   const std::filesystem::path path(program.state().photoFileName);
   Canvas& canvas = program.canvas();
   const ClientSize size = canvas.Screen().Size();
-  const PictureFileSettings settings{.title = PictureTitle(program.state().formulaText),
+  const PictureFileSettings settings{.title = PictureTitle(program.state()),
                                      .pixelRatio = program.state().metrics.pixelRatio};
   WriteOutcome outcome = WriteOutcome::Failed(WriteFailure::kOther);
   canvas.RefreshPicture(ScreenRefresh::kClearedFirst, [&](const Picture& picture) {

@@ -76,6 +76,23 @@ TEST(Caption, CutCountsCharactersNotBytes) {
   EXPECT_EQ(line.substr(line.size() - 2), "ñ");
 }
 
+// A parametric surface is told by its formulas and its intervals as typed.
+TEST(Caption, LinesOfAParametricSurface) {
+  CaptionInputs inputs = Standard();
+  inputs.parametric =
+      ParametricDefinition{{"(2+cos(v))*cos(u)", "(2+cos(v))*sin(u)", "sin(v)"}, "0", "2*pi", "-pi", "pi"};
+  const auto lines = CaptionLines(inputs);
+  EXPECT_EQ(lines[0], "Superficie  x= (2+cos(v))*cos(u),  y= (2+cos(v))*sin(u),  z= sin(v),");
+  EXPECT_EQ(lines[1], "con  0 < u < 2*pi,  -pi < v < pi ,");
+  EXPECT_EQ(lines[2], "vista desde el punto ( 5.0 ,  1.0 , 4.0) ");
+  EXPECT_EQ(PictureTitle(*inputs.parametric), "x= (2+cos(v))*cos(u), y= (2+cos(v))*sin(u), z= sin(v)");
+  // Three long formulas make the first line longer than a line may be.
+  inputs.parametric->formulas = {std::string(100, 'u'), std::string(100, 'v'), "uñ" + std::string(100, 'v')};
+  const std::string cut = CaptionLines(inputs)[0];
+  EXPECT_EQ(Utf8ToWindows1252(cut).size(), 255u);
+  EXPECT_TRUE(cut.ends_with("uñ" + std::string(255 - 2 - 227, 'v'))) << cut;
+}
+
 TEST(Caption, DrawnAtTwentyAboveTheBottomInThreeRowsInPixelsOfTheRatio) {
   for (const std::int16_t ratio : {1, 2, 3}) {
     CaptionInputs inputs = Standard();
