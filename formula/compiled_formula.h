@@ -7,6 +7,7 @@
 #include "expr_node.h"
 #include "guarded_functions.h"
 #include "real.h"
+#include "sin_cos.h"
 #include "slot_table.h"
 #include "x87_program.h"
 
@@ -87,8 +88,8 @@ inline Real CompiledFormula::Execute(const Instruction& in, Real a, Real b, Eval
     case OpCode::kPower: return PowerOf(a, b, flags);
     case OpCode::kConstPower: return ConstantPower(a, b, flags);
     case OpCode::kSquare: return Square(a, flags);
-    case OpCode::kCos: return std::cos(a);
-    case OpCode::kSin: return std::sin(a);
+    case OpCode::kCos: return CosOf(a);
+    case OpCode::kSin: return SinOf(a);
     case OpCode::kFunction: return ApplyOperation(in.op, a, b, flags);
   }
   return 0;

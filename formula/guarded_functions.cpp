@@ -4,6 +4,7 @@
 #include <numbers>
 
 #include "formula/exp_log.h"
+#include "formula/sin_cos.h"
 
 namespace tremolas {
 namespace {
@@ -65,14 +66,14 @@ Real Tanh(Real l) {
 
 Real Tan(Real l, EvalFlags& flags) {
   const Real c = -RoundRemainder(l + kHalfPi, kPi);
-  if (AbsOf(c) > kPoleDistance) return std::sin(l) / std::cos(l);
+  if (AbsOf(c) > kPoleDistance) return SinOf(l) / CosOf(l);
   flags.Raise(EvalError::kOverflow);
   return CopySign(TanNearPole(), c);
 }
 
 Real Cot(Real l, EvalFlags& flags) {
   const Real c = RoundRemainder(l, kPi);
-  if (AbsOf(c) > kPoleDistance) return 1 / (std::sin(l) / std::cos(l));
+  if (AbsOf(c) > kPoleDistance) return 1 / (SinOf(l) / CosOf(l));
   flags.Raise(EvalError::kOverflow);
   return CopySign(kCotAtPole, c);
 }
@@ -211,8 +212,8 @@ Real ConstantPower(Real a, Real b, EvalFlags& flags) {
 
 Real ApplyOperation(Operation op, Real left, Real right, EvalFlags& flags) {
   switch (op) {
-    case Operation::kCos: return std::cos(left);
-    case Operation::kSin: return std::sin(left);
+    case Operation::kCos: return CosOf(left);
+    case Operation::kSin: return SinOf(left);
     case Operation::kExp: return Exp(left, flags);
     case Operation::kSquare: return Saturate(left * left, flags);
     case Operation::kSqrt: return Sqrt(left, flags);

@@ -10,6 +10,7 @@
 
 #include "compiled_formula.h"
 #include "guarded_functions.h"
+#include "sin_cos.h"
 
 namespace tremolas {
 namespace {
@@ -69,8 +70,8 @@ Real Binary(Real a, Real b, EvalFlags* flags) {
   if (!std::isfinite(a) || !std::isfinite(b)) return kPoison;
   return ApplyOperation(Op, a, b, *flags);
 }
-Real CosHelper(Real a, EvalFlags*) { return std::isfinite(a) ? std::cos(a) : kPoison; }
-Real SinHelper(Real a, EvalFlags*) { return std::isfinite(a) ? std::sin(a) : kPoison; }
+Real CosHelper(Real a, EvalFlags*) { return std::isfinite(a) ? CosOf(a) : kPoison; }
+Real SinHelper(Real a, EvalFlags*) { return std::isfinite(a) ? SinOf(a) : kPoison; }
 Real ConstantPowerHelper(Real a, Real b, EvalFlags* flags) {
   if (!std::isfinite(a)) return kPoison;
   return ConstantPower(a, b, *flags);
