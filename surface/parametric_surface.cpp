@@ -54,8 +54,16 @@ Point3 ParametricSurface::PointAt(Vector2 uv) {
 
 Vector2 ParametricSurface::StepsFor(Real h) const { return (h > 0 && std::isfinite(h)) ? Vector2{h, h} : fittedSteps_; }
 
-SurfaceFrame ParametricSurface::FrameAt(Vector2 uv, Real h) {
+Vector2 ParametricSurface::StepsFrom(Vector2 uv, Real h) const {
   const Vector2 steps = StepsFor(h);
+  // Away from zero the reals are spaced as finely as at the parameter or
+  // more coarsely, so the step to the real there is also one back to a real.
+  const auto exact = [](Real t, Real step) { return (std::fabs(t) + step) - std::fabs(t); };
+  return {exact(uv.x, steps.x), exact(uv.y, steps.y)};
+}
+
+SurfaceFrame ParametricSurface::FrameAt(Vector2 uv, Real h) {
+  const Vector2 steps = StepsFrom(uv, h);
   const Vector2 du{steps.x, 0};
   const Vector2 dv{0, steps.y};
   return {PointAt(uv), FirstDifference(PointAt(uv + du), PointAt(uv - du), steps.x),
@@ -63,7 +71,7 @@ SurfaceFrame ParametricSurface::FrameAt(Vector2 uv, Real h) {
 }
 
 SurfaceJet ParametricSurface::JetAt(Vector2 uv, Real h) {
-  const Vector2 steps = StepsFor(h);
+  const Vector2 steps = StepsFrom(uv, h);
   const Vector2 du{steps.x, 0};
   const Vector2 dv{0, steps.y};
   const Point3 centre = PointAt(uv);

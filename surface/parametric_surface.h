@@ -41,6 +41,10 @@ class ParametricSurface final : public Surface {
   [[nodiscard]] const Formulas& formulas() const { return formulas_; }
   // The steps of the differences in u and in v for the caller's step `h`.
   [[nodiscard]] Vector2 StepsFor(Real h) const;
+  // The steps taken from uv: those of StepsFor rounded so that uv ± step
+  // are reals exactly, which keeps the differences of a coordinate that is
+  // u or v itself exact (a graph typed as (u, v, f) has p_uu = (0, 0, f_uu)).
+  [[nodiscard]] Vector2 StepsFrom(Vector2 uv, Real h) const;
   // Overflows the three formulas met since they were read or reset.
   [[nodiscard]] std::int32_t overflowCount() const;
   void ResetOverflowCount();

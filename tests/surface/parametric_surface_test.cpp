@@ -8,6 +8,9 @@
 #include <numbers>
 #include <string>
 
+#include "surface/domain_sample.h"
+#include "surface/fundamental_forms.h"
+#include "surface/graph_surface.h"
 #include "surface/parametric_definition.h"
 #include "tests/real_near.h"
 
@@ -135,6 +138,91 @@ TEST(ParametricSurface, DerivativesOfSaturatedValuesStayFinite) {
     for (const Point3& p : {jet.p, jet.pu, jet.pv, jet.puu, jet.puv, jet.pvv}) EXPECT_TRUE(Finite(p));
     const SurfaceFrame frame = surface->FrameAt(uv, 0);
     for (const Point3& p : {frame.p, frame.pu, frame.pv}) EXPECT_TRUE(Finite(p));
+  }
+}
+
+struct GraphCase {
+  const char* f;  // in x and y
+  const char* z;  // the same in u and v
+};
+
+constexpr GraphCase kGraphCases[] = {
+    {"x*y*(x*y+0.7)", "u*v*(u*v+0.7)"},
+    {"sin(3x)*cos(2y)", "sin(3u)*cos(2v)"},
+    {"x^3-3x y^2", "u^3-3u v^2"},
+    {"exp(-(x^2+y^2))", "exp(-(u^2+v^2))"},
+};
+
+// Steps as small as a picture's (the default graph's is about 7e-6) and larger.
+constexpr Real kSteps[] = {7e-6L, 1e-4L, 1e-3L};
+
+// Among the points some whose u or v is a power of two, where the reals are
+// spaced more finely on one side than on the other.
+constexpr Vector2 kPoints[] = {{0.3L, -0.7L}, {-1.1L, 0.45L}, {0.62L, 0.9L}, {0, 0}, {1, 0.5L}, {-0.25L, 1}};
+
+// A graph typed as (u, v, f(u, v)) is differenced as the graph is: for the
+// same step it has the graph's values of f's derivatives, so its forms and
+// its geodesic equation, computed as for any surface, give the graph's own,
+// to within the rounding that a second difference divides by the step
+// squared (the graph's own values carry as much).
+TEST(ParametricSurface, AGraphTypedAsParametricHasTheGraphsDerivatives) {
+  for (const GraphCase& c : kGraphCases) {
+    Formula f;
+    ASSERT_EQ(f.Read(c.f), 0);
+    GraphSurface graph(f, SampleDomain(f, {0, 0, 3, 3, {}, true}));
+    const std::unique_ptr<ParametricSurface> typed = Read({{"u", "v", c.z}, "-1.5", "1.5", "-1.5", "1.5"});
+    ASSERT_NE(typed, nullptr);
+    for (const Real h : kSteps) {
+      for (const Vector2 uv : kPoints) {
+        const SurfaceJet g = graph.JetAt(uv, h);
+        const SurfaceJet p = typed->JetAt(uv, h);
+        const Real size = 1 + std::fabs(g.p.z) + Length(g.pu) + Length(g.pv) + Length(g.puu) + Length(g.pvv);
+        const Real rounding = 0x1p-60L * (1 + std::fabs(uv.x) + std::fabs(uv.y)) / (h * h);
+        const Real tolerance = (1e-12L + rounding) * size;
+        EXPECT_REAL_NEAR(p.pu.z, g.pu.z, tolerance) << c.f;
+        EXPECT_REAL_NEAR(p.pv.z, g.pv.z, tolerance) << c.f;
+        EXPECT_REAL_NEAR(p.puu.z, g.puu.z, tolerance) << c.f;
+        EXPECT_REAL_NEAR(p.puv.z, g.puv.z, tolerance) << c.f;
+        EXPECT_REAL_NEAR(p.pvv.z, g.pvv.z, tolerance) << c.f;
+
+        const FundamentalForms graphForms = graph.FormsAt(uv, h);
+        const FundamentalForms typedForms = typed->FormsAt(uv, h);
+        for (const auto member :
+             {&FundamentalForms::e, &FundamentalForms::f, &FundamentalForms::g, &FundamentalForms::l,
+              &FundamentalForms::m, &FundamentalForms::n, &FundamentalForms::normalSquared}) {
+          EXPECT_REAL_NEAR(typedForms.*member, graphForms.*member, tolerance * size) << c.f;
+        }
+        const Vector2 w{0.8L, -0.35L};
+        const Vector2 graphAcceleration = graph.GeodesicAcceleration(uv, w, h);
+        const Vector2 typedAcceleration = typed->GeodesicAcceleration(uv, w, h);
+        EXPECT_REAL_NEAR(typedAcceleration.x, graphAcceleration.x, tolerance * size) << c.f;
+        EXPECT_REAL_NEAR(typedAcceleration.y, graphAcceleration.y, tolerance * size) << c.f;
+      }
+    }
+  }
+}
+
+// The steps are rounded so that u ± h and v ± h are reals exactly, on either
+// side of a power of two and of either sign: the coordinates that are u and
+// v themselves then have exact first and second differences, with no
+// rounding divided by the step squared. (The mixed difference sums seven
+// values in the graph's order, which rounds.)
+TEST(ParametricSurface, TheParametersThemselvesDifferenceExactly) {
+  const Vector2 points[] = {{1, 0.5L}, {-0.25L, 1}, {2, -4}, {-1, -0.125L}, {0.3L, -0.7L}, {0, 0}};
+  const std::unique_ptr<ParametricSurface> typed = Read({{"u", "v", "sin(u v)"}, "-4", "4", "-4", "4"});
+  ASSERT_NE(typed, nullptr);
+  for (const Real h : {0.0L, 3e-7L, kSteps[0], kSteps[1], kSteps[2]}) {
+    for (const Vector2 uv : points) {
+      const SurfaceJet p = typed->JetAt(uv, h);
+      const std::string where =
+          testing::RealText(uv.x) + ", " + testing::RealText(uv.y) + " by " + testing::RealText(h);
+      EXPECT_EQ(p.pu.x, 1) << where;
+      EXPECT_EQ(p.pu.y, 0) << where;
+      EXPECT_EQ(p.pv.x, 0) << where;
+      EXPECT_EQ(p.pv.y, 1) << where;
+      EXPECT_EQ(Horizontal(p.puu), (Vector2{0, 0})) << where;
+      EXPECT_EQ(Horizontal(p.pvv), (Vector2{0, 0})) << where;
+    }
   }
 }
 
