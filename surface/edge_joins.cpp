@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
+#include <utility>
+#include <vector>
 
 namespace tremolas {
 namespace {
@@ -21,18 +24,38 @@ Real Spread(Real low, Real high, int i, int n) {
   return i == n - 1 ? high : low + (high - low) * static_cast<Real>(i) / static_cast<Real>(n - 1);
 }
 
-Real BoundingBoxDiagonal(Surface& surface, const ParameterDomain& d) {
-  Point3 low = surface.PointAt({d.uMin, d.vMin});
-  Point3 high = low;
+// The part of the sample's values left out at each end of a coordinate's
+// range when the surface's size is measured.
+constexpr Real kOutlyingShare = 0.05L;
+
+// The low and high ends of the middle of `values` (reordered).
+std::pair<Real, Real> MiddleRange(std::vector<Real>& values) {
+  const auto outlying = static_cast<std::ptrdiff_t>(kOutlyingShare * static_cast<Real>(values.size()));
+  const auto low = values.begin() + outlying;
+  const auto high = values.end() - 1 - outlying;
+  std::nth_element(values.begin(), low, values.end());
+  std::nth_element(low, high, values.end());
+  return {*low, *high};
+}
+
+// The diagonal of the box that holds the middle of the coordinates of the
+// surface's points on the grid: a pole of a formula (1/u at u = 0, held at
+// 1e20 by its guard) leaves the measure of the rest untouched.
+Real SurfaceSize(Surface& surface, const ParameterDomain& d) {
+  std::array<std::vector<Real>, 3> coordinates;
   for (int i = 0; i < kEdgeJoinSamples; ++i) {
     for (int j = 0; j < kEdgeJoinSamples; ++j) {
       const Point3 p =
           surface.PointAt({Spread(d.uMin, d.uMax, i, kEdgeJoinSamples), Spread(d.vMin, d.vMax, j, kEdgeJoinSamples)});
-      low = {std::min(low.x, p.x), std::min(low.y, p.y), std::min(low.z, p.z)};
-      high = {std::max(high.x, p.x), std::max(high.y, p.y), std::max(high.z, p.z)};
+      coordinates[0].push_back(p.x);
+      coordinates[1].push_back(p.y);
+      coordinates[2].push_back(p.z);
     }
   }
-  return Distance(low, high);
+  const auto [lowX, highX] = MiddleRange(coordinates[0]);
+  const auto [lowY, highY] = MiddleRange(coordinates[1]);
+  const auto [lowZ, highZ] = MiddleRange(coordinates[2]);
+  return Distance({lowX, lowY, lowZ}, {highX, highY, highZ});
 }
 
 // Which parameter is constant along an edge.
@@ -84,7 +107,7 @@ void JoinOpposites(const EdgePoints& low, const EdgePoints& high, Real tolerance
 
 ParameterDomain FindEdgeJoins(Surface& surface) {
   ParameterDomain d = surface.domain();
-  const Real tolerance = kEdgeJoinTolerance * BoundingBoxDiagonal(surface, d);
+  const Real tolerance = kEdgeJoinTolerance * SurfaceSize(surface, d);
   JoinOpposites(PointsOfEdge(surface, HeldParameter::kU, d.uMin, d.vMin, d.vMax),
                 PointsOfEdge(surface, HeldParameter::kU, d.uMax, d.vMin, d.vMax), tolerance, d.uLow, d.uHigh);
   JoinOpposites(PointsOfEdge(surface, HeldParameter::kV, d.vMin, d.uMin, d.uMax),

@@ -9,10 +9,11 @@ namespace tremolas {
 constexpr int kEdgeJoinSamples = 33;
 
 // Two points of the surface count as one when they are closer than this
-// fraction of the surface's size, the diagonal of the bounding box of its
-// points on a kEdgeJoinSamples x kEdgeJoinSamples grid of the rectangle:
-// far above the rounding of a formula (about 1e-18 of its size), far below
-// any gap a picture could show (a pixel is about 1e-3 of it).
+// fraction of the surface's size, the diagonal of the box that holds the
+// middle 90% of each coordinate of its points on a kEdgeJoinSamples x
+// kEdgeJoinSamples grid of the rectangle: far above the rounding of a
+// formula (about 1e-18 of its size), far below any gap a picture could show
+// (a pixel is about 1e-3 of it).
 constexpr Real kEdgeJoinTolerance = 1e-9L;
 
 // The surface's rectangle with its edges' joins found numerically, from

@@ -69,6 +69,7 @@ TEST(FindEdgeJoins, TellsSeamsPolesAndBorders) {
        kSeam,
        kBorder,
        kBorder},
+      {"a pole of a formula inside", {{"u", "v", "1/u"}, "-1", "1", "-1", "1"}, kBorder, kBorder, kBorder, kBorder},
       {"plane", {{"u", "v", "0"}, "-1", "1", "-1", "1"}, kBorder, kBorder, kBorder, kBorder},
   };
   for (const JoinCase& c : cases) {
