@@ -17,6 +17,11 @@ struct TracingParameters {
   // local-geometry tools until the next computation.
   Real fdStepX = 0;
   Real fdStepY = 0;
+  // The tools' tracers keep their errors within their tolerances times this
+  // share of the sum of the rectangle's sides: 1 for a graph, whose sides
+  // are the picture's own size; finer for a parametric surface, whose
+  // rectangle of angles says little of how tightly it bends.
+  Real toleranceShare = 1;
 
   static TracingParameters For(const DomainSample& sample, const ViewSetup& view, const ClientMetrics& metrics);
 };

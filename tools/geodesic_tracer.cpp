@@ -134,21 +134,25 @@ bool AdaptiveGeodesicStep(Surface& surface, const TracingParameters& tracing, Ge
   return AdaptiveStep(GeodesicRule(surface, tracing), state) == StepOutcome::kAccepted;
 }
 
+void DrawGeodesicPass(Surface& surface, const TracingParameters& tracing, const DomainSample& sample, CurvePen& pen,
+                      Vector2 p, Vector2 w0) {
+  GeodesicTraceState state;
+  state.sumSides = sample.sumSides;
+  state.toleranceShare = tracing.toleranceShare;
+  state.p = p;
+  state.w = w0;
+  pen.BeginPass({CurveTool::kGeodesic}, p);
+  TracePass(GeodesicRule(surface, tracing), sample, surface.domain(), pen, state);
+}
+
 void TraceGeodesic(ToolSurface& surface, CurvePen& pen, ToolHost& host, std::int16_t col, std::int16_t row,
                    std::int16_t dcol, std::int16_t drow, std::int16_t layer) {
   const std::optional<Vector2> picked = PickToolStart(surface, host, col, row, layer);
   if (!picked) return;
-  const DomainSample& sample = surface.picture.sample;
   pen.SetColour(kGeodesicColour);
   const GeodesicStart start = GeodesicStartVelocity(surface, *picked, col, row, dcol, drow);
   if (!start.ok) host.ShowToolNotice(ToolNotice::kOnContour);
-
-  GeodesicTraceState state;
-  state.sumSides = sample.sumSides;
-  state.p = *picked;
-  state.w = start.w0;
-  pen.BeginPass({CurveTool::kGeodesic}, *picked);
-  TracePass(GeodesicRule(surface.surface, surface.picture.tracing), sample, surface.surface.domain(), pen, state);
+  DrawGeodesicPass(surface.surface, surface.picture.tracing, surface.picture.sample, pen, *picked, start.w0);
   pen.SetColour(kBlack);
   host.ShowCursor(ToolCursor::kIdle);
 }

@@ -36,6 +36,13 @@ struct GeodesicTraceState : TraceProgress {
 // domain or where the field is not finite.
 [[nodiscard]] bool AdaptiveGeodesicStep(Surface& surface, const TracingParameters& tracing, GeodesicTraceState& state);
 
+// The geodesic from the parameter point p with the velocity w0, as one
+// pass drawn with the pen: forward until it leaves the rectangle by a
+// border or is longer than 4·S; across a seam it goes on from the other
+// side. `sample` measures the rectangle.
+void DrawGeodesicPass(Surface& surface, const TracingParameters& tracing, const DomainSample& sample, CurvePen& pen,
+                      Vector2 p, Vector2 w0);
+
 // The geodesic tool (green): the geodesic that leaves the picked point in
 // the dragged screen direction, forward until it leaves the rectangle by a
 // border or is longer than 4·S. Notice 29 when the direction comes from the fallback.

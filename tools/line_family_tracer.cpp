@@ -112,6 +112,7 @@ void TraceLineFamily(ToolSurface& surface, CurvePen& pen, ToolHost& host, LineKi
         state.p = p0;
         state.k3 = state.reference = *start;
         state.sumSides = sample.sumSides;
+        state.toleranceShare = tracing.toleranceShare;
         const Real way = direction == PassDirection::kForward ? 1 : -1;
         state.hUsed = state.hTrial = way * state.sumSides / (kFirstStepFraction * L1Length(*start));
         TracePass(LineRule(shape, tracing, branch, kind), sample, shape.domain(), pen, state);

@@ -37,6 +37,9 @@ struct TraceProgress {
   Real relLen = 0;    // L1 length of the last accepted step over S
   Real dist = 0;      // L1 length travelled
   Real sumSides = 0;  // S
+  // The share of S that the controls' tolerances are taken of, the
+  // tracing's toleranceShare.
+  Real toleranceShare = 1;
 };
 
 // The constants in which the tracers' controllers differ.
@@ -98,7 +101,8 @@ StepOutcome AdaptiveStep(const Rule& rule, typename Rule::State& state) {
   for (int attempt = 0; attempt <= kMostRejections; ++attempt) {
     const Real h = state.hTrial;
     if (!rule.Stages(state, h)) return StepOutcome::kNoSlope;
-    const Real err = (rule.Error(state, h) + control.errorFloor) * control.errorWeight / state.sumSides;
+    const Real err =
+        (rule.Error(state, h) + control.errorFloor) * control.errorWeight / (state.sumSides * state.toleranceShare);
     state.hUsed = h;
     state.hTrial = StepFactor(control.tolerance, err) * state.hUsed;
     if (err < control.tolerance) {

@@ -5,8 +5,10 @@
 #include <cstdlib>
 #include <optional>
 #include <utility>
+#include <vector>
 
 #include "surface/seam_crossing.h"
+#include "surface/sight_meeting.h"
 #include "surface/sight_span.h"
 
 namespace tremolas {
@@ -109,9 +111,22 @@ Point3 SightDirection(const ViewSetup& view, std::int16_t col, std::int16_t row)
   return d / length;
 }
 
+// The layer-th meeting of the pixel's line of sight with the surface.
+PickOutcome PickAlongTheSight(ToolSurface& surface, std::int16_t col, std::int16_t row, std::int16_t layer) {
+  const ViewSetup& view = surface.picture.view;
+  const std::vector<SightMeeting> meetings =
+      SightMeetings(surface.surface, view.viewpoint, SightDirection(view, col, row));
+  if (layer < 1 || static_cast<std::size_t>(layer) > meetings.size()) return {PickResult::kMiss, {}};
+  return InsideTheRectangle(surface, meetings[static_cast<std::size_t>(layer) - 1].uv);
+}
+
 }  // namespace
 
 PickOutcome PickSurfacePoint(ToolSurface& surface, std::int16_t col, std::int16_t row, std::int16_t layer) {
+  if (surface.sheets == SheetSearch::kLineOfSight) {
+    if (col < 1 || col >= surface.clientW) return {};
+    return PickAlongTheSight(surface, col, row, layer);
+  }
   VisibilityMap& map = surface.picture.map;
   // Columns beyond those the map was built for hold no records at all.
   if (col < 1 || col >= surface.clientW || !map.HasColumn(col)) return {};

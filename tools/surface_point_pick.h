@@ -28,9 +28,10 @@ enum class ExtremeRow : std::uint8_t { kSmallest = 0, kLargest = 1 };
 std::int16_t PrepareColumn(ColumnRecord& record, ExtremeRow mode);
 
 // The parameter point seen at a client pixel on the layer-th sheet (1 the
-// nearest) that covers it: the contour points of the pixel's column bound
-// the sheet, and a search along the line of sight finds the surface
-// between them.
+// nearest) that covers it. On the graph the contour points of the pixel's
+// column bound the sheet, and a search along the line of sight finds the
+// surface between them; on any surface, with SheetSearch::kLineOfSight,
+// the line of sight's layer-th meeting with the surface is the point.
 PickOutcome PickSurfacePoint(ToolSurface& surface, std::int16_t col, std::int16_t row, std::int16_t layer);
 
 }  // namespace tremolas

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "formula/decimal_text.h"
+#include "tests/closed_form_surfaces.h"
 #include "tests/real_near.h"
 #include "tool_fixture.h"
 
@@ -253,6 +254,39 @@ TEST(PickOnAHugeRectangle, HitsWhereASmallOneDoes) {
   for (const std::string& side : {"1" + std::string(20, '0'), "1" + std::string(400, '0')}) {
     EXPECT_GE(hitsOver(side), small * 9 / 10) << side.size() << " digits";
   }
+}
+
+// The torus seen through the view a flat graph's box gives: the pick along
+// the line of sight finds the point drawn at the pixel on the nearest sheet,
+// and the sheets behind it at the deeper layers.
+TEST(PickAlongTheSight, FindsEachSheetOfAnySurfaceUnderThePixel) {
+  ComputedSurface box("0*x", 6, Point3{9, -7, 6});
+  testing::closed_form::JetSurface torus = testing::closed_form::Torus();
+  SurfacePicture picture = ToolPictureOf(torus.domain(), box.picture.view);
+  ToolSurface tools{torus, picture, box.metrics.clientW, SheetSearch::kLineOfSight};
+  const ViewSetup& view = picture.view;
+  const Point3& eye = view.viewpoint;
+  for (const Vector2 uv : {Vector2{0.3L, 0.2L}, Vector2{5.5L, 1}, Vector2{2.5L, 6}}) {
+    const ScreenPoint pixel = *view.ProjectPoint(torus.PointAt(uv));
+    std::vector<Real> depths;
+    bool found = false;  // the point itself, within the pixel's breadth on the surface
+    for (std::int16_t layer = 1; layer <= 4; ++layer) {
+      const PickOutcome pick = PickSurfacePoint(tools, pixel.x, pixel.y, layer);
+      if (pick.result != PickResult::kHit) break;
+      const Point3 p = torus.PointAt(pick.point);
+      const RealScreenPoint seen = *view.ProjectRealPoint(p);
+      EXPECT_NEAR(static_cast<double>(seen.x), pixel.x, 0.01) << layer;
+      EXPECT_NEAR(static_cast<double>(seen.y), pixel.y, 0.01) << layer;
+      depths.push_back(L1Length(p - eye));
+      found = found || L1Length(p - torus.PointAt(uv)) < 0.05L;
+    }
+    ASSERT_GE(depths.size(), 2u) << "a line of sight crosses a torus an even number of times";
+    EXPECT_EQ(depths.size() % 2, 0u);
+    EXPECT_TRUE(std::is_sorted(depths.begin(), depths.end())) << "nearest first";
+    EXPECT_TRUE(found);
+  }
+  EXPECT_EQ(PickSurfacePoint(tools, 2, 2, 1).result, PickResult::kMiss) << "a corner of the window shows no torus";
+  EXPECT_EQ(PickSurfacePoint(tools, 0, 200, 1).result, PickResult::kOutside);
 }
 
 }  // namespace
