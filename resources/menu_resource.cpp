@@ -26,8 +26,12 @@ constexpr MenuEntry Popup(std::string_view label, std::span<const MenuEntry> ent
   return {label, 0, ItemMark::kPlain, entries, {}};
 }
 
+constexpr MenuEntry ExamplesPopup(std::string_view label) { return {label, 0, ItemMark::kPlain, {}, {}, true}; }
+
 constexpr std::array kGeneral{
     ItemWithShortcut("Nuevos datos", menu_id::kNewData, "Ctrl+N"),
+    ItemWithShortcut("Superficie paramétrica...", menu_id::kParametricSurface, "Ctrl+Shift+N"),
+    ExamplesPopup("Ejemplos ->"),
     Item("Sobre tremolas...", menu_id::kAbout),
     ItemWithShortcut("Ayuda", menu_id::kHelp, "F1"),
     ItemWithShortcut("Guardar foto...", menu_id::kSavePhoto, "Ctrl+S", ItemMark::kGreyed),

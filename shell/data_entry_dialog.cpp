@@ -19,22 +19,17 @@ constexpr std::array kDomainFieldControls{kCentreX, kCentreY, kSideX, kSideY, kV
 }  // namespace
 
 DataEntryDialog::Inputs DataEntryDialog::Inputs::Of(const ProgramState& state) {
-  return {state.formulaText,
-          state.centreXText,
-          state.centreYText,
-          state.sideXText,
-          state.sideYText,
-          state.viewpointXText,
-          state.viewpointYText,
-          state.viewpointZText,
-          {state.centreX, state.centreY, state.sideX, state.sideY, state.viewpoint},
-          state.autoViewpoint,
-          state.formulaChanged,
-          state.dataAccepted,
-          state.dataEntry};
+  return {state.surfaceKind,    state.formulaText,
+          state.centreXText,    state.centreYText,
+          state.sideXText,      state.sideYText,
+          state.viewpointXText, state.viewpointYText,
+          state.viewpointZText, {state.centreX, state.centreY, state.sideX, state.sideY, state.viewpoint},
+          state.autoViewpoint,  state.formulaChanged,
+          state.dataAccepted,   state.dataEntry};
 }
 
 void DataEntryDialog::Inputs::RestoreInto(ProgramState& state) const {
+  state.surfaceKind = surfaceKind;
   state.formulaText = formulaText;
   state.centreXText = centreXText;
   state.centreYText = centreYText;
@@ -129,6 +124,7 @@ void DataEntryDialog::Confirm(DialogControls& dialog) {
   state_.sideXText = KeptFieldText(dialog, kSideX);
   state_.sideYText = KeptFieldText(dialog, kSideY);
   if (!state_.autoViewpoint) KeepViewpointTexts(dialog, state_);
+  state_.surfaceKind = SurfaceKind::kGraph;
   dialog.EndDialog(DialogOutcome::kAccepted);
 }
 

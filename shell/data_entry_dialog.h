@@ -44,6 +44,7 @@ class DataEntryDialog final : public DialogLogic {
 
   // The inputs of the program as the dialog found them, but the formula.
   struct Inputs {
+    SurfaceKind surfaceKind = SurfaceKind::kGraph;
     std::string formulaText;
     std::string centreXText;
     std::string centreYText;

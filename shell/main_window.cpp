@@ -10,12 +10,14 @@
 #include "shell/about_dialog.h"
 #include "shell/data_entry_dialog.h"
 #include "shell/file_name_dialog.h"
+#include "shell/gallery_examples.h"
 #include "shell/help_text.h"
 #include "shell/memory_guarded_dialog.h"
 #include "shell/message_catalogue.h"
 #include "shell/notices.h"
 #include "shell/option_items.h"
 #include "shell/overlay_commands.h"
+#include "shell/parametric_entry_dialog.h"
 #include "shell/print_picture.h"
 #include "shell/save_picture.h"
 #include "shell/settings_file.h"
@@ -93,6 +95,15 @@ void MainWindow::RunDataEntryDialog(std::optional<ErrorCode> refusal) {
   RunMemoryGuardedDialog(window_, DialogKind::kDataEntry, dialog);
 }
 
+void MainWindow::RunSurfaceDialog(SurfaceKind kind, std::optional<ErrorCode> refusal) {
+  if (kind == SurfaceKind::kGraph) {
+    RunDataEntryDialog(refusal);
+    return;
+  }
+  ParametricEntryDialog dialog(program_.state(), window_, refusal);
+  RunMemoryGuardedDialog(window_, DialogKind::kParametricEntry, dialog);
+}
+
 void MainWindow::OnSize(ClientSize size) {
   ProgramState& state = program_.state();
   if (size.width != 0 && size.height != 0 && state.sizeSeen) {
@@ -131,7 +142,11 @@ void MainWindow::OnCommand(std::int16_t id) {
   } else if (id == kUndo) {
     program_.UndoMark();
   } else if (id == kNewData) {
-    NewData();
+    NewData(state.surfaceKind);
+  } else if (id == kParametricSurface) {
+    NewData(SurfaceKind::kParametric);
+  } else if (const GalleryEntry* example = ExampleOfItem(id)) {
+    ShowExample(*example);
   } else if (id == kExit) {
     ConfirmExit();
   } else if (id == kOpaque) {
@@ -164,22 +179,34 @@ void MainWindow::OnCommand(std::int16_t id) {
 // Data the computation refuses keep the last picture and everything about it,
 // and the dialog opens again with them for correction; leaving it puts back
 // the data of the picture shown.
-void MainWindow::NewData() {
+namespace {
+
+// Whether the state's surface is the one of `before`: the same formula and
+// rectangle, or the same parametric surface as typed.
+bool SameSurface(const ProgramState& state, const ProgramState& before) {
+  if (state.surfaceKind != before.surfaceKind) return false;
+  if (state.surfaceKind == SurfaceKind::kParametric) return state.parametricTexts == before.parametricTexts;
+  const bool sameRectangle = std::array{state.centreX, state.centreY, state.sideX, state.sideY} ==
+                             std::array{before.centreX, before.centreY, before.sideX, before.sideY};
+  return state.formulaText == before.formulaText && sameRectangle;
+}
+
+}  // namespace
+
+void MainWindow::NewData(SurfaceKind kind) {
   ProgramState& state = program_.state();
   const ProgramState before = state;
   state.dataEntry = {};
   std::optional<ErrorCode> refusal;
   for (;;) {
-    RunDataEntryDialog(refusal);
+    RunSurfaceDialog(kind, refusal);
     if (!state.formulaChanged && !state.dataAccepted) {
       if (refusal) program_.RestoreState(before);
       program_.canvas().RefreshPicture(ScreenRefresh::kClearedFirst);
       return;
     }
     // Another surface starts afresh; another viewpoint keeps what was drawn on it.
-    const bool sameRectangle = std::array{state.centreX, state.centreY, state.sideX, state.sideY} ==
-                               std::array{before.centreX, before.centreY, before.sideX, before.sideY};
-    const bool sameSurface = state.formulaText == before.formulaText && sameRectangle;
+    const bool sameSurface = SameSurface(state, before);
     const ErrorCode code =
         program_.ComputeNewData(sameSurface ? MarksAfterNewData::kKept : MarksAfterNewData::kDropped);
     // Abandoned: the picture and the surface are the last ones, and so are their data.
@@ -189,6 +216,19 @@ void MainWindow::NewData() {
     }
     if (code == error::kNone) return;
     refusal = code;
+  }
+}
+
+// A refused or abandoned example leaves the picture and data in force.
+void MainWindow::ShowExample(const GalleryEntry& entry) {
+  ProgramState& state = program_.state();
+  const ProgramState before = state;
+  const ErrorCode taken = TakeGalleryEntry(state, entry);
+  const ErrorCode code = taken != error::kNone ? taken : program_.ComputeNewData(MarksAfterNewData::kDropped);
+  if (taken != error::kNone) ShowError(window_, taken);
+  if (code != error::kNone || program_.LastComputationAbandoned()) {
+    program_.RestoreState(before);
+    program_.canvas().RefreshPicture(ScreenRefresh::kClearedFirst);
   }
 }
 

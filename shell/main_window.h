@@ -8,9 +8,11 @@
 #include "platform/window_message.h"
 #include "platform/window_system.h"
 #include "shell/program.h"
+#include "shell/surface_kind.h"
 #include "shell/tool_clicks.h"
 #include "shell/view_move.h"
 #include "shell/view_turns.h"
+#include "surface/surface_gallery.h"
 
 namespace tremolas {
 
@@ -38,6 +40,8 @@ class MainWindow {
   // Runs the data-entry dialog modally; after a refused computation, with
   // the focus on the field its message is about.
   void RunDataEntryDialog(std::optional<ErrorCode> refusal = {});
+  // The same with the dialog of the kind of surface given.
+  void RunSurfaceDialog(SurfaceKind kind, std::optional<ErrorCode> refusal = {});
   // Takes the settings file's options into the program and the menu.
   void LoadSettings();
 
@@ -48,7 +52,10 @@ class MainWindow {
   void OnSize(ClientSize size);
   void OnCommand(std::int16_t id);
   void RecomputeForSize();
-  void NewData();
+  // New data in the dialog of `kind`, computed once accepted.
+  void NewData(SurfaceKind kind);
+  // The gallery's surface drawn at once, in place of the one in force.
+  void ShowExample(const GalleryEntry& entry);
   void ConfirmExit();
   void ToggleSmoothLines();
 

@@ -12,6 +12,7 @@
 #include "resources/menu_ids.h"
 #include "resources/menu_resource.h"
 #include "shell/computation_progress.h"
+#include "shell/gallery_examples.h"
 #include "shell/option_items.h"
 #include "shell/show_error.h"
 #include "surface/graph_surface.h"
@@ -28,6 +29,14 @@ constexpr std::int32_t kMostOverflows = 5;
 
 // Undoing, printing and leaving stay enabled while a computation runs.
 bool StaysEnabled(std::int16_t id) { return id == menu_id::kUndo || id == menu_id::kPrint || id == menu_id::kExit; }
+
+// The ids of the items of "Ejemplos ->".
+std::vector<std::int16_t> ExampleItemIds() {
+  std::vector<std::int16_t> ids;
+  for (std::size_t i = 0; i < ExampleLabels().size(); ++i)
+    ids.push_back(static_cast<std::int16_t>(menu_id::kFirstExample + i));
+  return ids;
+}
 
 // The menu of a program that has none.
 class NoMenu final : public MenuDisplay {
@@ -69,13 +78,14 @@ SurfaceInputs Program::Inputs() const {
 
 CaptionInputs Program::Caption() const {
   std::optional<ParametricDefinition> parametric;
-  if (state_.surfaceKind == SurfaceKind::kParametric) parametric = state_.parametricTexts;
+  if (parametric_) parametric = state_.parametricTexts;
   return {state_.formulaText,     surface_.sample.xmin,      surface_.sample.ymin,        state_.sideX,
           state_.sideY,           state_.viewpoint.x,        state_.viewpoint.y,          state_.viewpoint.z,
           state_.metrics.clientH, state_.metrics.pixelRatio, state_.magnification.factor, std::move(parametric)};
 }
 
 ErrorCode Program::ComputeSurface() {
+  if (state_.surfaceKind == SurfaceKind::kParametric) return ComputeParametricSurface();
   abandoned_ = false;
   Formula& formula = state_.formula;
   formula.ResetOverflowCount();
@@ -107,6 +117,8 @@ ErrorCode Program::ComputeSurface() {
   if (state_.autoViewpoint) state_.viewpoint = next.view.viewpoint;
   state_.proportionOk = next.view.proportionOk;
   std::swap(surface_, next);
+  parametricPending_.reset();
+  std::swap(parametric_, parametricPending_);
   return error::kNone;
 }
 
@@ -147,6 +159,7 @@ std::optional<ComputationProgress> Program::Progress() {
 
 void Program::KeepLastSurface() {
   std::swap(surface_, pending_);
+  std::swap(parametric_, parametricPending_);
   pending_.contour.Clear();
   if (state_.autoViewpoint) state_.viewpoint = surface_.view.viewpoint;
   state_.proportionOk = surface_.view.proportionOk;
@@ -176,9 +189,9 @@ bool Program::DrawSurfaceInto(Picture& base, SurfaceMode mode, ComputationWatch*
   canvas_.BeginRecording(drawn);
   bool whole = false;
   try {
-    GraphSurface graph(state_.formula, surface_.sample);
-    VisibleSegmentDrawer drawer(graph, surface_.view, surface_.map, canvas_);
-    whole = DrawSurface(surface_.contour, drawer, mode, watch);
+    whole = WithShownSurface(canvas_, [&](Surface&, VisibleSegmentDrawer& drawer) {
+      return DrawSurface(surface_.contour, drawer, mode, watch);
+    });
     if (whole) canvas_.DrawCaption(caption);
     canvas_.EndRecording();
   } catch (...) {
@@ -315,6 +328,10 @@ ErrorCode Program::ShowCurrentView() {
 }
 
 bool Program::ViewpointAllowed(const Point3& viewpoint) {
+  if (state_.surfaceKind == SurfaceKind::kParametric) {
+    return parametric_ &&
+           ComputeParametricViewSetup(parametric_->picture.sample, viewpoint, state_.metrics).proportionOk;
+  }
   if (ViewpointFootPlace(state_.centreX, state_.centreY, state_.sideX, state_.sideY, viewpoint) == FootPlace::kInside) {
     return false;
   }
@@ -399,6 +416,11 @@ ViewMove Program::LookFromAbove() {
 
 void Program::DrawMarks() {
   if (surface_.contour.empty()) return;
+  if (parametric_) {
+    DrawSurfaceMarks(state_.marks, *parametric_->surface, surface_, parametric_->picture.visibility, state_.metrics,
+                     canvas_);
+    return;
+  }
   GraphSurface graph(state_.formula, surface_.sample);
   DrawSurfaceMarks(state_.marks, graph, surface_, state_.metrics, canvas_);
 }
@@ -451,10 +473,12 @@ void Program::DisableMenus() {
   for (const std::int16_t id : MenuItemIds()) {
     if (!StaysEnabled(id)) menu_.EnableMenuItem(id, false);
   }
+  for (const std::int16_t id : ExampleItemIds()) menu_.EnableMenuItem(id, false);
 }
 
 void Program::EnableMenus() {
   for (const std::int16_t id : MenuItemIds()) menu_.EnableMenuItem(id, true);
+  for (const std::int16_t id : ExampleItemIds()) menu_.EnableMenuItem(id, true);
   ShowWhatTheMarksAllow();
 }
 
@@ -463,6 +487,7 @@ void Program::ResetOptions() {
     menu_.EnableMenuItem(id, true);
     menu_.CheckMenuItem(id, false);
   }
+  for (const std::int16_t id : ExampleItemIds()) menu_.EnableMenuItem(id, true);
   ShowWhatTheMarksAllow();
   const ProgramState defaults;
   for (const std::int16_t id :

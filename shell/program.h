@@ -15,9 +15,12 @@
 #include "shell/view_move.h"
 #include "surface/available_processors.h"
 #include "surface/client_metrics.h"
+#include "surface/graph_surface.h"
 #include "surface/kept_heights.h"
+#include "surface/parametric_picture.h"
 #include "surface/surface_picture.h"
 #include "surface/view_turn.h"
+#include "surface/visible_segment.h"
 #include "surface/worker_pool.h"
 
 namespace tremolas {
@@ -41,8 +44,22 @@ class Program {
 
   ProgramState& state() { return state_; }
   const ProgramState& state() const { return state_; }
+  // The last picture computed: for a parametric surface, its outline, its
+  // view and its parameter rectangle's measures as the tools read them.
   SurfacePicture& surface() { return surface_; }
   const SurfacePicture& surface() const { return surface_; }
+  // The kind of surface the picture shows; the state's may be another's,
+  // given but not yet drawn.
+  [[nodiscard]] SurfaceKind ShownKind() const { return parametric_ ? SurfaceKind::kParametric : SurfaceKind::kGraph; }
+  // The picture of the parametric surface shown; none for a graph's.
+  [[nodiscard]] const ParametricPicture* ShownParametricPicture() const {
+    return parametric_ ? &parametric_->picture : nullptr;
+  }
+  // Runs use(surface, drawer) with the surface the picture shows and a
+  // drawer of pieces of curves on it with their hidden parts left out, as
+  // the picture's own rule hides them, on `canvas`; its result.
+  template <typename Use>
+  decltype(auto) WithShownSurface(DrawingContext& canvas, Use use);
   Canvas& canvas() { return canvas_; }
 
   // Takes the client rectangle of the main window: metrics and screen size.
@@ -158,6 +175,8 @@ class Program {
   // outline for the inputs in force; the refusal's code, not shown. On the
   // window a long computation shows its progress and Escape abandons it.
   ErrorCode ComputeSurface();
+  // The same for the parametric surface in force.
+  ErrorCode ComputeParametricSurface();
   // "Deshacer" is enabled while there is a mark to remove, and "Poner
   // andamio" while no scaffold is kept.
   void ShowWhatTheMarksAllow();
@@ -195,6 +214,13 @@ class Program {
     std::string viewpointZText;
   };
 
+  // A picture of a parametric surface: the surface and what its pipeline
+  // computed; the outline and view are also in the SurfacePicture.
+  struct ShownParametric {
+    std::shared_ptr<ParametricSurface> surface;
+    ParametricPicture picture;
+  };
+
   ProgramState state_;
   std::optional<TurnEnd> lastTurn_;
   ChosenViewpoint home_;  // the viewpoint of the data last drawn
@@ -202,7 +228,9 @@ class Program {
   ComputationProgress::Clock progressClock_ = ComputationProgress::MachineTime;
   KeptHeights keptHeights_;
   SurfacePicture surface_;
-  SurfacePicture pending_;  // the computation in hand, until it is complete
+  SurfacePicture pending_;                       // the computation in hand, until it is complete
+  std::unique_ptr<ShownParametric> parametric_;  // the picture's, when it shows a parametric surface
+  std::unique_ptr<ShownParametric> parametricPending_;
   bool abandoned_ = false;
   Canvas canvas_;
   CursorDisplay& cursors_;
@@ -210,5 +238,16 @@ class Program {
   MenuDisplay& menu_;
   WindowSystem* window_ = nullptr;  // the window's, for a long computation's progress; none without one
 };
+
+template <typename Use>
+decltype(auto) Program::WithShownSurface(DrawingContext& canvas, Use use) {
+  if (parametric_) {
+    VisibleSegmentDrawer drawer(*parametric_->surface, surface_.view, parametric_->picture.visibility, canvas);
+    return use(static_cast<Surface&>(*parametric_->surface), drawer);
+  }
+  GraphSurface graph(state_.formula, surface_.sample);
+  VisibleSegmentDrawer drawer(graph, surface_.view, surface_.map, canvas);
+  return use(static_cast<Surface&>(graph), drawer);
+}
 
 }  // namespace tremolas

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <new>
 
+#include "shell/gallery_examples.h"
 #include "shell/main_window.h"
 #include "shell/message_catalogue.h"
 #include "shell/program.h"
@@ -100,6 +101,7 @@ int StartUp(WindowSystem& window, Program& program, const std::optional<std::fil
     MainWindow mainWindow(program, window, settingsFile);
     SmoothScreen smoothScreen(program.canvas(), program.state());
     if (const std::optional<std::string> failure = window.CreateMainWindow()) return NoWindow(*failure);
+    window.ShowExamples(ExampleLabels());
     return RunMainWindow(window, program, mainWindow, smoothScreen);
   } catch (const std::bad_alloc&) {
     return NoWindow(MessageText(error::kOutOfMemory));

@@ -13,11 +13,8 @@ void DrawCurve(const CurveMark& curve, VisibleSegmentDrawer& drawer, DrawingCont
   canvas.SelectPen(kBlack);
 }
 
-}  // namespace
-
-void DrawSurfaceMark(const SurfaceMark& mark, Surface& surface, const SurfacePicture& picture,
-                     const ClientMetrics& metrics, DrawingContext& canvas) {
-  VisibleSegmentDrawer drawer(surface, picture.view, picture.map, canvas);
+void DrawMarkWith(const SurfaceMark& mark, VisibleSegmentDrawer& drawer, const SurfacePicture& picture,
+                  const ClientMetrics& metrics, DrawingContext& canvas) {
   if (const auto* curve = std::get_if<CurveMark>(&mark)) {
     DrawCurve(*curve, drawer, canvas);
   } else if (const auto* mesh = std::get_if<MeshMark>(&mark)) {
@@ -27,9 +24,26 @@ void DrawSurfaceMark(const SurfaceMark& mark, Surface& surface, const SurfacePic
   }
 }
 
+}  // namespace
+
+void DrawSurfaceMark(const SurfaceMark& mark, Surface& surface, const SurfacePicture& picture,
+                     const ClientMetrics& metrics, DrawingContext& canvas) {
+  VisibleSegmentDrawer drawer(surface, picture.view, picture.map, canvas);
+  DrawMarkWith(mark, drawer, picture, metrics, canvas);
+}
+
 void DrawSurfaceMarks(const SurfaceMarks& marks, Surface& surface, const SurfacePicture& picture,
                       const ClientMetrics& metrics, DrawingContext& canvas) {
   for (const SurfaceMark& mark : marks) DrawSurfaceMark(mark, surface, picture, metrics, canvas);
+}
+
+void DrawSurfaceMarks(const SurfaceMarks& marks, Surface& surface, const SurfacePicture& picture,
+                      const SurfaceVisibility& visibility, const ClientMetrics& metrics, DrawingContext& canvas) {
+  for (const SurfaceMark& mark : marks) {
+    // A drawer a mark: the dashed mode's style ends with it.
+    VisibleSegmentDrawer drawer(surface, picture.view, visibility, canvas);
+    DrawMarkWith(mark, drawer, picture, metrics, canvas);
+  }
 }
 
 }  // namespace tremolas

@@ -11,6 +11,7 @@
 #include "surface/surface_mode.h"
 #include "surface/surface_picture.h"
 #include "surface/surface_point.h"
+#include "surface/surface_visibility.h"
 
 namespace tremolas {
 
@@ -55,5 +56,9 @@ void DrawSurfaceMark(const SurfaceMark& mark, Surface& surface, const SurfacePic
 // Draws every mark in order.
 void DrawSurfaceMarks(const SurfaceMarks& marks, Surface& surface, const SurfacePicture& picture,
                       const ClientMetrics& metrics, DrawingContext& canvas);
+// The same with the hidden parts left out by `visibility` instead of the
+// picture's visibility map.
+void DrawSurfaceMarks(const SurfaceMarks& marks, Surface& surface, const SurfacePicture& picture,
+                      const SurfaceVisibility& visibility, const ClientMetrics& metrics, DrawingContext& canvas);
 
 }  // namespace tremolas

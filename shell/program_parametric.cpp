@@ -1,0 +1,77 @@
+// The computation of a parametric surface's picture, beside the graph's in
+// program.cpp.
+#include <algorithm>
+#include <memory>
+#include <optional>
+#include <utility>
+
+#include "shell/program.h"
+
+namespace tremolas {
+namespace {
+
+// More overflows than this while the surface is placed in the picture
+// refuse it, as they refuse a graph's formula.
+constexpr std::int32_t kMostOverflows = 5;
+
+// What the program and its tools read of a parametric surface's picture in
+// the graph's terms: the outline, the view and the point it aims at, and
+// the parameter rectangle's measures as a domain sample.
+SurfacePicture PictureInGraphTerms(const ParameterDomain& domain, const ParametricPicture& parametric) {
+  SurfacePicture picture;
+  DomainSample& rectangle = picture.sample;
+  rectangle.sideX = domain.uMax - domain.uMin;
+  rectangle.sideY = domain.vMax - domain.vMin;
+  rectangle.centreX = domain.uMin + rectangle.sideX / 2;
+  rectangle.centreY = domain.vMin + rectangle.sideY / 2;
+  rectangle.xmin = domain.uMin;
+  rectangle.ymin = domain.vMin;
+  rectangle.sumSides = rectangle.sideX + rectangle.sideY;
+  rectangle.target = parametric.sample.target;
+  picture.view = parametric.view;
+  picture.contour = parametric.contour;
+  return picture;
+}
+
+// Whether a point of the sample lies on or behind the plane of the viewer
+// the view was set up for: a viewer inside a closed surface is told so,
+// rather than that the figure its mirrored points make is too tall.
+bool SampleBehindViewer(const ParametricPicture& picture) {
+  const ViewSetup& view = picture.view;
+  return std::ranges::any_of(picture.sample.points,
+                             [&view](const Point3& p) { return !(Dot(p, view.n) - view.vDotN < 0); });
+}
+
+}  // namespace
+
+ErrorCode Program::ComputeParametricSurface() {
+  abandoned_ = false;
+  const std::shared_ptr<ParametricSurface>& surface = state_.parametricSurface;
+  surface->ResetOverflowCount();
+  // Computed aside: an abandoned or refused computation leaves the last one in place.
+  parametricPending_ = std::make_unique<ShownParametric>();
+  parametricPending_->surface = surface;
+  ParametricPicture& next = parametricPending_->picture;
+  std::optional<Point3> typed;
+  if (!state_.autoViewpoint) typed = state_.viewpoint;
+  std::optional<ComputationProgress> progress = Progress();
+  const ParametricOutcome outcome = ComputeParametricPicture(*surface, typed, state_.metrics, state_.magnification,
+                                                             next, workers_, progress ? &*progress : nullptr);
+  if (outcome == ParametricOutcome::kAbandoned) {
+    parametricPending_.reset();
+    abandoned_ = true;
+    return error::kNone;
+  }
+  if (outcome == ParametricOutcome::kRefused) {
+    return next.view.behindViewer || SampleBehindViewer(next) ? error::kFigureBehindViewer : error::kFigureTooTall;
+  }
+  if (surface->overflowCount() > kMostOverflows) return error::kTooManyOverflows;
+  pending_ = PictureInGraphTerms(surface->domain(), next);
+  if (state_.autoViewpoint) state_.viewpoint = next.view.viewpoint;
+  state_.proportionOk = true;
+  std::swap(surface_, pending_);
+  std::swap(parametric_, parametricPending_);
+  return error::kNone;
+}
+
+}  // namespace tremolas
