@@ -40,11 +40,13 @@ class X87Program {
   }
 
   // Scratch memory of a run: a value kept across a call, spilled stack
-  // entries, constants.
+  // entries, constants (the nudge of a square and the bound below which it
+  // counts).
   static constexpr std::size_t kKept = 0;
   static constexpr std::size_t kFirstSpill = 1;
   static constexpr std::size_t kNudge = 9;
-  static constexpr std::size_t kScratchSize = 10;
+  static constexpr std::size_t kTinySquare = 10;
+  static constexpr std::size_t kScratchSize = 11;
 
  private:
   std::shared_ptr<const ExecutableMemory> code_;
