@@ -9,9 +9,9 @@ ViewSetup ComputeParametricViewSetup(const ParametricSample& sample, const Point
     refused.proportionOk = false;
     return refused;
   }
-  const FigureFrame frame{sample.target,   sample.lowest.z, sample.highest.z, sample.lowest.x,
-                          sample.lowest.y, sample.SideX(),  sample.SideY()};
-  return ComputeViewSetupOfPoints(sample.points, frame, viewpoint, metrics, magnification);
+  const FigureFrame frame{sample.target,   sample.zmin,    sample.zmax,   sample.lowest.x,
+                          sample.lowest.y, sample.SideX(), sample.SideY()};
+  return ComputeViewSetupOfPoints(sample.boundPoints, frame, viewpoint, metrics, magnification);
 }
 
 bool ComputeParametricOutline(Surface& surface, ParametricPicture& picture, WorkerPool& pool, ComputationWatch* watch) {

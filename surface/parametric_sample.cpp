@@ -3,27 +3,57 @@
 #include <algorithm>
 #include <cmath>
 
-#include "surface/automatic_viewpoint.h"
-
 namespace tremolas {
 
 namespace {
+// The graph's samples: heights at the fractions (20i + 1)/202 of each side,
+// bounds over a 7 x 7 grid.
+constexpr int kHeightSamples = 11;
+constexpr Real kHalfSpacingDivisor = 202;
+constexpr Real kSpacingInHalves = 20;
+constexpr int kBoundSteps = 6;
+
 bool Finite(const Point3& p) { return std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z); }
+
+// Where x lies along a side from `low` of length `side`, in tenths, rounded.
+int Tenth(Real x, Real low, Real side) {
+  constexpr int kDivisions = kHeightSamples - 1;
+  if (!(side > 0)) return 0;
+  return static_cast<int>(std::clamp<Real>(RoundHalfEven(kDivisions * (x - low) / side), 0, kDivisions));
+}
 }  // namespace
 
 ParametricSample SampleParametricSurface(Surface& surface) {
   const ParameterDomain& d = surface.domain();
+  const Real su = d.uMax - d.uMin;
+  const Real sv = d.vMax - d.vMin;
   constexpr int kSteps = ParametricSample::kSteps;
   ParametricSample sample;
-  sample.points.reserve(static_cast<std::size_t>(kSteps + 1) * (kSteps + 1));
   sample.finite = true;
+  const auto take = [&](Vector2 uv) {
+    const Point3 p = surface.PointAt(uv);
+    sample.finite = sample.finite && Finite(p);
+    return p;
+  };
+  sample.points.reserve(static_cast<std::size_t>(kSteps + 1) * (kSteps + 1));
   for (int j = 0; j <= kSteps; ++j) {
-    const Real v = j == kSteps ? d.vMax : d.vMin + j * (d.vMax - d.vMin) / kSteps;
-    for (int i = 0; i <= kSteps; ++i) {
-      const Real u = i == kSteps ? d.uMax : d.uMin + i * (d.uMax - d.uMin) / kSteps;
-      const Point3 p = surface.PointAt({u, v});
-      sample.finite = sample.finite && Finite(p);
-      sample.points.push_back(p);
+    const Real v = j == kSteps ? d.vMax : d.vMin + j * sv / kSteps;
+    for (int i = 0; i <= kSteps; ++i)
+      sample.points.push_back(take({i == kSteps ? d.uMax : d.uMin + i * su / kSteps, v}));
+  }
+  sample.boundPoints.push_back(take({d.uMin, d.vMin}));
+  for (int i = 0; i <= kBoundSteps; ++i) {
+    for (int j = 0; j <= kBoundSteps; ++j) {
+      sample.boundPoints.push_back(take({d.uMin + i * su / kBoundSteps, d.vMin + j * sv / kBoundSteps}));
+    }
+  }
+  sample.target = take({d.uMin + su / 2, d.vMin + sv / 2});
+  const Real hu = su / kHalfSpacingDivisor;
+  const Real hv = sv / kHalfSpacingDivisor;
+  std::vector<Point3> heights;
+  for (int i = 0; i < kHeightSamples; ++i) {
+    for (int j = 0; j < kHeightSamples; ++j) {
+      heights.push_back(take({d.uMin + (kSpacingInHalves * i + 1) * hu, d.vMin + (kSpacingInHalves * j + 1) * hv}));
     }
   }
   if (!sample.finite) return sample;
@@ -33,21 +63,31 @@ ParametricSample SampleParametricSurface(Surface& surface) {
     sample.highest = {std::max(sample.highest.x, p.x), std::max(sample.highest.y, p.y),
                       std::max(sample.highest.z, p.z)};
   }
-  sample.target = (sample.lowest + sample.highest) / 2;
+  const Point3* highest = &heights.front();
+  const Point3* lowest = &heights.front();
+  for (const Point3& p : heights) {
+    if (p.z > highest->z) highest = &p;
+    if (p.z < lowest->z) lowest = &p;
+  }
+  sample.zmin = lowest->z;
+  sample.zmax = highest->z;
+  const auto at = [&](const Point3& p) {
+    return SampleIndex{Tenth(p.x, sample.lowest.x, sample.SideX()), Tenth(p.y, sample.lowest.y, sample.SideY())};
+  };
+  sample.highestAt = at(*highest);
+  sample.lowestAt = at(*lowest);
   return sample;
 }
 
 Point3 AutomaticParametricViewpoint(const ParametricSample& sample) {
-  // With the highest and the lowest sample at one place, the graph's rule
-  // looks from the diagonal and above the top.
-  return ComputeAutomaticViewpoint({.centreX = sample.target.x,
-                                    .centreY = sample.target.y,
+  return ComputeAutomaticViewpoint({.centreX = (sample.lowest.x + sample.highest.x) / 2,
+                                    .centreY = (sample.lowest.y + sample.highest.y) / 2,
                                     .sideX = sample.SideX(),
                                     .sideY = sample.SideY(),
                                     .centreHeight = sample.target.z,
-                                    .zmax = sample.highest.z,
-                                    .highest = {},
-                                    .lowest = {}});
+                                    .zmax = sample.zmax,
+                                    .highest = sample.highestAt,
+                                    .lowest = sample.lowestAt});
 }
 
 }  // namespace tremolas

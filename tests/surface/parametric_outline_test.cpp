@@ -7,8 +7,12 @@
 #include "parametric_test_surfaces.h"
 #include "recording_canvas.h"
 #include "surface/contour_refinement.h"
+#include "surface/domain_sample.h"
+#include "surface/outline_heights.h"
+#include "surface/parametric_definition.h"
 #include "surface/parametric_picture.h"
 #include "surface/surface_drawing.h"
+#include "surface/surface_picture.h"
 #include "surface/visible_segment.h"
 #include "surface_fixture.h"
 
@@ -145,6 +149,57 @@ TEST(ParametricOutlineTest, ClosedSurfacesContoursCloseAcrossTheSeamsAndNoPieceI
       EXPECT_EQ(DoubledPieces(c->picture.contour.nodes()), 0U);
       EXPECT_EQ(c->picture.contour.borderSegmentCount() > 0, catenoid);
     }
+  }
+}
+
+// The farthest any end or middle of a's pieces lies from b's pieces.
+Real FarthestFrom(const std::vector<ContourNode>& a, const std::vector<ContourNode>& b) {
+  Real worst = 0;
+  for (const ContourNode& node : a) {
+    for (const RealScreenPoint& p : {node.p1, (node.p1 + node.p2) / 2, node.p2}) {
+      Real best = 1e30L;
+      for (const ContourNode& other : b) best = std::min(best, ScreenDistanceToChord(p, other.p1, other.p2));
+      worst = std::max(worst, best);
+    }
+  }
+  return worst;
+}
+
+// A graph typed as the map (u, v, f(u, v)) is seen from the graph's own
+// automatic viewpoint, fitted alike, and its outline, contour and border,
+// lies within a twentieth of a pixel of the graph's, both ways.
+TEST(ParametricOutlineTest, AGraphTypedAsAMapHasTheGraphsViewAndOutline) {
+  struct Case {
+    const char* graph;
+    const char* map;
+  };
+  for (const Case c : {Case{"x*y*(x*y+0.7)", "u*v*(u*v+0.7)"}, Case{"x^2-y^2", "u^2-v^2"},
+                       Case{"sin(3*x)*cos(2*y)", "sin(3*u)*cos(2*v)"}}) {
+    SCOPED_TRACE(c.graph);
+    const ClientMetrics metrics = ClientMetrics::FromClientRect({0, 0, 640, 452});
+    Formula formula = testing::MakeFormula(c.graph);
+    SurfacePicture graph;
+    graph.sample = SampleDomain(formula, testing::AutoInputs(0, 0, 2, 2));
+    graph.view =
+        ComputeViewSetup(formula, graph.sample, ViewpointOf(graph.sample, testing::AutoInputs(0, 0, 2, 2)), metrics);
+    ASSERT_TRUE(graph.view.proportionOk);
+    OutlineHeights heights;
+    ComputeOutline(formula, metrics, graph, TestWorkers(), heights);
+
+    ParametricReading reading = ReadParametricDefinition({{"u", "v", c.map}, "-1", "1", "-1", "1"});
+    ASSERT_NE(reading.surface, nullptr);
+    ParametricPicture map;
+    ASSERT_EQ(ComputeParametricPicture(*reading.surface, std::nullopt, metrics, {}, map, TestWorkers()),
+              ParametricOutcome::kReady);
+    const Point3 off = map.view.viewpoint - graph.view.viewpoint;
+    EXPECT_LT(std::sqrt(Dot(off, off)), 1e-12L);
+    EXPECT_NEAR(double(map.view.offU), double(graph.view.offU), 1e-9);
+    EXPECT_NEAR(double(map.view.offV), double(graph.view.offV), 1e-9);
+    const auto& drawn = map.contour.nodes();
+    const auto& truth = graph.contour.nodes();
+    EXPECT_EQ(map.contour.borderSegmentCount() > 0, true);
+    EXPECT_LT(FarthestFrom(drawn, truth), 0.05L);
+    EXPECT_LT(FarthestFrom(truth, drawn), 0.05L);
   }
 }
 
