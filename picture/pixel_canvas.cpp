@@ -74,7 +74,14 @@ void PixelCanvas::SetPixels(std::span<const std::uint8_t> bgrx) {
   if (KeepsPixels() && bgrx.size() == bgrx_.size()) {
     std::copy(bgrx.begin(), bgrx.end(), bgrx_.begin());
     lastFill_.reset();
+    tiles_.MarkAll();
   }
+}
+
+std::span<std::uint8_t> PixelCanvas::PixelsToWrite(std::span<const PixelBox> boxes) {
+  lastFill_.reset();
+  for (const PixelBox& box : boxes) tiles_.MarkBox(box);
+  return bgrx_;
 }
 
 void PixelCanvas::Resize(ClientSize size) {
@@ -87,6 +94,7 @@ void PixelCanvas::Resize(ClientSize size) {
   bgrx_.assign(pixels * kBytesPerPixel, 0xFF);
   lastFill_.reset();
   changed_.assign(KeepsPixels() ? static_cast<std::size_t>(fitted.height) : 0, RowSpan{0, 0});
+  tiles_.Resize(KeepsPixels() ? fitted : ClientSize{});
   size_ = fitted;
   ResetAttributes();
 }
@@ -137,6 +145,7 @@ void PixelCanvas::LineTo(PicturePoint to) {
   const std::int16_t y = positionY_;
   if (mode_ == DrawMode::Nop || !KeepsPixels()) return;
   // The brush's square follows the thin line by its top-left corner.
+  tiles_.MarkSegment(fromX, fromY, x, y, pixelRatio_);
   MarkChanged(std::min(fromX, x), std::max(fromX, x) + pixelRatio_, std::min(fromY, y),
               std::max(fromY, y) + pixelRatio_);
   WithPixelOperation([&](auto combine) {
@@ -167,6 +176,7 @@ void PixelCanvas::Rectangle(std::int16_t cornerX, std::int16_t cornerY, std::int
   if (mode_ != DrawMode::CopyPen) {
     DrawRectangleRows(left, right, top, bottom, y0, y1, [&](std::int32_t) { return RowSpan{x0, x1}; });
     MarkChanged(x0, x1, y0, y1);
+    tiles_.MarkBox({x0, y0, x1, y1});
     return;
   }
   const Fill fill{left, top, right, bottom, pen_};
@@ -175,10 +185,14 @@ void PixelCanvas::Rectangle(std::int16_t cornerX, std::int16_t cornerY, std::int
       const RowSpan& changed = changed_[static_cast<std::size_t>(y)];
       return RowSpan{std::max(changed.first, x0), std::min(changed.end, x1)};
     });
+    // It changes only pixels changed since it was drawn.
+    tiles_.MarkChangedAfter(filledAt_);
   } else {
     DrawRectangleRows(left, right, top, bottom, y0, y1, [&](std::int32_t) { return RowSpan{x0, x1}; });
+    tiles_.MarkBox({x0, y0, x1, y1});
   }
   lastFill_ = fill;
+  filledAt_ = tiles_.Now();
   std::fill(changed_.begin(), changed_.end(), RowSpan{0, 0});
 }
 
@@ -231,6 +245,7 @@ void PixelCanvas::TextOut(std::int16_t x, std::int16_t y, std::string_view text)
                   rows = {std::min(rows.first, py), std::max(rows.end, py + 1)};
                 });
   MarkChanged(columns.first, columns.end, rows.first, rows.end);
+  tiles_.MarkBox({columns.first, rows.first, columns.end, rows.end});
 }
 
 }  // namespace tremolas

@@ -9,6 +9,7 @@
 #include "picture/client_size.h"
 #include "picture/drawing_context.h"
 #include "picture/pixel_dashes.h"
+#include "picture/tile_changes.h"
 
 namespace tremolas {
 
@@ -41,6 +42,13 @@ class PixelCanvas final : public DrawingContext {
   // Every pixel from `bgrx`, laid out as Bgrx() gives them; a canvas of
   // size only, or bytes of another size, are left as they are.
   void SetPixels(std::span<const std::uint8_t> bgrx);
+  // The pixels laid out as Bgrx() gives them, for writing other than by
+  // drawing, and only within `boxes`, which count as changed. The fourth
+  // byte of each pixel must be left 255. Empty on a canvas of size only.
+  [[nodiscard]] std::span<std::uint8_t> PixelsToWrite(std::span<const PixelBox> boxes);
+  // Where the pixels have changed: every drawing, new size and new pixels
+  // stamps the tiles it may have touched.
+  [[nodiscard]] const TileChanges& Changes() const { return tiles_; }
 
   // A new white canvas of the given size, with the default attributes and
   // the same storage.
@@ -131,6 +139,8 @@ class PixelCanvas final : public DrawingContext {
   // what lastFill_ left there.
   std::optional<Fill> lastFill_;
   std::vector<RowSpan> changed_;
+  TileChanges tiles_;
+  TileChanges::Stamp filledAt_ = 0;  // the stamp of lastFill_
 };
 
 }  // namespace tremolas

@@ -403,5 +403,51 @@ TEST(PixelCanvas, SizeOnlyCanvasKeepsSizeAndAttributesAndNoPixels) {
   EXPECT_TRUE(canvas.Bgrx().empty());
 }
 
+// Whatever a canvas draws, every pixel it changes lies in a tile it marks as
+// changed since before: lines of every mode, style and width, far ends,
+// text, rectangles drawn whole and again, new pixels.
+TEST(PixelCanvas, EveryChangedPixelLiesInATileMarkedChanged) {
+  std::mt19937 random(22);
+  for (const std::int32_t ratio : {1, 2, 3}) {
+    PixelCanvas canvas({150, 90});
+    canvas.SetPixelRatio(ratio);
+    const auto coordinate = [&random](int from, int to) {
+      return static_cast<std::int16_t>(std::uniform_int_distribution<int>(from, to)(random));
+    };
+    for (int step = 0; step < 400; ++step) {
+      const PixelCanvas before = canvas;
+      const TileChanges::Stamp since = canvas.Changes().Now();
+      const unsigned what = random() % 10;
+      constexpr DrawMode kModes[] = {DrawMode::CopyPen, DrawMode::XorPen, DrawMode::Not};
+      canvas.SetMode(kModes[random() % 3]);
+      canvas.SelectPen(random() % 2 == 0 ? kBlack : kOlive);
+      if (what < 6) {
+        canvas.SetLineStyle(what == 0 ? LineStyle::kDashed : LineStyle::kSolid);
+        const bool far = what == 1;
+        canvas.MoveTo(coordinate(far ? -3000 : -5, far ? 3000 : 155), coordinate(-5, 95));
+        canvas.LineTo(coordinate(-5, 155), coordinate(far ? -3000 : -5, far ? 3000 : 95));
+      } else if (what < 8) {
+        // The same clearing rectangle again and again touches only what was drawn since.
+        canvas.SetMode(what == 6 ? DrawMode::CopyPen : kModes[random() % 3]);
+        canvas.SelectPen(kBlack);
+        canvas.Rectangle(2, 3, 140, 85);
+      } else if (what == 8) {
+        canvas.TextOut(coordinate(-20, 150), coordinate(-10, 90), "z=x*y ñ");
+      } else {
+        PixelCanvas other({150, 90});
+        DrawLine(other, 0, step % 90, 149, 89 - step % 90);
+        canvas.SetPixels(other.Bgrx());
+      }
+      for (std::int32_t y = 0; y < 90; ++y) {
+        for (std::int32_t x = 0; x < 150; ++x) {
+          if (canvas.PixelAt(x, y) == before.PixelAt(x, y)) continue;
+          ASSERT_TRUE(canvas.Changes().ChangedAfter(x / TileChanges::kTileWidth, y / TileChanges::kTileHeight, since))
+              << "ratio " << ratio << ", step " << step << " (" << what << "), pixel " << x << "," << y;
+        }
+      }
+    }
+  }
+}
+
 }  // namespace
 }  // namespace tremolas
