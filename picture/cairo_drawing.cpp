@@ -28,4 +28,11 @@ std::optional<PixelCanvas> RenderSmoothPictureIfAvailable(const Picture& picture
   return functions->renderSmoothPicture(picture, size, scale, pixelRatio);
 }
 
+bool PaintSmoothPictureIfAvailable(const Picture& picture, ClientSize client, std::int32_t scale,
+                                   std::int32_t pixelRatio, PixelCanvas& canvas, std::span<const PixelBox> repaint) {
+  const CairoFunctions* functions = AvailableCairoFunctions();
+  if (functions == nullptr) return false;
+  return functions->paintSmoothPicture(picture, client, scale, pixelRatio, canvas, repaint);
+}
+
 }  // namespace tremolas

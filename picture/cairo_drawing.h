@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -20,12 +21,15 @@ void SetCairoFunctionsSource(CairoFunctionsSource source) noexcept;
 // The source's functions; none without a source, or where it has none.
 [[nodiscard]] const CairoFunctions* AvailableCairoFunctions();
 
-// EncodePdf and RenderSmoothPicture through the source: no bytes, and no
-// canvas, when it has no functions.
+// EncodePdf, RenderSmoothPicture and PaintSmoothPicture through the source:
+// no bytes, no canvas, and false, when it has no functions.
 [[nodiscard]] std::vector<std::uint8_t> EncodePdfIfAvailable(const Picture& picture, ClientSize size,
                                                              const PaperStyle& style, std::string_view title = {});
 [[nodiscard]] std::optional<PixelCanvas> RenderSmoothPictureIfAvailable(const Picture& picture, ClientSize size,
                                                                         std::int32_t scale,
                                                                         std::int32_t pixelRatio = 1);
+[[nodiscard]] bool PaintSmoothPictureIfAvailable(const Picture& picture, ClientSize client, std::int32_t scale,
+                                                 std::int32_t pixelRatio, PixelCanvas& canvas,
+                                                 std::span<const PixelBox> repaint);
 
 }  // namespace tremolas

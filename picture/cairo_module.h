@@ -17,6 +17,7 @@ namespace tremolas {
 struct CairoFunctions {
   decltype(&EncodePdf) encodePdf;
   decltype(&RenderSmoothPicture) renderSmoothPicture;
+  decltype(&PaintSmoothPicture) paintSmoothPicture;
 };
 inline constexpr char kCairoModuleFile[] = "libtremolas-cairo.so";
 inline constexpr char kCairoModuleEntry[] = "tremolas_cairo_functions";
@@ -25,7 +26,7 @@ using CairoModuleEntry = const CairoFunctions* (*)();
 // The functions as linked with these objects, in a program or in the module.
 [[nodiscard]] const CairoFunctions* LinkedCairoFunctions();
 inline constexpr ModuleInterface kCairoModuleInterface{
-    "tremolas_cairo_stamp", ModuleStamp<CairoFunctions, Picture, PictureRecord, ClientSize, PixelCanvas,
+    "tremolas_cairo_stamp", ModuleStamp<CairoFunctions, Picture, PictureRecord, ClientSize, PixelCanvas, PixelBox,
                                         std::optional<PixelCanvas>, std::vector<std::uint8_t>, std::string_view>()};
 
 }  // namespace tremolas

@@ -3,10 +3,12 @@
 #include <cairo.h>
 
 #include <algorithm>
+#include <bit>
+#include <cstddef>
 #include <limits>
 #include <memory>
 #include <new>
-#include <vector>
+#include <span>
 
 #include "picture/cairo_device.h"
 #include "picture/vector_replay.h"
@@ -14,11 +16,16 @@
 namespace tremolas {
 namespace {
 
-// Passes on the copy-mode strokes and the text only.
+// Passes on the copy-mode strokes and the text only; the page's white is
+// laid on within the clip the context has, which it then drops, so that
+// every stroke is drawn as it would be on the whole canvas.
 class CopiedPartsOnly final : public VectorDevice {
  public:
-  explicit CopiedPartsOnly(VectorDevice& target) : target_(target) {}
-  void Begin(ClientSize size, CaptionExtent caption) override { target_.Begin(size, caption); }
+  CopiedPartsOnly(VectorDevice& target, cairo_t* context) : target_(target), context_(context) {}
+  void Begin(ClientSize size, CaptionExtent caption) override {
+    target_.Begin(size, caption);
+    cairo_reset_clip(context_);
+  }
   void Draw(const Stroke& stroke) override {
     if (stroke.blend == StrokeBlend::Copy) target_.Draw(stroke);
   }
@@ -26,6 +33,7 @@ class CopiedPartsOnly final : public VectorDevice {
 
  private:
   VectorDevice& target_;
+  cairo_t* context_;
 };
 
 // Passes on only the lines drawn in a mode that combines with the pixels,
@@ -68,6 +76,43 @@ class CombiningLinesOnly final : public DrawingContext {
 
 }  // namespace
 
+bool PaintSmoothPicture(const Picture& picture, ClientSize client, std::int32_t scale, std::int32_t pixelRatio,
+                        PixelCanvas& canvas, std::span<const PixelBox> repaint) {
+  const ClientSize drawn = canvas.Size();
+  if (drawn.width == 0 || drawn.height == 0 || repaint.empty()) return true;
+  // Cairo's RGB24 pixels are 32-bit words 0x??RRGGBB, the canvas's own on a
+  // little-endian machine.
+  static_assert(std::endian::native == std::endian::little);
+  const std::span<std::uint8_t> pixels = canvas.PixelsToWrite(repaint);
+  const std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)> surface(
+      cairo_image_surface_create_for_data(pixels.data(), CAIRO_FORMAT_RGB24, drawn.width, drawn.height,
+                                          drawn.width * PixelCanvas::kBytesPerPixel),
+      cairo_surface_destroy);
+  if (!Succeeded(cairo_surface_status(surface.get()))) return false;
+  {
+    const std::unique_ptr<cairo_t, decltype(&cairo_destroy)> context(cairo_create(surface.get()), cairo_destroy);
+    for (const PixelBox& box : repaint) {
+      cairo_rectangle(context.get(), box.left, box.top, box.right - box.left, box.bottom - box.top);
+    }
+    cairo_clip(context.get());
+    CairoDevice device(context.get(),
+                       {.scale = static_cast<long double>(scale),
+                        .lineWidth = static_cast<long double>(scale) * pixelRatio,
+                        .penOffset = pixelRatio / 2.0L,
+                        .glyphScale = static_cast<long double>(pixelRatio),
+                        .dash = static_cast<long double>(scale) * pixelRatio * PixelDashes::kDashPixels,
+                        .dashGap = static_cast<long double>(scale) * pixelRatio * PixelDashes::kGapPixels});
+    CopiedPartsOnly copied(device, context.get());
+    ReplayOnto(picture, client, copied);
+    if (!Succeeded(cairo_status(context.get()))) return false;
+  }
+  cairo_surface_flush(surface.get());
+  if (!Succeeded(cairo_surface_status(surface.get()))) return false;
+  CombiningLinesOnly combining(canvas, scale);
+  picture.PlayOnto(combining);
+  return true;
+}
+
 std::optional<PixelCanvas> RenderSmoothPicture(const Picture& picture, ClientSize size, std::int32_t scale,
                                                std::int32_t pixelRatio) {
   const ClientSize client{std::max(size.width, 0), std::max(size.height, 0)};
@@ -77,41 +122,13 @@ std::optional<PixelCanvas> RenderSmoothPicture(const Picture& picture, ClientSiz
   PixelCanvas canvas({static_cast<std::int32_t>(width), static_cast<std::int32_t>(height)});
   canvas.SetPixelRatio(scale * pixelRatio);
   const ClientSize drawn = canvas.Size();
-  if (drawn.width == 0 || drawn.height == 0) return canvas;
-  const std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)> surface(
-      cairo_image_surface_create(CAIRO_FORMAT_RGB24, drawn.width, drawn.height), cairo_surface_destroy);
-  {
-    const std::unique_ptr<cairo_t, decltype(&cairo_destroy)> context(cairo_create(surface.get()), cairo_destroy);
-    CairoDevice device(context.get(),
-                       {.scale = static_cast<long double>(scale),
-                        .lineWidth = static_cast<long double>(scale) * pixelRatio,
-                        .penOffset = pixelRatio / 2.0L,
-                        .glyphScale = static_cast<long double>(pixelRatio),
-                        .dash = static_cast<long double>(scale) * pixelRatio * PixelDashes::kDashPixels,
-                        .dashGap = static_cast<long double>(scale) * pixelRatio * PixelDashes::kGapPixels});
-    CopiedPartsOnly copied(device);
-    ReplayOnto(picture, client, copied);
+  const PixelBox whole{0, 0, drawn.width, drawn.height};
+  if (!PaintSmoothPicture(picture, client, scale, pixelRatio, canvas, {&whole, 1})) return std::nullopt;
+  // The fourth byte as the canvas keeps it, whatever cairo left there.
+  const std::span<std::uint8_t> pixels = canvas.PixelsToWrite({});
+  for (std::size_t i = PixelCanvas::kBytesPerPixel - 1; i < pixels.size(); i += PixelCanvas::kBytesPerPixel) {
+    pixels[i] = 0xFF;
   }
-  cairo_surface_flush(surface.get());
-  if (!Succeeded(cairo_surface_status(surface.get()))) return std::nullopt;
-
-  // Cairo's pixels are 32-bit words 0x00RRGGBB.
-  const unsigned char* data = cairo_image_surface_get_data(surface.get());
-  const int stride = cairo_image_surface_get_stride(surface.get());
-  std::vector<std::uint8_t> bgrx(static_cast<std::size_t>(drawn.width) * drawn.height * PixelCanvas::kBytesPerPixel);
-  std::uint8_t* out = bgrx.data();
-  for (int y = 0; y < drawn.height; ++y) {
-    const auto* row = reinterpret_cast<const std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride);
-    for (int x = 0; x < drawn.width; ++x, out += PixelCanvas::kBytesPerPixel) {
-      out[0] = static_cast<std::uint8_t>(row[x]);
-      out[1] = static_cast<std::uint8_t>(row[x] >> 8);
-      out[2] = static_cast<std::uint8_t>(row[x] >> 16);
-      out[3] = 255;
-    }
-  }
-  canvas.SetPixels(bgrx);
-  CombiningLinesOnly combining(canvas, scale);
-  picture.PlayOnto(combining);
   return canvas;
 }
 

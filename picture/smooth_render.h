@@ -2,10 +2,12 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 
 #include "picture/client_size.h"
 #include "picture/picture.h"
 #include "picture/pixel_canvas.h"
+#include "picture/tile_changes.h"
 
 namespace tremolas {
 
@@ -24,5 +26,16 @@ inline constexpr std::int32_t kLargestSmoothSide = 32767;
 // std::bad_alloc when memory runs out.
 [[nodiscard]] std::optional<PixelCanvas> RenderSmoothPicture(const Picture& picture, ClientSize size,
                                                              std::int32_t scale = 1, std::int32_t pixelRatio = 1);
+
+// The same picture onto `canvas`, which is `scale` times the client size,
+// its pixel ratio set, and kept from an earlier picture: within `repaint`
+// the canvas is white again before it is drawn on, elsewhere it keeps its
+// pixels, so `repaint` must hold every pixel where the earlier picture or
+// this one is not white (MarkSmoothFootprint). The fourth byte of each
+// pixel drawn is as cairo leaves it, 255 on every machine tried but not
+// promised. False where cairo cannot draw; throws std::bad_alloc when
+// memory runs out.
+[[nodiscard]] bool PaintSmoothPicture(const Picture& picture, ClientSize client, std::int32_t scale,
+                                      std::int32_t pixelRatio, PixelCanvas& canvas, std::span<const PixelBox> repaint);
 
 }  // namespace tremolas

@@ -142,18 +142,17 @@ TEST(SmoothRender, LinesInCombiningModesKeepTheirExactPixels) {
   }
 }
 
-// Room for the screen's canvas of a large picture but not for cairo's as
-// well: the smooth picture says that memory ran out, not that it cannot be
-// drawn.
+// Room for half the canvas of a large picture: the smooth picture says that
+// memory ran out, not that it cannot be drawn.
 // Returns what the test's process exits with: 0 when so.
-int RenderWithRoomForOneCanvas() {
+int RenderWithRoomForHalfTheCanvas() {
   constexpr ClientSize kLarge{6000, 6000};
   constexpr std::size_t kCanvasBytes = std::size_t{kLarge.width} * kLarge.height * PixelCanvas::kBytesPerPixel;
   Recording lines;
   lines.MoveTo(5, 5);
   lines.LineTo(5000, 4000);
   const Picture picture = lines.Close();
-  if (!testing::LeaveAddressSpaceRoom(kCanvasBytes + kCanvasBytes / 2)) return 2;
+  if (!testing::LeaveAddressSpaceRoom(kCanvasBytes / 2)) return 2;
   try {
     (void)RenderSmoothPicture(picture, kLarge);
   } catch (const std::bad_alloc&) {
@@ -164,7 +163,7 @@ int RenderWithRoomForOneCanvas() {
 
 TEST(SmoothRender, MemoryRunningOutIsToldAsSuch) {
   if (!testing::kAddressSpaceCanBeLimited) GTEST_SKIP() << "AddressSanitizer cannot run short of address space";
-  EXPECT_EXIT(std::_Exit(RenderWithRoomForOneCanvas()), ::testing::ExitedWithCode(0), "");
+  EXPECT_EXIT(std::_Exit(RenderWithRoomForHalfTheCanvas()), ::testing::ExitedWithCode(0), "");
 }
 
 }  // namespace
