@@ -1,25 +1,30 @@
 #include "shell/smooth_screen.h"
 
+#include <algorithm>
 #include <cstddef>
+#include <cstring>
 #include <new>
-#include <span>
-#include <vector>
+
+#include "picture/smooth_footprint.h"
+#include "surface/available_processors.h"
 
 namespace tremolas {
+namespace {
 
-void SmoothScreen::DrawPictures(const PixelCanvas& screen) {
-  const ClientSize size = screen.Size();
-  const bool sameCanvas = exact_.Size() == size && exact_.PixelRatio() == screen.PixelRatio();
-  if (sameCanvas && drawnChanges_ == canvas_.RecordingChanges()) return;
-  drawnChanges_ = canvas_.RecordingChanges();
-  const Picture picture = canvas_.PictureSoFar().value_or(Picture{});
-  if (sameCanvas && drawn_ && picture.SameAs(*drawn_)) return;
-  exact_ = PixelCanvas(size);
-  exact_.SetPixelRatio(screen.PixelRatio());
-  picture.PlayOnto(exact_);
-  smooth_ = render_(picture, size, 1, screen.PixelRatio()).value_or(exact_);
-  drawn_ = picture;
-}
+// Showing the pixels is bound by the memory's speed, which a few workers
+// use up; below some pixels it is not worth waking them.
+constexpr unsigned kMostWorkers = 4;
+constexpr std::int64_t kPixelsPerPart = 65536;
+
+std::int64_t Area(const PixelBox& box) { return std::int64_t{box.right - box.left} * (box.bottom - box.top); }
+
+}  // namespace
+
+SmoothScreen::SmoothScreen(const Canvas& canvas, const ProgramState& state, Painter paint)
+    : canvas_(canvas),
+      state_(state),
+      paint_(std::move(paint)),
+      workers_(std::min(AvailableProcessors(), kMostWorkers), std::chrono::nanoseconds{0}) {}
 
 const PixelCanvas& SmoothScreen::Shown(const PixelCanvas& screen) {
   const ClientSize size = screen.Size();
@@ -30,31 +35,146 @@ const PixelCanvas& SmoothScreen::Shown(const PixelCanvas& screen) {
     return Blended(screen);
   } catch (const std::bad_alloc&) {
     // Painting cannot stop to say so: the exact pixels are shown instead.
-    drawnChanges_.reset();
-    drawn_.reset();
+    Forget();
     return screen;
   }
 }
 
-const PixelCanvas& SmoothScreen::Blended(const PixelCanvas& screen) {
+void SmoothScreen::Forget() {
+  drawnChanges_.reset();
+  drawn_.reset();
+  screenSeen_ = nullptr;
+  exact_.Resize({});
+  smooth_.Resize({});
+  shown_.Resize({});
+}
+
+void SmoothScreen::Fit(const PixelCanvas& screen) {
   const ClientSize size = screen.Size();
-  DrawPictures(screen);
-  const std::span<const std::uint8_t> own = screen.Bgrx();
-  const std::span<const std::uint8_t> exact = exact_.Bgrx();
-  const std::span<const std::uint8_t> smooth = smooth_.Bgrx();
-  std::vector<std::uint8_t> shown(own.begin(), own.end());
-  constexpr std::size_t kStep = PixelCanvas::kBytesPerPixel;
-  for (std::size_t i = 0; i < shown.size(); i += kStep) {
-    bool fromPicture = true;
-    for (std::size_t b = 0; b < kStep; ++b) fromPicture = fromPicture && own[i + b] == exact[i + b];
-    if (fromPicture) {
-      for (std::size_t b = 0; b < kStep; ++b) shown[i + b] = smooth[i + b];
+  const std::int32_t ratio = screen.PixelRatio();
+  if (shown_.Size() == size && shown_.PixelRatio() == ratio) return;
+  Forget();
+  for (PixelCanvas* canvas : {&exact_, &smooth_, &shown_}) {
+    canvas->Resize(size);
+    canvas->SetPixelRatio(ratio);
+  }
+  exactFrom_ = exact_.Changes().Now();
+  smoothDrawn_ = false;
+  footprint_.Resize(size);
+  footprintFrom_ = 0;
+  damage_.Resize(size);
+}
+
+const PixelCanvas& SmoothScreen::Blended(const PixelCanvas& screen) {
+  Fit(screen);
+  const TileChanges::Stamp from = damage_.Now();
+  if (screenSeen_ == &screen) {
+    damage_.MarkChangedIn(screen.Changes(), screenSeenAt_);
+  } else {
+    damage_.MarkAll();
+  }
+  screenSeen_ = &screen;
+  screenSeenAt_ = screen.Changes().Now();
+  DrawPictures(screen.Size(), screen.PixelRatio());
+  ShowDamage(screen, from);
+  return shown_;
+}
+
+void SmoothScreen::DrawPictures(ClientSize size, std::int32_t pixelRatio) {
+  if (drawnChanges_ == canvas_.RecordingChanges()) return;
+  drawnChanges_ = canvas_.RecordingChanges();
+  const Picture picture = canvas_.PictureSoFar().value_or(Picture{});
+  if (drawn_ && picture.SameAs(*drawn_)) return;
+  drawn_.reset();
+
+  // The smooth picture again over the tiles the last one or this one
+  // reaches, or everywhere when the last was not drawn smooth.
+  const TileChanges::Stamp lastFrom = smoothDrawn_ ? footprintFrom_ : 0;
+  footprintFrom_ = footprint_.Now();
+  MarkSmoothFootprint(picture, 1, pixelRatio, footprint_);
+  boxes_.clear();
+  footprint_.ForEachRunChangedAfter(lastFrom, [this](const PixelBox& box) { boxes_.push_back(box); });
+  smoothDrawn_ = false;
+  bool painted = false;
+  workers_.Run(2, [&](std::size_t part, unsigned) {
+    if (part == 0) {
+      painted = paint_(picture, size, 1, pixelRatio, smooth_, boxes_);
+    } else {
+      DrawExact(picture);
+    }
+  });
+  smoothDrawn_ = painted;
+  damage_.MarkChangedIn(footprint_, lastFrom);
+  drawn_ = picture;
+}
+
+void SmoothScreen::DrawExact(const Picture& picture) {
+  std::vector<PixelBox> last;
+  exact_.Changes().ForEachRunChangedAfter(exactFrom_, [&last](const PixelBox& box) { last.push_back(box); });
+  std::uint8_t* pixels = exact_.PixelsToWrite(last).data();
+  const auto width = static_cast<std::size_t>(exact_.Size().width);
+  for (const PixelBox& box : last) {
+    for (std::int32_t y = box.top; y < box.bottom; ++y) {
+      const std::size_t first = static_cast<std::size_t>(y) * width + static_cast<std::size_t>(box.left);
+      std::memset(pixels + first * PixelCanvas::kBytesPerPixel, 0xFF,
+                  static_cast<std::size_t>(box.right - box.left) * PixelCanvas::kBytesPerPixel);
     }
   }
-  if (shown_.Size() != size) shown_ = PixelCanvas(size);
-  shown_.SetPixelRatio(screen.PixelRatio());
-  shown_.SetPixels(shown);
-  return shown_;
+  exactFrom_ = exact_.Changes().Now();
+  exact_.ResetAttributes();
+  picture.PlayOnto(exact_);
+}
+
+void SmoothScreen::ShowDamage(const PixelCanvas& screen, TileChanges::Stamp from) {
+  boxes_.clear();
+  std::int64_t area = 0;
+  damage_.ForEachRunChangedAfter(from, [&](const PixelBox& box) {
+    boxes_.push_back(box);
+    area += Area(box);
+  });
+  if (boxes_.empty()) return;
+  std::uint8_t* shown = shown_.PixelsToWrite(boxes_).data();
+  // Parts of about equal area, each a run of boxes.
+  const std::size_t parts =
+      std::clamp<std::size_t>(static_cast<std::size_t>(area / kPixelsPerPart), 1, workers_.size());
+  std::vector<std::size_t> ends;
+  std::int64_t sum = 0;
+  for (std::size_t i = 0; i < boxes_.size(); ++i) {
+    sum += Area(boxes_[i]);
+    if (sum * static_cast<std::int64_t>(parts) >= area * static_cast<std::int64_t>(ends.size() + 1))
+      ends.push_back(i + 1);
+  }
+  workers_.Run(ends.size(), [&](std::size_t part, unsigned) {
+    const std::size_t first = part == 0 ? 0 : ends[part - 1];
+    Show(screen, std::span(boxes_).subspan(first, ends[part] - first), shown);
+  });
+}
+
+void SmoothScreen::Show(const PixelCanvas& screen, std::span<const PixelBox> boxes, std::uint8_t* shown) const {
+  const std::uint8_t* own = screen.Bgrx().data();
+  const std::uint8_t* exact = exact_.Bgrx().data();
+  // Without the smooth picture, the exact one in its place.
+  const std::uint8_t* smooth = smoothDrawn_ ? smooth_.Bgrx().data() : exact;
+  // Whole pixels as 32-bit words; the smooth picture's fourth byte is taken as 255.
+  constexpr std::uint32_t kOpaque = 0xFF000000U;
+  const auto width = static_cast<std::size_t>(screen.Size().width);
+  for (const PixelBox& box : boxes) {
+    for (std::int32_t y = box.top; y < box.bottom; ++y) {
+      const std::size_t first =
+          (static_cast<std::size_t>(y) * width + static_cast<std::size_t>(box.left)) * PixelCanvas::kBytesPerPixel;
+      const std::size_t end = first + static_cast<std::size_t>(box.right - box.left) * PixelCanvas::kBytesPerPixel;
+      for (std::size_t i = first; i < end; i += PixelCanvas::kBytesPerPixel) {
+        std::uint32_t o;
+        std::uint32_t e;
+        std::uint32_t s;
+        std::memcpy(&o, own + i, sizeof o);
+        std::memcpy(&e, exact + i, sizeof e);
+        std::memcpy(&s, smooth + i, sizeof s);
+        const std::uint32_t pixel = o == e ? (s | kOpaque) : o;
+        std::memcpy(shown + i, &pixel, sizeof pixel);
+      }
+    }
+  }
 }
 
 }  // namespace tremolas

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <new>
+#include <random>
+#include <vector>
 
 #include "picture/smooth_render.h"
 #include "platform/headless/headless_backend.h"
@@ -74,9 +77,10 @@ TEST_F(SmoothScreenTest, ShowsTheScreenItselfWhereItCannotSmooth) {
 TEST_F(SmoothScreenTest, DrawsEachPictureOnce) {
   int renders = 0;
   SmoothScreen view(canvas_, state_,
-                    [&](const Picture& picture, ClientSize size, std::int32_t scale, std::int32_t ratio) {
+                    [&](const Picture& picture, ClientSize size, std::int32_t scale, std::int32_t ratio,
+                        PixelCanvas& onto, std::span<const PixelBox> repaint) {
                       ++renders;
-                      return RenderSmoothPicture(picture, size, scale, ratio);
+                      return PaintSmoothPicture(picture, size, scale, ratio, onto, repaint);
                     });
   const PixelCanvas first = view.Shown(screen_);
   (void)view.Shown(screen_);
@@ -111,6 +115,103 @@ TEST_F(SmoothScreenTest, DrawsAtTheScreensPixelRatio) {
   EXPECT_EQ(shown, *RenderSmoothPicture(*canvas_.PictureSoFar(), kSize, 1, 2));
   for (std::int32_t y = 17; y < 24; ++y) EXPECT_EQ(shown.PixelAt(10, y), y == 20 || y == 21 ? kBlack : kWhite) << y;
 }
+
+// What the window showed when every picture was drawn afresh, exactly and
+// smooth, and every pixel looked at: the picture's pixels from the smooth
+// one, the screen's own elsewhere.
+PixelCanvas DrawnAfresh(const PixelCanvas& screen, const Picture& picture) {
+  PixelCanvas exact(screen.Size());
+  exact.SetPixelRatio(screen.PixelRatio());
+  picture.PlayOnto(exact);
+  const PixelCanvas smooth = RenderSmoothPicture(picture, screen.Size(), 1, screen.PixelRatio()).value();
+  std::vector<std::uint8_t> shown(screen.Bgrx().begin(), screen.Bgrx().end());
+  for (std::size_t i = 0; i < shown.size(); i += PixelCanvas::kBytesPerPixel) {
+    if (std::memcmp(&screen.Bgrx()[i], &exact.Bgrx()[i], PixelCanvas::kBytesPerPixel) == 0) {
+      std::memcpy(&shown[i], &smooth.Bgrx()[i], PixelCanvas::kBytesPerPixel);
+    }
+  }
+  PixelCanvas canvas(screen.Size());
+  canvas.SetPixelRatio(screen.PixelRatio());
+  canvas.SetPixels(shown);
+  return canvas;
+}
+
+// A drag of many frames, each a new picture of lines in every mode and
+// style, sub-pixel ends, some beyond the edges, and caption text, drawn
+// over the last as the program draws it (its frame on the screen only),
+// then a rubber band drawn and taken away on the screen alone; a new size
+// or pixel ratio midway. Each time the window shows what drawing all of it
+// afresh shows, byte for byte.
+struct DragCase {
+  ClientSize size;
+  std::int32_t ratio;
+  ClientSize resized;
+  std::int32_t resizedRatio;
+};
+
+class SmoothScreenDrag : public ::testing::TestWithParam<DragCase> {};
+
+TEST_P(SmoothScreenDrag, EveryFrameIsWhatDrawingItAfreshShows) {
+  const DragCase c = GetParam();
+  HeadlessBackend backend(c.size);
+  PixelCanvas screen(c.size);
+  screen.SetPixelRatio(c.ratio);
+  screen.Resize(c.size);
+  Canvas canvas(screen, backend);
+  Picture slot;
+  ProgramState state;
+  state.lineDrawing = LineDrawing::kSmooth;
+  SmoothScreen view(canvas, state);
+  std::mt19937 random(2027);
+  const auto within = [&random](std::int32_t pixels) {
+    return std::uniform_int_distribution<std::int32_t>(-20 * 256, (pixels + 20) * 256)(random);
+  };
+  const auto expectShown = [&](int frame, const char* what) {
+    const PixelCanvas& shown = view.Shown(screen);
+    const PixelCanvas afresh = DrawnAfresh(screen, canvas.PictureSoFar().value());
+    ASSERT_EQ(shown.PixelRatio(), afresh.PixelRatio());
+    ASSERT_TRUE(shown == afresh) << "frame " << frame << ", " << what;
+  };
+  constexpr Colour kPens[] = {kBlack, Rgb(0, 0, 255), Rgb(200, 30, 0)};
+  for (int frame = 0; frame < 14; ++frame) {
+    if (frame == 7) {
+      screen.SetPixelRatio(c.resizedRatio);
+      screen.Resize(c.resized);
+    }
+    const ClientSize size = screen.Size();
+    canvas.EndRecording();
+    screen.ResetAttributes();
+    canvas.ClearPictureArea({0, 0, static_cast<std::int16_t>(size.width), static_cast<std::int16_t>(size.height)});
+    canvas.BeginRecording(slot);
+    for (int line = 0; line < 12; ++line) {
+      canvas.SelectPen(kPens[random() % 3]);
+      const unsigned kind = random() % 8;
+      canvas.SetMode(kind == 0 ? DrawMode::XorPen : kind == 1 ? DrawMode::Not : DrawMode::CopyPen);
+      canvas.SetLineStyle(kind == 2 ? LineStyle::kDashed : LineStyle::kSolid);
+      canvas.MoveTo(PicturePoint{within(size.width), within(size.height)});
+      for (unsigned k = 0; k < 2 + random() % 6; ++k)
+        canvas.LineTo(PicturePoint{within(size.width), within(size.height)});
+    }
+    if (frame % 3 == 0) {
+      canvas.SelectPen(kBlack);
+      canvas.TextOut(static_cast<std::int16_t>(random() % 40), static_cast<std::int16_t>(random() % 60), "z=x*y ñ");
+    }
+    expectShown(frame, "the new picture");
+    screen.SetMode(DrawMode::Not);
+    const PixelPoint a{static_cast<std::int16_t>(random() % 100), static_cast<std::int16_t>(random() % 80)};
+    const PixelPoint b{static_cast<std::int16_t>(random() % 100), static_cast<std::int16_t>(random() % 80)};
+    for (const char* band : {"a rubber band drawn", "the rubber band taken away"}) {
+      screen.MoveTo(a.x, a.y);
+      screen.LineTo(b.x, b.y);
+      expectShown(frame, band);
+    }
+    screen.ResetAttributes();
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(SizesAndRatios, SmoothScreenDrag,
+                         ::testing::Values(DragCase{{150, 110}, 1, {150, 110}, 2}, DragCase{{203, 97}, 2, {97, 203}, 2},
+                                           DragCase{{64, 48}, 1, {331, 157}, 1}));
 
 // With room for one more large canvas but not for the smooth picture's, the
 // window shows the screen's own pixels rather than failing to paint.
