@@ -5,9 +5,12 @@
 // on the surface. Each position is timed from the turn of the viewpoint to
 // the finished picture in the screen's pixels; a position's time is the
 // median of its repeated drags. Reports the median and the worst position
-// per formula and last one line
+// per formula and last the lines
 //   orbit: 1920x1080 median_ms=M worst_ms=W; 3840x2160 ...; 1920x1080x8 ...; 3840x2160x8 ...
-// over all formulas (the worst is that of the worst formula).
+//   orbit smooth: 1920x1080 median_ms=M worst_ms=W; 3840x2160 median_ms=M worst_ms=W
+// over all formulas (the worst is that of the worst formula), the second
+// with smooth lines: each position timed until the window has the pixels
+// it shows.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -24,6 +27,7 @@
 #include "shell/overlay_commands.h"
 #include "shell/program.h"
 #include "shell/read_formula.h"
+#include "shell/smooth_screen.h"
 #include "shell/tool_clicks.h"
 
 namespace {
@@ -39,9 +43,13 @@ constexpr Real kStepDegrees = 360.0L / kPositions;
 // the surface.
 class OrbitProgram {
  public:
-  OrbitProgram(const char* formula, ClientSize size, Real magnification)
-      : backend_(size), program_(backend_.screen(), backend_, backend_), clicks_(program_, backend_) {
+  OrbitProgram(const char* formula, ClientSize size, Real magnification, LineDrawing lines)
+      : backend_(size),
+        program_(backend_.screen(), backend_, backend_),
+        clicks_(program_, backend_),
+        smooth_(program_.canvas(), program_.state()) {
     ProgramState& state = program_.state();
+    state.lineDrawing = lines;
     (void)backend_.CreateMainWindow();
     while (backend_.PeekMessage()) {
     }
@@ -62,8 +70,12 @@ class OrbitProgram {
 
   bool ok() const { return ok_ && program_.state().marks.size() == 4; }
 
-  // The next position of the drag, the whole picture drawn for it.
-  void Turn() { program_.TurnView({kStepDegrees, 0, 1}); }
+  // The next position of the drag, the whole picture drawn for it and made
+  // into the pixels the window shows.
+  void Turn() {
+    program_.TurnView({kStepDegrees, 0, 1});
+    benchmark::DoNotOptimize(smooth_.Shown(backend_.screen()).Bgrx().data());
+  }
 
  private:
   void Click(ToolMode tool, Real x, Real y, PixelPoint drag) {
@@ -84,6 +96,7 @@ class OrbitProgram {
   HeadlessBackend backend_;
   Program program_;
   ToolClicks clicks_;
+  SmoothScreen smooth_;
   bool ok_ = false;
 };
 
@@ -97,15 +110,18 @@ double Median(std::vector<double> values) {
   return n % 2 == 1 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
 }
 
-// A client size of the drag and the picture's magnification in it.
+// A client size of the drag, the picture's magnification in it and how its
+// lines are drawn; the name is that of the client size and magnification.
 struct OrbitView {
   std::string name;
   ClientSize size;
   Real magnification;
+  LineDrawing lines = LineDrawing::kExact;
+  [[nodiscard]] std::string Key() const { return (lines == LineDrawing::kSmooth ? "smooth/" : "") + name; }
 };
 
 void BM_Orbit(benchmark::State& state, const char* formula, const OrbitView& view) {
-  OrbitProgram orbit(formula, view.size, view.magnification);
+  OrbitProgram orbit(formula, view.size, view.magnification, view.lines);
   if (!orbit.ok()) {
     state.SkipWithError("surface refused, or a mark not drawn");
     return;
@@ -121,10 +137,25 @@ void BM_Orbit(benchmark::State& state, const char* formula, const OrbitView& vie
   }
   std::vector<double> perPosition;
   for (std::vector<double>& s : samples) perPosition.push_back(Median(s));
-  std::vector<double>& all = gPositionTimes[view.name];
+  std::vector<double>& all = gPositionTimes[view.Key()];
   all.insert(all.end(), perPosition.begin(), perPosition.end());
   state.counters["median_ms"] = Median(perPosition);
   state.counters["worst_ms"] = *std::max_element(perPosition.begin(), perPosition.end());
+}
+
+// The line of one kind of drawing: its views' medians and worst positions.
+void PrintLine(const char* title, const std::vector<OrbitView>& views) {
+  std::printf("%s:", title);
+  const char* separator = " ";
+  for (const OrbitView& view : views) {
+    const std::vector<double>& all = gPositionTimes[view.Key()];
+    if (all.empty()) continue;
+    const Real worst = *std::max_element(all.begin(), all.end());
+    std::printf("%s%s median_ms=%s worst_ms=%s", separator, view.name.c_str(),
+                FixedPointText(Median(all), 0, 2).c_str(), FixedPointText(worst, 0, 2).c_str());
+    separator = "; ";
+  }
+  std::printf("\n");
 }
 
 }  // namespace
@@ -135,27 +166,22 @@ int main(int argc, char** argv) {
                                         {"3840x2160", {3840, 2160}, 1},
                                         {"1920x1080x8", {1920, 1080}, kMagnified},
                                         {"3840x2160x8", {3840, 2160}, kMagnified}};
-  for (const OrbitView& view : views) {
-    for (const bench::BenchFormula& entry : bench::kFormulas) {
-      const char* formula = entry.text;
-      benchmark::RegisterBenchmark((view.name + "/" + formula).c_str(), BM_Orbit, formula, view)
-          ->Unit(benchmark::kMillisecond)
-          ->Iterations(5);
+  const std::vector<OrbitView> smoothViews = {{"1920x1080", {1920, 1080}, 1, LineDrawing::kSmooth},
+                                              {"3840x2160", {3840, 2160}, 1, LineDrawing::kSmooth}};
+  for (const std::vector<OrbitView>* kind : {&views, &smoothViews}) {
+    for (const OrbitView& view : *kind) {
+      for (const bench::BenchFormula& entry : bench::kFormulas) {
+        const char* formula = entry.text;
+        benchmark::RegisterBenchmark((view.Key() + "/" + formula).c_str(), BM_Orbit, formula, view)
+            ->Unit(benchmark::kMillisecond)
+            ->Iterations(5);
+      }
     }
   }
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
-  std::printf("orbit:");
-  const char* separator = " ";
-  for (const OrbitView& view : views) {
-    const std::vector<double>& all = gPositionTimes[view.name];
-    if (all.empty()) continue;
-    const Real worst = *std::max_element(all.begin(), all.end());
-    std::printf("%s%s median_ms=%s worst_ms=%s", separator, view.name.c_str(),
-                FixedPointText(Median(all), 0, 2).c_str(), FixedPointText(worst, 0, 2).c_str());
-    separator = "; ";
-  }
-  std::printf("\n");
+  PrintLine("orbit", views);
+  PrintLine("orbit smooth", smoothViews);
   return 0;
 }
