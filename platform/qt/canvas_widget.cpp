@@ -5,12 +5,14 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QRegion>
 #include <QWheelEvent>
 #include <algorithm>
 #include <bit>
 #include <cmath>
 #include <limits>
 #include <optional>
+#include <vector>
 
 namespace tremolas {
 namespace {
@@ -49,6 +51,34 @@ PixelPoint CanvasWidget::ToDevice(QPointF logical) const {
 void CanvasWidget::SetView(ScreenView* view) {
   view_ = view;
   update();
+}
+
+void CanvasWidget::ShowChanges() {
+  const PixelCanvas& shown = view_ ? view_->Shown(screen_) : screen_;
+  const TileChanges& changes = shown.Changes();
+  // Tiles are whole widget pixels only at a ratio that divides their sides.
+  const qreal ratio = devicePixelRatioF();
+  const int whole = static_cast<int>(ratio);
+  const bool tilesAreWhole =
+      whole == ratio && TileChanges::kTileWidth % whole == 0 && TileChanges::kTileHeight % whole == 0;
+  if (&shown != asked_ || shown.Size() != askedSize_ || changes.Size() != shown.Size() || !tilesAreWhole) {
+    update();
+  } else {
+    // Runs of tiles, row by row, left to right: the bands QRegion is made of.
+    std::vector<QRect> rects;
+    changes.ForEachRunChangedAfter(askedAt_, [&](const PixelBox& box) {
+      rects.emplace_back(box.left / whole, box.top / whole, (box.right - box.left + whole - 1) / whole,
+                         (box.bottom - box.top + whole - 1) / whole);
+    });
+    if (!rects.empty()) {
+      QRegion region;
+      region.setRects(rects.data(), static_cast<int>(rects.size()));
+      update(region);
+    }
+  }
+  asked_ = &shown;
+  askedSize_ = shown.Size();
+  askedAt_ = changes.Now();
 }
 
 void CanvasWidget::paintEvent(QPaintEvent* event) {

@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "picture/pixel_canvas.h"
+#include "picture/tile_changes.h"
 #include "platform/screen_view.h"
 #include "platform/window_message.h"
 
@@ -25,6 +26,9 @@ class CanvasWidget final : public QWidget {
   [[nodiscard]] PixelPoint ToDevice(QPointF logical) const;
   // Shows `view`'s pixels for the screen, or the screen itself with none.
   void SetView(ScreenView* view);
+  // Asks to paint what the shown pixels changed since it last asked: the
+  // tiles they changed in, or all of it when they are other pixels.
+  void ShowChanges();
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -40,6 +44,10 @@ class CanvasWidget final : public QWidget {
 
   const PixelCanvas& screen_;
   ScreenView* view_ = nullptr;
+  // The pixels shown when a paint was last asked for, and their changes then.
+  const PixelCanvas* asked_ = nullptr;
+  ClientSize askedSize_;
+  TileChanges::Stamp askedAt_ = 0;
   Poster post_;
   int wheelEighths_ = 0;          // of a degree, turned and not yet a whole notch
   bool rightButtonPans_ = false;  // the right button was pressed with Shift

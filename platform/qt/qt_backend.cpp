@@ -94,7 +94,7 @@ struct QtBackend::Impl {
   // main loop a mouse move draws nothing unless it turns or moves the view.
   void ShowDrawing() {
     const bool turning = (QGuiApplication::mouseButtons() & (Qt::RightButton | Qt::MiddleButton)) != Qt::NoButton;
-    if (window && (lastTaken != MessageKind::kMouseMove || turning)) window->Canvas().update();
+    if (window && (lastTaken != MessageKind::kMouseMove || turning)) window->Canvas().ShowChanges();
   }
   // A modal window gives the keyboard back to the main window when it closes,
   // also where no window manager does it (a bare X server): the menus'
@@ -103,7 +103,7 @@ struct QtBackend::Impl {
     if (window) window->activateWindow();
   }
   void ShowEverything() {
-    if (window) window->Canvas().update();
+    if (window) window->Canvas().ShowChanges();
   }
   WindowMessage Wait() {
     while (queue.Empty()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);

@@ -13,6 +13,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPaintEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -25,6 +26,7 @@
 #include <cstdlib>
 #include <set>
 
+#include "platform/qt/canvas_widget.h"
 #include "tests/qt/qt_test_backend.h"
 #include "tests/qt/scripted_window.h"
 
@@ -396,6 +398,45 @@ TEST(QtBackend, WindowShowsTheScreenCanvas) {
   EXPECT_EQ(shown.pixelColor(5, 10), QColor(Qt::black));
   EXPECT_EQ(shown.pixelColor(5, 11), QColor(Qt::white));
   EXPECT_EQ(shown.pixelColor(5, 14), QColor(200, 30, 10)) << "red, green and blue in their places";
+}
+
+// Collects the regions the widget is asked to paint.
+class PaintRegions final : public QObject {
+ public:
+  bool eventFilter(QObject* /*watched*/, QEvent* event) override {
+    if (event->type() == QEvent::Paint) painted += static_cast<QPaintEvent*>(event)->region();
+    return false;
+  }
+  QRegion painted;
+};
+
+// After a line is drawn, the window paints the tiles it crossed, not the
+// whole canvas, and shows the line.
+TEST(QtBackend, ANewLineIsPaintedWithTheTilesItCrossesOnly) {
+  QtBackend& backend = Backend();
+  auto* canvas = TremolasMainWindow()->findChild<CanvasWidget*>("tremolas-canvas");
+  ASSERT_NE(canvas, nullptr);
+  if (canvas->PixelRatio() != canvas->devicePixelRatioF()) GTEST_SKIP() << "a pixel ratio that is not whole";
+  PixelCanvas& screen = backend.Screen();
+  screen.Resize(backend.MainClientSize());
+  canvas->ShowChanges();
+  QApplication::processEvents();
+  PaintRegions regions;
+  canvas->installEventFilter(&regions);
+  screen.SelectPen(kBlack);
+  screen.MoveTo(3, 30);
+  screen.LineTo(60, 33);
+  canvas->ShowChanges();
+  QApplication::processEvents();
+  canvas->removeEventFilter(&regions);
+  const int ratio = canvas->PixelRatio();
+  for (int x = 3; x < 60; x += 4) {
+    const int y = 30 + (x - 3) * 3 / 57;
+    EXPECT_TRUE(regions.painted.contains(QPoint(x / ratio, y / ratio))) << x;
+  }
+  EXPECT_FALSE(regions.painted.contains(QPoint(200 / ratio, 120 / ratio)));
+  EXPECT_LT(regions.painted.boundingRect().height(), 24);
+  EXPECT_EQ(canvas->grab().toImage().pixelColor(30, 31), QColor(Qt::black));
 }
 
 TEST(QtBackend, CursorsOfTheirOwnPointFromTheTopLeftAndTheWindowHasItsIcon) {
