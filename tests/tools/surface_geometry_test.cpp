@@ -15,6 +15,7 @@
 #include "tools/direction_field.h"
 #include "tools/geodesic_field.h"
 #include "tools/geodesic_tracer.h"
+#include "tools/line_family_tracer.h"
 #include "tools/local_geometry.h"
 
 namespace tremolas {
@@ -266,6 +267,66 @@ TEST(GeodesicOfAnySurface, OnTheMoebiusBandItGoesOnAcrossTheReversedSeam) {
   EXPECT_LT(longest, 0.2L) << "the far side of the seam continues the curve";
   // It ends on the border v = 1, 1.5 from the axis, past the seam at u = 0.
   EXPECT_REAL_NEAR(std::hypot(points.back().x, points.back().y), 1.5L, 0.05L);
+}
+
+// The torus in a window, seen through the view of a flat graph's box: the
+// tools as the program runs them on a surface that is no graph.
+class TorusInAWindow : public ::testing::Test {
+ protected:
+  testing::ComputedSurface box{"0*x", 7, Point3{9, -7, 6}};
+  JetSurface torus = testing::closed_form::Torus();
+  SurfacePicture picture = ToolPictureOf(torus.domain(), box.picture.view);
+  ToolSurface tools{torus, picture, box.metrics.clientW, SheetSearch::kLineOfSight};
+  PixelCanvas canvas{{640, 452}};
+  VisibleSegmentDrawer drawer{torus, picture.view, picture.map, canvas};
+  CurveLog log;
+  CurvePen pen{drawer, canvas, LinesSide::kAbove, SurfaceMode::kTransparent, &log};
+  testing::FakeHost host;
+
+  ScreenPoint PixelOf(Vector2 uv) { return *picture.view.ProjectPoint(torus.PointAt(uv)); }
+};
+
+TEST_F(TorusInAWindow, ItsLinesOfCurvatureAreItsParallelsAndMeridiansAcrossTheSeams) {
+  const Vector2 uv{0.3L, 0.5L};
+  const ScreenPoint pixel = PixelOf(uv);
+  TraceLineFamily(tools, pen, host, LineKind::kCurvature, pixel.x, pixel.y, 1);
+  ASSERT_EQ(log.size(), 4u);
+  bool acrossTheSeam = false;  // a parallel through u = 0
+  for (const LoggedCurve& pass : log) {
+    ASSERT_GT(pass.points.size(), 20u);
+    const Point3 start = pass.points.front();  // the picked point
+    const Point3& end = pass.points.back();
+    // A parallel keeps its height and its distance from the axis; a
+    // meridian its plane through the axis.
+    const bool parallel = std::fabs(end.z - start.z) < 1e-2L;
+    for (const Point3& p : pass.points) {
+      if (parallel) {
+        EXPECT_REAL_NEAR(p.z, start.z, 2e-3L);
+        EXPECT_REAL_NEAR(std::hypot(p.x, p.y), std::hypot(start.x, start.y), 2e-3L);
+        acrossTheSeam = acrossTheSeam || (p.x > 0 && std::fabs(p.y) < 0.05L);
+      } else {
+        EXPECT_REAL_NEAR(p.x * start.y - p.y * start.x, 0, 2e-3L);
+      }
+    }
+  }
+  EXPECT_TRUE(acrossTheSeam);
+}
+
+TEST_F(TorusInAWindow, AGeodesicLeavesThePickedPointAlongTheDrag) {
+  const ScreenPoint pixel = PixelOf({0.6L, 0.4L});
+  const std::int16_t dcol = 30, drow = -10;
+  TraceGeodesic(tools, pen, host, pixel.x, pixel.y, dcol, drow, 1);
+  EXPECT_TRUE(host.notices.empty());
+  ASSERT_EQ(log.size(), 1u);
+  const std::vector<Point3>& points = log[0].points;
+  ASSERT_GT(points.size(), 50u);
+  const RealScreenPoint s0 = *picture.view.ProjectRealPoint(points[0]);
+  // The first piece, before the geodesic bends away on the screen.
+  const RealScreenPoint s1 = *picture.view.ProjectRealPoint(points[1]);
+  const Real cross = (s1.x - s0.x) * drow - (s1.y - s0.y) * dcol;
+  const Real dot = (s1.x - s0.x) * dcol + (s1.y - s0.y) * drow;
+  EXPECT_GT(dot, 0);
+  EXPECT_LT(std::fabs(cross) / dot, 0.02L);
 }
 
 }  // namespace
