@@ -1,8 +1,9 @@
 #include "surface/tessellation_visibility.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
-#include <numeric>
+#include <utility>
 
 namespace tremolas {
 
@@ -10,7 +11,9 @@ namespace {
 // A hit counts as hiding a point only farther from it than this many times
 // the longest side of the triangle hit.
 constexpr Real kNeighbourhoodSides = 2;
-constexpr std::uint32_t kLeafTriangles = 4;
+// Three blocks waiting on each of at most 32 levels (a grid of 2^32
+// cells a side), and the four children of the last one looked into.
+constexpr std::size_t kMostWaiting = 3 * 32 + 4;
 
 Real Length(const Point3& a) { return std::sqrt(Dot(a, a)); }
 
@@ -24,15 +27,16 @@ Real Component(const Point3& p, int axis) { return axis == 0 ? p.x : (axis == 1 
 
 void TessellationVisibility::Build(const std::vector<Point3>& points, int cellsU, int cellsV, const ViewSetup& view) {
   view_ = view;
-  triangles_.clear();
-  nodes_.clear();
+  cellsU_ = cellsU;
+  triangles_.assign(2 * static_cast<std::size_t>(cellsU) * cellsV, Triangle{});
+  levels_.clear();
   const auto at = [&](int i, int j) -> const Point3& { return points[static_cast<std::size_t>(j) * (cellsU + 1) + i]; };
-  const auto add = [&](const Point3& a, const Point3& b, const Point3& c) {
+  const auto triangle = [&](const Point3& a, const Point3& b, const Point3& c) {
     const Point3 normal = Cross(b - a, c - a);
-    if (!(Dot(normal, normal) > 0)) return;
-    const Real longest = std::max({Length(b - a), Length(c - b), Length(a - c)});
-    triangles_.push_back({a, b, c, kNeighbourhoodSides * longest});
+    if (!(Dot(normal, normal) > 0) || !Finite(normal)) return Triangle{};
+    return Triangle{a, b, c, kNeighbourhoodSides * std::max({Length(b - a), Length(c - b), Length(a - c)})};
   };
+  Level cells{cellsU, cellsV, std::vector<Box>(static_cast<std::size_t>(cellsU) * cellsV)};
   for (int j = 0; j < cellsV; ++j) {
     for (int i = 0; i < cellsU; ++i) {
       const Point3& p00 = at(i, j);
@@ -40,45 +44,32 @@ void TessellationVisibility::Build(const std::vector<Point3>& points, int cellsU
       const Point3& p11 = at(i + 1, j + 1);
       const Point3& p01 = at(i, j + 1);
       if (!Finite(p00) || !Finite(p10) || !Finite(p11) || !Finite(p01)) continue;
+      const std::size_t cell = static_cast<std::size_t>(j) * cellsU + i;
       // Corners in the order of u, then v: the normals point as p_u x p_v.
-      add(p00, p10, p11);
-      add(p00, p11, p01);
+      triangles_[2 * cell] = triangle(p00, p10, p11);
+      triangles_[2 * cell + 1] = triangle(p00, p11, p01);
+      cells.boxes[cell] = {Min(Min(p00, p10), Min(p11, p01)), Max(Max(p00, p10), Max(p11, p01))};
     }
   }
-  if (triangles_.empty()) return;
-  nodes_.reserve(2 * triangles_.size() / kLeafTriangles + 1);
-  BuildNode(0, static_cast<std::uint32_t>(triangles_.size()));
+  levels_.push_back(std::move(cells));
+  while (levels_.back().width > 1 || levels_.back().height > 1) {
+    const Level& below = levels_.back();
+    Level above{(below.width + 1) / 2, (below.height + 1) / 2, {}};
+    above.boxes.resize(static_cast<std::size_t>(above.width) * above.height);
+    for (int j = 0; j < below.height; ++j) {
+      for (int i = 0; i < below.width; ++i) {
+        const Box& child = below.boxes[static_cast<std::size_t>(j) * below.width + i];
+        Box& box = above.boxes[static_cast<std::size_t>(j / 2) * above.width + i / 2];
+        box = {Min(box.low, child.low), Max(box.high, child.high)};
+      }
+    }
+    levels_.push_back(std::move(above));
+  }
 }
 
-std::uint32_t TessellationVisibility::BuildNode(std::uint32_t first, std::uint32_t count) {
-  const auto index = static_cast<std::uint32_t>(nodes_.size());
-  nodes_.emplace_back();
-  Box box{triangles_[first].a, triangles_[first].a};
-  Box centres{box};
-  for (std::uint32_t k = first; k < first + count; ++k) {
-    const Triangle& t = triangles_[k];
-    box = {Min(Min(box.low, t.a), Min(t.b, t.c)), Max(Max(box.high, t.a), Max(t.b, t.c))};
-    const Point3 centre = (t.a + t.b + t.c) / 3;
-    centres = {Min(centres.low, centre), Max(centres.high, centre)};
-  }
-  nodes_[index].box = box;
-  if (count <= kLeafTriangles) {
-    nodes_[index].first = first;
-    nodes_[index].count = count;
-    return index;
-  }
-  const Point3 spread = centres.high - centres.low;
-  const int axis = spread.x >= spread.y && spread.x >= spread.z ? 0 : (spread.y >= spread.z ? 1 : 2);
-  const std::uint32_t half = count / 2;
-  const auto begin = triangles_.begin() + first;
-  std::nth_element(begin, begin + half, begin + count, [axis](const Triangle& a, const Triangle& b) {
-    return Component(a.a + a.b + a.c, axis) < Component(b.a + b.b + b.c, axis);
-  });
-  BuildNode(first, half);
-  const std::uint32_t second = BuildNode(first + half, count - half);
-  nodes_[index].first = second;
-  nodes_[index].count = 0;
-  return index;
+std::size_t TessellationVisibility::TriangleCount() const {
+  return static_cast<std::size_t>(
+      std::count_if(triangles_.begin(), triangles_.end(), [](const Triangle& t) { return t.reach > 0; }));
 }
 
 namespace {
@@ -119,31 +110,36 @@ std::optional<Real> MeetsTriangle(const Point3& origin, const Point3& d, const P
   return Dot(e2, qv) / det;
 }
 
-// Deep enough for the tree of any tessellation that fits in memory.
-constexpr int kStackDepth = 64;
 }  // namespace
 
 template <typename Hit>
 bool TessellationVisibility::EachHit(const Point3& to, Real tMax, Hit hit) const {
-  if (nodes_.empty()) return true;
+  if (levels_.empty()) return true;
   const Point3& origin = view_.viewpoint;
   const Point3 d = to - origin;
   const Point3 inverse{1 / d.x, 1 / d.y, 1 / d.z};
-  std::array<std::uint32_t, kStackDepth> stack{};
-  int depth = 0;
-  stack[depth++] = 0;
-  while (depth > 0) {
-    const std::uint32_t index = stack[--depth];
-    const Node& node = nodes_[index];
-    if (!MeetsBox(origin, inverse, tMax, node.box.low, node.box.high)) continue;
-    if (node.count == 0) {
-      if (depth + 2 > kStackDepth) return true;
-      stack[depth++] = node.first;
-      stack[depth++] = index + 1;
+  // At most three blocks of each level wait while the fourth is looked into.
+  std::array<Place, kMostWaiting> stack{};
+  std::size_t waiting = 0;
+  stack[waiting++] = {static_cast<int>(levels_.size()) - 1, 0, 0};
+  while (waiting > 0) {
+    const Place place = stack[--waiting];
+    const Level& level = levels_[static_cast<std::size_t>(place.level)];
+    const Box& box = level.boxes[static_cast<std::size_t>(place.j) * level.width + place.i];
+    if (box.low.x > box.high.x || !MeetsBox(origin, inverse, tMax, box.low, box.high)) continue;
+    if (place.level > 0) {
+      const Level& below = levels_[static_cast<std::size_t>(place.level) - 1];
+      for (const auto& [di, dj] : {std::pair{0, 0}, std::pair{1, 0}, std::pair{0, 1}, std::pair{1, 1}}) {
+        const int i = 2 * place.i + di;
+        const int j = 2 * place.j + dj;
+        if (i < below.width && j < below.height) stack[waiting++] = {place.level - 1, i, j};
+      }
       continue;
     }
-    for (std::uint32_t k = node.first; k < node.first + node.count; ++k) {
+    const std::size_t cell = static_cast<std::size_t>(place.j) * cellsU_ + place.i;
+    for (const std::size_t k : {2 * cell, 2 * cell + 1}) {
       const Triangle& tri = triangles_[k];
+      if (!(tri.reach > 0)) continue;
       const std::optional<Real> t = MeetsTriangle(origin, d, tri.a, tri.b, tri.c);
       if (t && *t > 0 && *t < tMax && !hit(tri, *t)) return false;
     }

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <vector>
 
@@ -16,7 +17,8 @@ namespace tremolas {
 // The hidden-surface rule of a surface that may hide itself anywhere (a
 // closed surface, a surface folded over itself): the surface is cut into
 // triangles over a fine grid of its parameter rectangle, kept in a bounding
-// volume hierarchy, and a point is seen when the segment from the viewpoint
+// volume hierarchy (the boxes of the grid's cells, of their blocks of 2 x 2,
+// of the blocks of those, and so on), and a point is seen when the segment from the viewpoint
 // to it meets no triangle before it. The triangles of the point's own
 // neighbourhood, which a line of sight grazing a curved surface may meet
 // short of the point, do not hide it: a hit counts only farther from the
@@ -38,7 +40,7 @@ class TessellationVisibility final : public SurfaceVisibility {
   // The point of space whose image is p, at p's depth.
   [[nodiscard]] bool SeesScreenPoint(const RealScreenPoint& p, LinesSide side) const override;
 
-  [[nodiscard]] std::size_t TriangleCount() const { return triangles_.size(); }
+  [[nodiscard]] std::size_t TriangleCount() const;
 
  private:
   struct Triangle {
@@ -47,14 +49,25 @@ class TessellationVisibility final : public SurfaceVisibility {
     Point3 c;
     Real reach = 0;  // a hit nearer the point than this is of its own neighbourhood
   };
+  // A box round nothing has its low corner above its high one, so that any
+  // box widened by it is the box itself.
   struct Box {
-    Point3 low;
-    Point3 high;
+    static constexpr Real kHuge = std::numeric_limits<Real>::infinity();
+    Point3 low{kHuge, kHuge, kHuge};
+    Point3 high{-kHuge, -kHuge, -kHuge};
   };
-  struct Node {
-    Box box;
-    std::uint32_t first = 0;  // a leaf's first triangle, or an inner node's second child
-    std::uint32_t count = 0;  // a leaf's triangles; 0 for an inner node
+  // The boxes of one level of the hierarchy: level 0 holds the cells', each
+  // level above the boxes round blocks of 2 x 2 of the level below.
+  struct Level {
+    int width = 0;
+    int height = 0;
+    std::vector<Box> boxes;  // row after row
+  };
+  // A block of a level waiting to be looked into.
+  struct Place {
+    int level;
+    int i;
+    int j;
   };
   // Calls hit(triangle, t) for each triangle the line from the viewpoint
   // through `to` meets at V + t·(to − V) with 0 < t < tMax, as long as hit
@@ -64,13 +77,13 @@ class TessellationVisibility final : public SurfaceVisibility {
   // The face turned to the viewer at p: that of the triangle of its own
   // neighbourhood its line of sight meets nearest to it; none when it meets none.
   [[nodiscard]] std::optional<SurfaceFace> FaceAt(const Point3& p) const;
-  std::uint32_t BuildNode(std::uint32_t first, std::uint32_t count);
   // The space point whose image is p at its depth; false when there is none.
   [[nodiscard]] bool Unproject(const RealScreenPoint& p, Point3& point) const;
 
   ViewSetup view_;
-  std::vector<Triangle> triangles_;
-  std::vector<Node> nodes_;
+  int cellsU_ = 0;
+  std::vector<Triangle> triangles_;  // two a cell, row after row; one of no area has no reach
+  std::vector<Level> levels_;
 };
 
 }  // namespace tremolas
