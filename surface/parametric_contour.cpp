@@ -20,12 +20,13 @@ constexpr int kZeroSteps = 40;
 // this many pixels is not split.
 constexpr int kMaxRefinements = 10;
 constexpr Real kShortestSplitChord = 0.25L;
-// On the rectangle's edges that are no seams G is taken this part of a cell
-// inside: p_u x p_v vanishes all along an edge collapsed to a point (a pole)
-// or along a cuspidal rim (the pseudosphere's), where G would be zero all
-// along. A seam's points are taken where they are, so that the cells on
-// either side find the same zeros there.
+constexpr Real kLongestChord = 4;
+// Where p_u x p_v vanishes on the rectangle's edges that are no seams, G is
+// taken this part of a cell inside: all along an edge collapsed to a point
+// (a pole) or along a cuspidal rim (the pseudosphere's) G would be zero. It
+// vanishes where its square is below this share of |p_u|² |p_v|².
 constexpr Real kEdgeInset = 1e-3L;
+constexpr Real kDegenerateShare = 1e-16L;
 // The step of the differences, as a share of the rectangle's longer side.
 constexpr Real kFrameStepShare = 1e-6L;
 constexpr Real kNotANumber = std::numeric_limits<Real>::quiet_NaN();
@@ -59,7 +60,11 @@ class ContourG {
   }
 
   [[nodiscard]] Sample At(Vector2 uv) const {
-    const SurfaceFrame f = surface_.FrameAt(Inside(uv), step_);
+    SurfaceFrame f = surface_.FrameAt(uv, step_);
+    if (Degenerate(f)) {
+      const Vector2 inside = Inside(uv);
+      if (inside != uv) f = surface_.FrameAt(inside, step_);
+    }
     Sample sample;
     sample.p = f.p;
     const Real g = surface_.ViewerSide(f, view_.viewpoint);
@@ -71,6 +76,12 @@ class ContourG {
   }
 
  private:
+  // Whether p_u x p_v vanishes at the frame's point, as on a pole's edge.
+  [[nodiscard]] static bool Degenerate(const SurfaceFrame& f) {
+    const Point3 normal = Cross(f.pu, f.pv);
+    return !(Dot(normal, normal) > kDegenerateShare * Dot(f.pu, f.pu) * Dot(f.pv, f.pv));
+  }
+
   // The point moved off the rectangle's edges that are no seams.
   [[nodiscard]] Vector2 Inside(Vector2 uv) const {
     const ParameterDomain& d = surface_.domain();
@@ -129,7 +140,15 @@ std::optional<Zero> ZeroBetween(const ContourG& g, Vector2 a, Real ga, const Rea
 struct CellBounds {
   Vector2 low;
   Vector2 high;
-  [[nodiscard]] bool Holds(Vector2 p) const { return p.x >= low.x && p.x <= high.x && p.y >= low.y && p.y <= high.y; }
+  // How far from p, within the cell, the line p + s·dir goes for s >= 0.
+  [[nodiscard]] Real Reach(Vector2 p, Vector2 dir) const {
+    const auto along = [](Real at, Real d, Real lo, Real hi) {
+      if (d > 0) return (hi - at) / d;
+      if (d < 0) return (lo - at) / d;
+      return std::numeric_limits<Real>::infinity();
+    };
+    return std::max<Real>(0, std::min(along(p.x, dir.x, low.x, high.x), along(p.y, dir.y, low.y, high.y)));
+  }
 };
 
 class PieceRefiner {
@@ -145,8 +164,10 @@ class PieceRefiner {
       if (middle) {
         const Real off = ScreenDistanceToChord(middle->screen, from.screen, to.screen);
         // A zero farther from the chord than the chord is long belongs to
-        // another branch of the curve.
-        if (off > kChordTolerance && off <= TaxicabDistance(from.screen, to.screen)) {
+        // another branch of the curve. A long chord is split whatever its
+        // middle's distance: the curve may wind about it.
+        const Real length = TaxicabDistance(from.screen, to.screen);
+        if ((off > kChordTolerance || length > kLongestChord) && off <= length) {
           Refine(from, *middle, cell, depth + 1, points);
           Refine(*middle, to, cell, depth + 1, points);
           return;
@@ -157,7 +178,8 @@ class PieceRefiner {
   }
 
  private:
-  // The zero of G on the line across the chord's middle, within the cell.
+  // The zero of G on the line across the chord's middle, up to a chord's
+  // length away and within the cell.
   [[nodiscard]] std::optional<Zero> ZeroAcross(const Zero& a, const Zero& b, const CellBounds& cell) const {
     const Vector2 middle = (a.uv + b.uv) / 2;
     const Vector2 across{a.uv.y - b.uv.y, b.uv.x - a.uv.x};
@@ -168,8 +190,9 @@ class PieceRefiner {
       std::optional<Zero> best;
       Real bestShare = 2;
       for (const Real sign : {Real{1}, Real{-1}}) {
-        const Vector2 end = middle + sign * reach * across;
-        if (!cell.Holds(end)) continue;
+        const Real within = std::min(reach, cell.Reach(middle, sign * across));
+        if (!(within > 0)) continue;
+        const Vector2 end = middle + sign * within * across;
         const Sample e = g_.At(end);
         if (!e.Valid() || Positive(e.g) == Positive(m.g)) continue;
         const Real share = m.g / (m.g - e.g);  // where G taken as linear crosses zero

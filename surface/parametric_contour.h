@@ -25,8 +25,8 @@ struct ParametricTracing {
   // A grid whose cells are at most about kCellPixels across on the screen,
   // judged from the sample's grid in the view, within kFewestCells and
   // kMostCells along each side.
-  static constexpr Real kCellPixels = 6;
-  static constexpr int kFewestCells = 192;
+  static constexpr Real kCellPixels = 12;
+  static constexpr int kFewestCells = 64;
   static constexpr int kMostCells = 1024;
   static ParametricTracing For(const ParametricSample& sample, const ViewSetup& view, const ParameterDomain& domain);
 };
@@ -52,8 +52,8 @@ ParametricGrid EvaluateParametricGrid(Surface& surface, const ViewSetup& view, c
 // between the zeros of G on its edges, refined until each chord lies within
 // kChordTolerance of the curve. The cells along a seam meet the cells
 // across it at the same points of space, so the curve goes on across it.
-// On the rectangle's edges that are no seams G is taken just inside, where
-// p_u × p_v does not vanish even on a pole's edge.
+// Where p_u × p_v vanishes on the rectangle's edges (a pole's edge, a
+// cuspidal rim), G is taken just inside, where it does not.
 std::vector<ContourNode> TraceParametricContour(Surface& surface, const ViewSetup& view,
                                                 const ParametricTracing& tracing, const ParametricGrid& grid,
                                                 WorkerPool& pool);
