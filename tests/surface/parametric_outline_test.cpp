@@ -203,5 +203,71 @@ TEST(ParametricOutlineTest, AGraphTypedAsAMapHasTheGraphsViewAndOutline) {
   }
 }
 
+// From inside the sphere every point of it lies on or behind some plane of
+// the viewer: refused, as a graph's view from behind is.
+TEST(ParametricOutlineTest, TheSphereSeenFromInsideIsRefused) {
+  const auto c = Compute(Named("esfera"), Point3{0.1L, 0.2L, 0.3L});
+  EXPECT_EQ(c->outcome, ParametricOutcome::kRefused);
+  EXPECT_FALSE(c->picture.view.proportionOk);
+}
+
+// The cone x = v cos u, y = v sin u, z = v has p_u = 0 along its apex's
+// row v = 0, where G vanishes: no NaN, and every piece drawn lies on one
+// of the two rulings the viewer sees it by, u = φ ± acos(V_z / r).
+TEST(ParametricOutlineTest, TheConesApexGivesNoNumberThatIsNotFiniteAndNoSpuriousLine) {
+  const TestSurface cone{"cono",
+                         [](Real u, Real v) {
+                           return Point3{v * std::cos(u), v * std::sin(u), v};
+                         },
+                         testing::Rectangle(0, 2 * testing::kPi, -1, 1, EdgeJoin::kSeam)};
+  const Point3 v{4, 3, 1};
+  const auto c = Compute(cone, v);
+  ASSERT_EQ(c->outcome, ParametricOutcome::kReady);
+  const Real phi = std::atan2(v.y, v.x);
+  const Real spread = std::acos(v.z / std::hypot(v.x, v.y));
+  std::vector<ContourNode> rulings;
+  for (const Real u : {phi + spread, phi - spread}) {
+    const auto end = [&](Real t) {
+      return *c->picture.view.ProjectRealPoint(Point3{t * std::cos(u), t * std::sin(u), t});
+    };
+    rulings.push_back({end(-1), end(1), false, false});
+  }
+  std::size_t contour = 0;
+  for (const ContourNode& node : c->picture.contour.nodes()) {
+    for (const RealScreenPoint& p : {node.p1, node.p2}) {
+      EXPECT_TRUE(std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.depth));
+    }
+    if (node.border) continue;
+    ++contour;
+    for (const RealScreenPoint& p : {node.p1, (node.p1 + node.p2) / 2, node.p2}) {
+      EXPECT_LT(std::min(ScreenDistanceToChord(p, rulings[0].p1, rulings[0].p2),
+                         ScreenDistanceToChord(p, rulings[1].p1, rulings[1].p2)),
+                0.05L);
+    }
+  }
+  EXPECT_GT(contour, 10U);
+}
+
+// A curve's point on the near side of the sphere is seen on its outer face,
+// the one p_u x p_v points to, and not on the inner; a point on the far
+// side is seen on neither.
+TEST(ParametricOutlineTest, ACurvesPointIsSeenOnTheFaceTurnedToTheViewer) {
+  const Point3 v{5, 0, 0};
+  const auto c = Compute(Named("esfera"), v);
+  ASSERT_EQ(c->outcome, ParametricOutcome::kReady);
+  const TessellationVisibility& seen = c->picture.visibility;
+  for (const Vector2 uv : {Vector2{0.1L, 0.2L}, Vector2{-0.4L, -0.6L}}) {
+    const SurfacePoint near{uv, c->surface.PointAt(uv)};
+    const SurfacePoint far{uv + Vector2{testing::kPi, 0}, c->surface.PointAt(uv + Vector2{testing::kPi, 0})};
+    const ScreenPoint pixel;
+    EXPECT_TRUE(seen.SeesSurfacePoint(near, pixel, LinesSide::kAbove));
+    EXPECT_FALSE(seen.SeesSurfacePoint(near, pixel, LinesSide::kBelow));
+    EXPECT_TRUE(seen.SeesSurfacePoint(near, pixel, LinesSide::kBothSides));
+    for (const LinesSide side : {LinesSide::kAbove, LinesSide::kBelow, LinesSide::kBothSides}) {
+      EXPECT_FALSE(seen.SeesSurfacePoint(far, pixel, side));
+    }
+  }
+}
+
 }  // namespace
 }  // namespace tremolas
