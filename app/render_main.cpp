@@ -22,6 +22,7 @@
 #include "shell/caption.h"
 #include "shell/curvature_readout.h"
 #include "shell/domain_entries.h"
+#include "shell/field_number.h"
 #include "shell/main_window.h"
 #include "shell/message_catalogue.h"
 #include "shell/print_picture.h"
@@ -32,7 +33,6 @@
 #include "shell/tool_clicks.h"
 #include "shell/tool_descriptor.h"
 #include "shell/view_frame.h"
-#include "surface/graph_surface.h"
 #include "tools/surface_point_pick.h"
 
 namespace {
@@ -108,15 +108,44 @@ std::size_t CurrentPictureRecords(Canvas& canvas) {
 
 std::string PointText(const Point3& p) { return RealText(p.x) + "," + RealText(p.y) + "," + RealText(p.z); }
 
+// What an edge of the parameter rectangle was found to be, as --stats writes it.
+const char* JoinText(EdgeJoin join) {
+  switch (join) {
+    case EdgeJoin::kSeam: return "seam";
+    case EdgeJoin::kReversedSeam: return "reversed_seam";
+    case EdgeJoin::kCollapsed: return "pole";
+    case EdgeJoin::kBorder: break;
+  }
+  return "border";
+}
+
+// A parametric surface's own figures: its texts and what its edges are.
+void PrintParametricStats(const ProgramState& state) {
+  const ParametricDefinition& texts = state.parametricTexts;
+  std::printf("parametric=%s;%s;%s\n", texts.formulas[0].c_str(), texts.formulas[1].c_str(), texts.formulas[2].c_str());
+  std::printf("u=%s,%s\n", texts.uFrom.c_str(), texts.uTo.c_str());
+  std::printf("v=%s,%s\n", texts.vFrom.c_str(), texts.vTo.c_str());
+  const ParameterDomain& domain = state.parametricSurface->domain();
+  std::printf("edge_u_min=%s\nedge_u_max=%s\n", JoinText(domain.uLow), JoinText(domain.uHigh));
+  std::printf("edge_v_min=%s\nedge_v_max=%s\n", JoinText(domain.vLow), JoinText(domain.vHigh));
+}
+
 void PrintStats(Program& program) {
   const SurfacePicture& surface = program.surface();
-  const Formula& formula = program.state().formula;
-  const Point3& viewpoint = program.state().viewpoint;
-  std::printf("blocks=%dx%d\n", surface.sample.blocksX, surface.sample.blocksY);
+  const ProgramState& state = program.state();
+  const Point3& viewpoint = state.viewpoint;
+  const bool parametric = program.ShownKind() == SurfaceKind::kParametric;
+  if (parametric) {
+    PrintParametricStats(state);
+  } else {
+    std::printf("blocks=%dx%d\n", surface.sample.blocksX, surface.sample.blocksY);
+  }
   std::printf("contour_segments=%zu\n", surface.contour.contourSegmentCount());
   std::printf("border_segments=%zu\n", surface.contour.borderSegmentCount());
+  // A parametric surface's three formulas are evaluated at the same points.
+  const Formula& formula = parametric ? state.parametricSurface->formulas()[0] : state.formula;
   std::printf("evaluations=%llu\n", static_cast<unsigned long long>(formula.evaluationCount()));
-  std::printf("overflows=%d\n", formula.overflowCount());
+  std::printf("overflows=%d\n", parametric ? state.parametricSurface->overflowCount() : formula.overflowCount());
   std::printf("picture_records=%zu\n", CurrentPictureRecords(program.canvas()));
   std::printf("viewpoint=%s\n", PointText(viewpoint).c_str());
   const ViewFrame frame = ViewFrameOf(surface.view, surface.sample.target);
@@ -129,8 +158,10 @@ void PrintStats(Program& program) {
 // surface point over (x, y) is seen.
 std::optional<PixelPoint> PixelOf(Program& program, const ToolPoint& point) {
   if (point.isPixel) return point.pixel;
-  GraphSurface graph(program.state().formula, program.surface().sample);
-  const std::optional<ScreenPoint> p = program.surface().view.ProjectPoint(graph.PointAt({point.x, point.y}));
+  const std::optional<ScreenPoint> p =
+      program.WithShownSurface(program.canvas(), [&](Surface& surface, VisibleSegmentDrawer&) {
+        return program.surface().view.ProjectPoint(surface.PointAt({point.x, point.y}));
+      });
   if (!p) return std::nullopt;
   return PixelPoint{p->x, p->y};
 }
@@ -138,10 +169,14 @@ std::optional<PixelPoint> PixelOf(Program& program, const ToolPoint& point) {
 // What the readout window shows after the press, and the values behind it.
 void PrintReadout(Program& program, const HeadlessReadout& readout, PixelPoint at) {
   ProgramState& state = program.state();
-  GraphSurface graph(state.formula, program.surface().sample);
-  ToolSurface surface{graph, program.surface(), state.metrics.clientW};
-  const PickOutcome pick = PickSurfacePoint(surface, at.x, at.y, state.depth);
-  if (pick.result != PickResult::kHit) {
+  const std::optional<ReadoutValues> seen = program.WithShownSurface(
+      program.canvas(), [&](Surface& shown, VisibleSegmentDrawer&) -> std::optional<ReadoutValues> {
+        ToolSurface surface = program.ToolsOn(shown);
+        const PickOutcome pick = PickSurfacePoint(surface, at.x, at.y, state.depth);
+        if (pick.result != PickResult::kHit) return std::nullopt;
+        return CurvatureValuesAt(shown, program.surface().tracing, pick.point);
+      });
+  if (!seen) {
     std::printf("readout\tmiss\n");
     return;
   }
@@ -149,11 +184,13 @@ void PrintReadout(Program& program, const HeadlessReadout& readout, PixelPoint a
   for (std::int16_t i = 0; i < 7; ++i) {
     std::printf("\t%s", readout.Text(static_cast<std::int16_t>(readout_id::kFirstValue + i)).c_str());
   }
-  const ReadoutValues v = CurvatureValuesAt(graph, program.surface().tracing, pick.point);
+  const ReadoutValues& v = *seen;
   const Curvatures& c = v.curvatures;
   std::printf("\nvalues");
-  const std::pair<const char*, Real> values[] = {{"x", v.x},    {"y", v.y},   {"z", v.z},  {"K", c.gauss},
-                                                 {"H", c.mean}, {"k1", c.k1}, {"k2", c.k2}};
+  std::vector<std::pair<const char*, Real>> values{{"x", v.x}, {"y", v.y}, {"z", v.z}};
+  // A parametric surface's point is also told by its parameters.
+  if (program.ShownKind() == SurfaceKind::kParametric) values.insert(values.end(), {{"u", v.u}, {"v", v.v}});
+  values.insert(values.end(), {{"K", c.gauss}, {"H", c.mean}, {"k1", c.k1}, {"k2", c.k2}});
   for (const auto& [name, value] : values) std::printf("\t%s=%s", name, RealText(value).c_str());
   std::printf("\n");
 }
@@ -224,6 +261,64 @@ void RequireMemoryForTheFiles(const RenderOptions& options) {
   }
 }
 
+// Reads the graph's formula and domain, then answers --tokens and --eval;
+// false, once the reason is told, when they are refused.
+bool TakeGraph(Program& program, HeadlessBackend& backend, const RenderOptions& options) {
+  ProgramState& state = program.state();
+  if (!ReadCommandLineFormula(state, backend, options.formula)) return false;
+  // The data are checked whole before anything is answered.
+  if (AcceptDomain(program, backend, options) != error::kNone) return false;
+  if (options.tokens) PrintTokens(state.formula);
+  for (const EvalPoint& point : options.evalPoints) {
+    std::printf("%s\n", RealText(state.formula.EvalSurface(point.x, point.y)).c_str());
+  }
+  return true;
+}
+
+// Reads the parametric surface and a typed viewpoint as its dialog does,
+// refusing a formula longer than its field, then answers --tokens (each
+// formula's) and --eval (x,y,z at U,V); false, once the reason is told, when
+// they are refused.
+bool TakeParametric(ProgramState& state, HeadlessBackend& backend, const RenderOptions& options) {
+  const ParametricDefinition& typed = *options.parametric;
+  for (const std::string& formula : typed.formulas) {
+    if (CharacterPrefix(formula, kFormulaFieldLength).size() < formula.size()) {
+      Tell(std::string(kFormulaTooLongText) + ": se admiten hasta " + std::to_string(kFormulaFieldLength) +
+           " caracteres");
+      return false;
+    }
+  }
+  ParametricReading reading = ReadParametricDefinition(typed);
+  if (reading.fault) {
+    ShowError(backend, reading.fault->code);
+    return false;
+  }
+  state.autoViewpoint = !options.viewpoint.has_value();
+  if (options.viewpoint) {
+    Real* coordinates[3] = {&state.viewpoint.x, &state.viewpoint.y, &state.viewpoint.z};
+    for (std::size_t i = 0; i < 3; ++i) {
+      const std::optional<Real> value = ParseFieldNumber((*options.viewpoint)[i]);
+      if (!value) {
+        ShowError(backend, error::kBadFieldNumber);
+        return false;
+      }
+      *coordinates[i] = *value;
+    }
+  }
+  state.surfaceKind = SurfaceKind::kParametric;
+  state.parametricTexts = typed;
+  state.parametricSurface = std::move(reading.surface);
+  state.dataAccepted = true;
+  if (options.tokens) {
+    for (const Formula& formula : state.parametricSurface->formulas()) PrintTokens(formula);
+  }
+  for (const EvalPoint& point : options.evalPoints) {
+    const Point3 p = state.parametricSurface->PointAt({point.x, point.y});
+    std::printf("%s,%s,%s\n", RealText(p.x).c_str(), RealText(p.y).c_str(), RealText(p.z).c_str());
+  }
+  return true;
+}
+
 int Render(const RenderOptions& options) {
   // Files are written from the recording: the screen needs no pixels.
   HeadlessBackend backend(options.size, CanvasStorage::kSizeOnly);
@@ -231,13 +326,9 @@ int Render(const RenderOptions& options) {
   Program program(backend.screen(), backend, backend);
   ProgramState& state = program.state();
 
-  if (!ReadCommandLineFormula(state, backend, options.formula)) return kExitRefused;
-  // The data are checked whole before anything is answered.
-  if (AcceptDomain(program, backend, options) != error::kNone) return kExitRefused;
-  if (options.tokens) PrintTokens(state.formula);
-  for (const EvalPoint& point : options.evalPoints) {
-    std::printf("%s\n", RealText(state.formula.EvalSurface(point.x, point.y)).c_str());
-  }
+  const bool taken =
+      options.parametric ? TakeParametric(state, backend, options) : TakeGraph(program, backend, options);
+  if (!taken) return kExitRefused;
   if (!options.needsPicture()) return kExitDone;
   RequireMemoryForTheFiles(options);
 
@@ -317,6 +408,10 @@ int main(int argc, char** argv) {
   // whether it prints or not, and no number may depend on it.
   std::setlocale(LC_ALL, "");
   const ParsedCommandLine parsed = ParseRenderCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+  if (!parsed.dataRefusal.empty()) {
+    Tell(parsed.dataRefusal);
+    return kExitRefused;
+  }
   if (!parsed.options) {
     Tell(parsed.usageError + "\nPruebe «tremolas-render --help» para ver las opciones.");
     return kExitUsage;

@@ -5,12 +5,15 @@
 #include <cmath>
 #include <span>
 #include <string_view>
+#include <variant>
 #include <vector>
 
+#include "formula/real_text.h"
 #include "picture/smooth_render.h"
 #include "resources/menu_ids.h"
 #include "shell/option_items.h"
 #include "shell/tool_descriptor.h"
+#include "surface/surface_gallery.h"
 
 namespace tremolas {
 namespace {
@@ -213,6 +216,59 @@ Refusal SetPair(RenderOptions& options, std::string_view name, const std::string
   return std::nullopt;
 }
 
+// The parametric surface the options give, begun with empty texts.
+ParametricDefinition& Parametric(RenderOptions& options) {
+  if (!options.parametric) options.parametric.emplace();
+  return *options.parametric;
+}
+
+Refusal SetParametric(RenderOptions& options, std::string_view name, const std::string& value) {
+  const std::vector<std::string> parts = Split(value, ';');
+  if (parts.size() != 3) {
+    return std::string(name) + " espera X;Y;Z, tres fórmulas de u y v separadas por «;», y no «" + value + "»";
+  }
+  for (std::size_t i = 0; i < parts.size(); ++i) Parametric(options).formulas[i] = parts[i];
+  return std::nullopt;
+}
+
+// The ends of the interval of u or of v.
+template <std::string ParametricDefinition::*from, std::string ParametricDefinition::*to>
+Refusal SetInterval(RenderOptions& options, std::string_view name, const std::string& value) {
+  const std::vector<std::string> parts = Split(value, ',');
+  if (parts.size() != 2) return std::string(name) + " espera los dos extremos del intervalo separados por una coma";
+  Parametric(options).*from = parts[0];
+  Parametric(options).*to = parts[1];
+  return std::nullopt;
+}
+
+// The names of the gallery's surfaces as a sentence gives them.
+std::string GalleryNames() {
+  std::string names;
+  const std::span<const GalleryEntry> gallery = SurfaceGallery();
+  for (std::size_t i = 0; i < gallery.size(); ++i) {
+    if (i > 0) names += i + 1 == gallery.size() ? " o " : ", ";
+    names += gallery[i].name;
+  }
+  return names;
+}
+
+// A surface of the gallery, as its texts would be typed.
+Refusal SetGallerySurface(RenderOptions& options, std::string_view name, const std::string& value) {
+  const GalleryEntry* entry = FindGalleryEntry(value);
+  if (entry == nullptr) return std::string(name) + " espera " + GalleryNames() + " y no «" + value + "»";
+  if (const auto* parametric = std::get_if<GalleryParametric>(&entry->surface)) {
+    options.parametric = parametric->Definition();
+    return std::nullopt;
+  }
+  const auto& graph = std::get<GalleryGraph>(entry->surface);
+  options.formula = graph.formula;
+  options.centreX = RealText(graph.centreX);
+  options.centreY = RealText(graph.centreY);
+  options.sideX = RealText(graph.sideX);
+  options.sideY = RealText(graph.sideY);
+  return std::nullopt;
+}
+
 Refusal SetViewpoint(RenderOptions& options, std::string_view /*name*/, const std::string& value) {
   std::vector<std::string> parts = Split(value, ',');
   if (parts.size() != 3) return "--viewpoint espera tres números separados por comas";
@@ -315,6 +371,13 @@ constexpr OptionRow kPictureOptions[] = {
     {"--formula", "TEXTO", "la función z = f(x,y) que se dibuja", SetFormula},
     {"--centre", "CX,CY", "el centro del rectángulo", SetPair<&RenderOptions::centreX, &RenderOptions::centreY>},
     {"--sides", "SX,SY", "los lados del rectángulo", SetPair<&RenderOptions::sideX, &RenderOptions::sideY>},
+    {"--parametric", "X;Y;Z", "la superficie paramétrica de esas tres fórmulas de u y v, en vez de la gráfica",
+     SetParametric},
+    {"--u", "A,B", "el intervalo de u de la superficie paramétrica, de A a B (números o expresiones constantes)",
+     SetInterval<&ParametricDefinition::uFrom, &ParametricDefinition::uTo>},
+    {"--v", "C,D", "el intervalo de v de la superficie paramétrica, de C a D",
+     SetInterval<&ParametricDefinition::vFrom, &ParametricDefinition::vTo>},
+    {"--surface", "NOMBRE", "una superficie del menú «Ejemplos»: esfera, toro, helicoide...", SetGallerySurface},
     {"--viewpoint", "VX,VY,VZ", "el punto de vista; sin él, el automático", SetViewpoint},
     {"--size", "ANCHOxALTO", "el tamaño del dibujo en píxeles", SetSize},
     {"--scale", "N", "los PNG, N veces más grandes, con líneas y letras N veces más gruesas", SetPixelScale},
@@ -325,7 +388,8 @@ constexpr OptionRow kPictureOptions[] = {
     {"--no-caption", "", "los SVG, PDF y TikZ sin leyenda", LeaveOutCaption},
     {"--tex-width", "ANCHO", "el ancho de las figuras TikZ: una longitud o una fracción de \\linewidth", SetTexWidth},
     {"--tokens", "", "escribe la función normalizada y sus constantes", SetFlag<&RenderOptions::tokens>},
-    {"--eval", "X,Y", "escribe el valor de la función en el punto", AddEvalPoint},
+    {"--eval", "X,Y", "escribe el valor de la función en el punto; de una superficie paramétrica, x,y,z en U,V",
+     AddEvalPoint},
     {"--stats", "", "escribe las cifras del dibujo", SetFlag<&RenderOptions::stats>},
     {"--curves", "ARCHIVO", "escribe las curvas trazadas en JSON", SetCurves},
     {"--transparent", "", "dibuja la superficie transparente", AddAction<RenderAction::Kind::kTransparent>},
@@ -441,10 +505,13 @@ class CommandLineReader {
       } else {
         refusal = ShortOptions(argument);
       }
-      if (refusal) return {std::nullopt, std::move(*refusal)};
+      if (refusal) return {std::nullopt, std::move(*refusal), {}};
     }
-    return {std::move(options_), {}};
+    return {std::move(options_), {}, {}};
   }
+
+  // The long names of the options given, the operand as --formula.
+  [[nodiscard]] const std::vector<std::string_view>& Given() const { return given_; }
 
  private:
   // The one operand is the formula, as --formula gives it; after "--" it
@@ -452,6 +519,7 @@ class CommandLineReader {
   Refusal Operand(const std::string& argument) {
     if (formulaOperand_) return "sobra «" + argument + "»: solo se da una función";
     formulaOperand_ = true;
+    given_.emplace_back("--formula");
     options_.formula = argument;
     return std::nullopt;
   }
@@ -462,6 +530,7 @@ class CommandLineReader {
     const std::string name = argument.substr(0, equals);
     const OptionRow* row = OptionNamed(name);
     if (!row) return "opción desconocida: " + name;
+    given_.push_back(row->name);
     if (equals == std::string::npos) return Apply(*row, name);
     if (row->value.empty()) return name + " no lleva valor";
     return row->effect(options_, name, argument.substr(equals + 1));
@@ -475,6 +544,7 @@ class CommandLineReader {
       const std::string name = ShortName(argument, at);
       const OptionRow* row = OptionLettered(argument[at]);
       if (!row) return "opción desconocida: " + name;
+      given_.push_back(row->name);
       if (!row->value.empty() && at + 1 < argument.size()) {
         return row->effect(options_, name, argument.substr(at + 1));
       }
@@ -497,18 +567,53 @@ class CommandLineReader {
   bool operandsOnly_ = false;
   bool formulaOperand_ = false;
   RenderOptions options_;
+  std::vector<std::string_view> given_;
 };
+
+// Why the options given do not make one surface: a gallery's surface with
+// one typed, a graph's options with a parametric surface or the other way
+// round, a parametric surface without its intervals.
+std::optional<std::string> SurfaceMix(const std::vector<std::string_view>& given, const RenderOptions& options) {
+  const auto first = [&given](std::initializer_list<std::string_view> names) -> std::optional<std::string_view> {
+    for (const std::string_view name : given) {
+      if (std::ranges::find(names, name) != names.end()) return name;
+    }
+    return std::nullopt;
+  };
+  const auto has = [&given](std::string_view name) { return std::ranges::find(given, name) != given.end(); };
+  if (has("--surface")) {
+    if (const auto typed = first({"--formula", "--parametric", "--u", "--v"})) {
+      return "--surface ya da la superficie: no va con " + std::string(*typed);
+    }
+  }
+  if (options.parametric) {
+    if (const auto graph = first({"--formula", "--centre", "--sides"})) {
+      return std::string(*graph) + " es de una gráfica z = f(x,y): no va con una superficie paramétrica";
+    }
+    if (has("--parametric") && (!has("--u") || !has("--v"))) return "--parametric necesita también --u y --v";
+    if (!has("--parametric") && !has("--surface")) {
+      return std::string(*first({"--u", "--v"})) + " es de una superficie paramétrica: falta --parametric";
+    }
+  }
+  return std::nullopt;
+}
 
 }  // namespace
 
 ParsedCommandLine ParseRenderCommandLine(const std::vector<std::string>& arguments) {
-  ParsedCommandLine parsed = CommandLineReader(arguments).Read();
+  CommandLineReader reader(arguments);
+  ParsedCommandLine parsed = reader.Read();
   if (!parsed.options) return parsed;
   const RenderOptions& options = *parsed.options;
+  if (options.request == RenderRequest::kRender) {
+    if (std::optional<std::string> mix = SurfaceMix(reader.Given(), options)) return {std::nullopt, {}, *mix};
+  }
   const std::int64_t side = std::int64_t{std::max(options.size.width, options.size.height)} * options.pixelScale;
   if (options.request == RenderRequest::kRender && options.smooth && side > kLargestSmoothSide) {
-    return {std::nullopt, "--smooth dibuja como mucho " + std::to_string(kLargestSmoothSide) +
-                              " píxeles de lado (el tamaño por --scale)"};
+    return {
+        std::nullopt,
+        "--smooth dibuja como mucho " + std::to_string(kLargestSmoothSide) + " píxeles de lado (el tamaño por --scale)",
+        {}};
   }
   return parsed;
 }
@@ -526,8 +631,9 @@ std::string RenderUsage() {
   }
   return usage +
          "\nLas acciones (de --transparent a --readout) se hacen en el orden dado tras el\n"
-         "primer dibujo. P es X,Y (un punto del plano de parámetros) o px:COL,FILA (un\n"
-         "píxel); DX,DY es el arrastre en píxeles. El valor de una opción larga va tras\n"
+         "primer dibujo. P es X,Y (un punto del plano de parámetros: U,V para una\n"
+         "superficie paramétrica) o px:COL,FILA (un píxel); DX,DY es el arrastre en\n"
+         "píxeles. El valor de una opción larga va tras\n"
          "«=» o en el argumento siguiente; el de -o, pegado o en el siguiente. Tras «--»\n"
          "no hay más opciones: así se da una FUNCIÓN que empieza por «-».\n"
          "Termina con " +

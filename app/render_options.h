@@ -11,6 +11,7 @@
 #include "picture/paper_style.h"
 #include "picture/picture_file.h"
 #include "picture/pixel_point.h"
+#include "surface/parametric_definition.h"
 #include "surface/view_turn.h"
 
 namespace tremolas {
@@ -70,6 +71,9 @@ struct RenderOptions {
   std::string sideX = "1.5";
   std::string sideY = "1.5";
   std::optional<std::vector<std::string>> viewpoint;  // three texts; automatic without it
+  // A parametric surface drawn instead of the graph: its formulas and the
+  // ends of its intervals as typed.
+  std::optional<ParametricDefinition> parametric;
   ClientSize size{640, 452};
   std::int32_t pixelScale = 1;       // of the PNG files, to the client size
   bool smooth = false;               // PNG files with anti-aliased lines and caption
@@ -83,10 +87,13 @@ struct RenderOptions {
   bool needsPicture() const { return stats || curvesPath || !actions.empty(); }
 };
 
-// The options of a command line, or the reason it is not one.
+// The options of a command line, or the reason it is not one: a usage
+// error, or options that give a surface in two ways that do not go
+// together, refused as data are.
 struct ParsedCommandLine {
   std::optional<RenderOptions> options;
   std::string usageError;
+  std::string dataRefusal;
 };
 
 [[nodiscard]] ParsedCommandLine ParseRenderCommandLine(const std::vector<std::string>& arguments);

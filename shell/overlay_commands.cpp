@@ -3,7 +3,6 @@
 #include <utility>
 #include <variant>
 
-#include "surface/graph_surface.h"
 #include "surface/mesh_overlay.h"
 #include "surface/scaffold_overlay.h"
 #include "surface/visible_segment.h"
@@ -15,10 +14,12 @@ void PaintMesh(Program& program, CursorDisplay& cursors) {
   SurfacePicture& picture = program.surface();
   if (picture.contour.empty()) return;  // no surface after a refused computation
   cursors.ShowCursor(CursorRole::Wait);
-  GraphSurface graph(state.formula, picture.sample);
-  VisibleSegmentDrawer drawer(graph, picture.view, picture.map, program.canvas());
-  MeshMark mesh{state.meshLines, state.linesSide, state.surfaceMode, MeshLines(graph, picture.sample, state.meshLines)};
-  DrawMesh(mesh.points, drawer, program.canvas(), mesh.side, mesh.surfaceMode);
+  MeshMark mesh = program.WithShownSurface(program.canvas(), [&](Surface& surface, VisibleSegmentDrawer& drawer) {
+    MeshMark drawn{state.meshLines, state.linesSide, state.surfaceMode,
+                   MeshLines(surface, picture.sample, state.meshLines)};
+    DrawMesh(drawn.points, drawer, program.canvas(), drawn.side, drawn.surfaceMode);
+    return drawn;
+  });
   program.KeepMark(std::move(mesh));
   cursors.ShowCursor(CursorRole::Default);
 }
@@ -27,26 +28,28 @@ void ChooseMeshLines(Program& program, std::int16_t lines) {
   ProgramState& state = program.state();
   state.meshLines = lines;
   bool redrawn = false;
-  GraphSurface graph(state.formula, program.surface().sample);
-  for (SurfaceMark& mark : state.marks) {
-    auto* mesh = std::get_if<MeshMark>(&mark);
-    if (mesh == nullptr || mesh->lines == lines) continue;
-    mesh->lines = lines;
-    mesh->points = MeshLines(graph, program.surface().sample, lines);
-    redrawn = true;
-  }
+  program.WithShownSurface(program.canvas(), [&](Surface& surface, VisibleSegmentDrawer&) {
+    for (SurfaceMark& mark : state.marks) {
+      auto* mesh = std::get_if<MeshMark>(&mark);
+      if (mesh == nullptr || mesh->lines == lines) continue;
+      mesh->lines = lines;
+      mesh->points = MeshLines(surface, program.surface().sample, lines);
+      redrawn = true;
+    }
+  });
   if (redrawn) program.RedrawMarks();
 }
 
 void PutScaffold(Program& program, CursorDisplay& cursors) {
   ProgramState& state = program.state();
   SurfacePicture& picture = program.surface();
-  if (picture.contour.empty() || program.ScaffoldKept()) return;
+  // The scaffold stands under a graph's rectangle; a parametric surface has none.
+  if (picture.contour.empty() || program.ScaffoldKept() || program.ShownKind() != SurfaceKind::kGraph) return;
   cursors.ShowCursor(CursorRole::Wait);
-  GraphSurface graph(state.formula, picture.sample);
-  VisibleSegmentDrawer drawer(graph, picture.view, picture.map, program.canvas());
   const ScaffoldMark scaffold{state.surfaceMode};
-  DrawScaffold(picture.corners, drawer, state.metrics, scaffold.surfaceMode);
+  program.WithShownSurface(program.canvas(), [&](Surface&, VisibleSegmentDrawer& drawer) {
+    DrawScaffold(picture.corners, drawer, state.metrics, scaffold.surfaceMode);
+  });
   program.KeepMark(scaffold);
   cursors.ShowCursor(CursorRole::Default);
 }

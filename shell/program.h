@@ -22,6 +22,7 @@
 #include "surface/view_turn.h"
 #include "surface/visible_segment.h"
 #include "surface/worker_pool.h"
+#include "tools/tool_surface.h"
 
 namespace tremolas {
 
@@ -60,6 +61,12 @@ class Program {
   // the picture's own rule hides them, on `canvas`; its result.
   template <typename Use>
   decltype(auto) WithShownSurface(DrawingContext& canvas, Use use);
+  // What the tools work on: `surface`, the one WithShownSurface gives, with
+  // the picture.
+  ToolSurface ToolsOn(Surface& surface) {
+    return {surface, surface_, state_.metrics.clientW,
+            parametric_ ? SheetSearch::kLineOfSight : SheetSearch::kVisibilityMap};
+  }
   Canvas& canvas() { return canvas_; }
 
   // Takes the client rectangle of the main window: metrics and screen size.

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "shell/program.h"
+#include "tools/tool_surface.h"
 
 namespace tremolas {
 namespace {
@@ -14,21 +15,12 @@ namespace {
 // refuse it, as they refuse a graph's formula.
 constexpr std::int32_t kMostOverflows = 5;
 
-// What the program and its tools read of a parametric surface's picture in
-// the graph's terms: the outline, the view and the point it aims at, and
-// the parameter rectangle's measures as a domain sample.
+// The picture in the graph's terms, as the program and its tools read it:
+// the outline, the view and the point it aims at, the parameter
+// rectangle's measures as a domain sample.
 SurfacePicture PictureInGraphTerms(const ParameterDomain& domain, const ParametricPicture& parametric) {
-  SurfacePicture picture;
-  DomainSample& rectangle = picture.sample;
-  rectangle.sideX = domain.uMax - domain.uMin;
-  rectangle.sideY = domain.vMax - domain.vMin;
-  rectangle.centreX = domain.uMin + rectangle.sideX / 2;
-  rectangle.centreY = domain.vMin + rectangle.sideY / 2;
-  rectangle.xmin = domain.uMin;
-  rectangle.ymin = domain.vMin;
-  rectangle.sumSides = rectangle.sideX + rectangle.sideY;
-  rectangle.target = parametric.sample.target;
-  picture.view = parametric.view;
+  SurfacePicture picture = ToolPictureOf(domain, parametric.view);
+  picture.sample.target = parametric.sample.target;
   picture.contour = parametric.contour;
   return picture;
 }

@@ -1,12 +1,12 @@
 #include "shell/status_line.h"
 
+#include <optional>
 #include <string>
 
 #include "formula/real_text.h"
 #include "resources/menu_resource.h"
 #include "shell/message_catalogue.h"
 #include "shell/option_items.h"
-#include "surface/graph_surface.h"
 #include "tools/surface_point_pick.h"
 
 namespace tremolas {
@@ -26,13 +26,15 @@ std::string PointText(Program& program, PixelPoint pointer) {
   SurfacePicture& picture = program.surface();
   // A computation that was refused left no surface.
   if (picture.contour.empty()) return {};
-  ProgramState& state = program.state();
-  GraphSurface graph(state.formula, picture.sample);
-  ToolSurface surface{graph, picture, state.metrics.clientW};
-  const PickOutcome pick = PickSurfacePoint(surface, pointer.x, pointer.y, kNearestSheet);
-  if (pick.result != PickResult::kHit) return {};
-  const Point3 p = graph.PointAt(pick.point);
-  return Coordinate("x", p.x) + "   " + Coordinate("y", p.y) + "   " + Coordinate("z", p.z);
+  const std::optional<Point3> p =
+      program.WithShownSurface(program.canvas(), [&](Surface& surface, VisibleSegmentDrawer&) -> std::optional<Point3> {
+        ToolSurface tools = program.ToolsOn(surface);
+        const PickOutcome pick = PickSurfacePoint(tools, pointer.x, pointer.y, kNearestSheet);
+        if (pick.result != PickResult::kHit) return std::nullopt;
+        return surface.PointAt(pick.point);
+      });
+  if (!p) return {};
+  return Coordinate("x", p->x) + "   " + Coordinate("y", p->y) + "   " + Coordinate("z", p->z);
 }
 
 }  // namespace

@@ -6,7 +6,6 @@
 #include "shell/held_button_messages.h"
 #include "shell/notices.h"
 #include "shell/tool_descriptor.h"
-#include "surface/graph_surface.h"
 #include "surface/visible_segment.h"
 #include "tools/curve_pen.h"
 #include "tools/surface_point_pick.h"
@@ -74,28 +73,28 @@ PickResult ToolClicks::OnButtonDown(PixelPoint messagePoint) {
   if (picture.contour.empty()) return PickResult::kOutside;
   state.clickPoint = messagePoint - window_.ClientOrigin();
   const PixelPoint click = state.clickPoint;
-  GraphSurface graph(state.formula, picture.sample);
-  ToolSurface surface{graph, picture, state.metrics.clientW};
-  const PickResult result = PickSurfacePoint(surface, click.x, click.y, state.depth).result;
-  const ToolDescriptor& tool = DescriptorOf(state.toolMode);
-  // A held tool runs off the surface too; the others need a hit.
-  const bool anywhere = tool.gesture == ToolGesture::kHold;
-  if (result == PickResult::kMiss && !anywhere) FlashMissNotice(window_);
-  if (result != PickResult::kHit && !anywhere) return result;
-
-  window_.ShowCursor(CursorRole::Tool);
   Canvas& canvas = program_.canvas();
-  VisibleSegmentDrawer drawer(graph, picture.view, picture.map, canvas);
-  CurvePen pen(drawer, canvas, state.linesSide, state.surfaceMode, log_);
-  WindowToolHost host(window_);
-  HeldButtonMessages held(window_);
-  tool.run({surface, pen, host, held, window_, canvas, click, state.depth});
-  if (!pen.Drawn().runs.empty()) {
-    if (MostlyHidden(drawer, pen.Drawn())) ShowMostlyHiddenCurveNotice(window_, state.linesSide);
-    program_.KeepMark(pen.TakeDrawn());
-  }
-  window_.ShowCursor(CursorRole::Default);
-  return result;
+  return program_.WithShownSurface(canvas, [&](Surface& shown, VisibleSegmentDrawer& drawer) {
+    ToolSurface surface = program_.ToolsOn(shown);
+    const PickResult result = PickSurfacePoint(surface, click.x, click.y, state.depth).result;
+    const ToolDescriptor& tool = DescriptorOf(state.toolMode);
+    // A held tool runs off the surface too; the others need a hit.
+    const bool anywhere = tool.gesture == ToolGesture::kHold;
+    if (result == PickResult::kMiss && !anywhere) FlashMissNotice(window_);
+    if (result != PickResult::kHit && !anywhere) return result;
+
+    window_.ShowCursor(CursorRole::Tool);
+    CurvePen pen(drawer, canvas, state.linesSide, state.surfaceMode, log_);
+    WindowToolHost host(window_);
+    HeldButtonMessages held(window_);
+    tool.run({surface, pen, host, held, window_, canvas, click, state.depth});
+    if (!pen.Drawn().runs.empty()) {
+      if (MostlyHidden(drawer, pen.Drawn())) ShowMostlyHiddenCurveNotice(window_, state.linesSide);
+      program_.KeepMark(pen.TakeDrawn());
+    }
+    window_.ShowCursor(CursorRole::Default);
+    return result;
+  });
 }
 
 }  // namespace tremolas

@@ -291,6 +291,54 @@ TEST(ParseRenderCommandLine, EveryToolOptionPressesItsItemWithTheValueOfItsGestu
   }
 }
 
+TEST(ParseRenderCommandLine, AParametricSurfaceIsTypedOrTakenFromTheGallery) {
+  const ParsedCommandLine typed =
+      ParseRenderCommandLine({"--parametric", "v*cos(u);v*sin(u);u/2", "--u=-2*pi,2*pi", "--v", "-2,2"});
+  ASSERT_TRUE(typed.options && typed.options->parametric);
+  EXPECT_EQ(*typed.options->parametric,
+            (ParametricDefinition{{"v*cos(u)", "v*sin(u)", "u/2"}, "-2*pi", "2*pi", "-2", "2"}));
+  const ParsedCommandLine torus = ParseRenderCommandLine({"--surface", "toro", "--viewpoint", "8,6,5"});
+  ASSERT_TRUE(torus.options && torus.options->parametric);
+  EXPECT_EQ(torus.options->parametric->formulas[0], "(2+cos(v))*cos(u)");
+  EXPECT_EQ(torus.options->parametric->vTo, "2*pi");
+  // A graph of the gallery is a graph, with its rectangle.
+  const ParsedCommandLine saddle = ParseRenderCommandLine({"--surface=silla-de-mono", "--centre", "1,0"});
+  ASSERT_TRUE(saddle.options);
+  EXPECT_FALSE(saddle.options->parametric);
+  EXPECT_EQ(saddle.options->formula, "x^3-3*x*y^2");
+  EXPECT_EQ(saddle.options->sideX, "2");
+  EXPECT_EQ(saddle.options->centreX, "1");
+}
+
+TEST(ParseRenderCommandLine, SurfacesGivenInWaysThatDoNotGoTogetherAreRefusedAsData) {
+  const Refusal cases[] = {
+      {{"--parametric", "u;v;0", "--u", "0,1", "--v", "0,1", "--formula", "x"},
+       "--formula es de una gráfica z = f(x,y): no va con una superficie paramétrica"},
+      {{"x*y", "--parametric", "u;v;0", "--u", "0,1", "--v", "0,1"},
+       "--formula es de una gráfica z = f(x,y): no va con una superficie paramétrica"},
+      {{"--surface", "toro", "--sides", "1,1"},
+       "--sides es de una gráfica z = f(x,y): no va con una superficie paramétrica"},
+      {{"--parametric", "u;v;0", "--u", "0,1"}, "--parametric necesita también --u y --v"},
+      {{"--v", "0,1", "--stats"}, "--v es de una superficie paramétrica: falta --parametric"},
+      {{"--surface", "esfera", "--parametric", "u;v;0"}, "--surface ya da la superficie: no va con --parametric"},
+      {{"--formula", "x", "--surface", "silla-de-mono"}, "--surface ya da la superficie: no va con --formula"},
+  };
+  for (const Refusal& c : cases) {
+    const ParsedCommandLine parsed = ParseRenderCommandLine(c.arguments);
+    EXPECT_FALSE(parsed.options) << c.reason;
+    EXPECT_EQ(parsed.usageError, "");
+    EXPECT_EQ(parsed.dataRefusal, c.reason);
+  }
+  const Refusal usage[] = {
+      {{"--parametric", "u;v"}, "--parametric espera X;Y;Z, tres fórmulas de u y v separadas por «;», y no «u;v»"},
+      {{"--u", "0"}, "--u espera los dos extremos del intervalo separados por una coma"},
+      {{"--surface", "cono"},
+       "--surface espera esfera, toro, helicoide, catenoide, moebius, pseudoesfera, enneper, silla-de-mono o "
+       "paraboloide-hiperbolico y no «cono»"},
+  };
+  for (const Refusal& c : usage) EXPECT_EQ(ParseRenderCommandLine(c.arguments).usageError, c.reason);
+}
+
 TEST(RenderUsage, FitsSeventyNineColumnsWithTheShortNamesBesideTheLongOnes) {
   const std::string usage = RenderUsage();
   std::size_t start = 0;

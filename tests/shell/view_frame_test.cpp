@@ -8,6 +8,7 @@
 
 #include "platform/headless/headless_backend.h"
 #include "shell/domain_entries.h"
+#include "shell/gallery_examples.h"
 #include "shell/program.h"
 #include "shell/read_formula.h"
 
@@ -72,6 +73,25 @@ INSTANTIATE_TEST_SUITE_P(
                     ViewCase{"typed_off_centre", "sin(x)*cos(y)", {"1", "-0.5", "2", "3", "6", "-4", "3"}},
                     ViewCase{"magnified_and_panned", "x^2-y^2", {"0", "0", "2", "2", "", "", ""}, 2.5, 40}),
     [](const testing::TestParamInfo<ViewCase>& info) { return info.param.name; });
+
+// A parametric surface's view aims at the centre of its box.
+TEST(ViewFrame, RedoesTheProjectionOfAParametricSurfacesPicture) {
+  HeadlessBackend backend({640, 452});
+  Program program(backend.screen(), backend, backend);
+  ASSERT_EQ(TakeGalleryEntry(program.state(), *FindGalleryEntry("moebius")), error::kNone);
+  program.ComputeClientMetrics({0, 0, 640, 452});
+  ASSERT_EQ(program.Recompute(), error::kNone);
+  const ViewSetup& view = program.surface().view;
+  const ViewFrame frame = ViewFrameOf(view, program.surface().sample.target);
+  for (const Vector2 uv : {Vector2{0, 0}, Vector2{1, 0.5L}, Vector2{4, -0.9L}}) {
+    const Point3 p = program.state().parametricSurface->PointAt(uv);
+    const std::optional<RealScreenPoint> drawn = view.ProjectFarPoint(p);
+    const std::optional<Vector2> redone = PictureOf(frame, program.state().viewpoint, p);
+    ASSERT_TRUE(drawn && redone);
+    EXPECT_NEAR(static_cast<double>(redone->x), static_cast<double>(drawn->x), 1e-9);
+    EXPECT_NEAR(static_cast<double>(redone->y), static_cast<double>(drawn->y), 1e-9);
+  }
+}
 
 }  // namespace
 }  // namespace tremolas
