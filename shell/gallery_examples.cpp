@@ -22,6 +22,18 @@ const GalleryEntry* ExampleOfItem(std::int16_t id) {
   return &gallery[static_cast<std::size_t>(at)];
 }
 
+std::string GalleryLine(const GalleryEntry& entry) {
+  if (const auto* p = std::get_if<GalleryParametric>(&entry.surface)) {
+    return "x = " + std::string(p->formulas[0]) + ", y = " + std::string(p->formulas[1]) +
+           ", z = " + std::string(p->formulas[2]) + "; u de " + std::string(p->uFrom) + " a " + std::string(p->uTo) +
+           ", v de " + std::string(p->vFrom) + " a " + std::string(p->vTo);
+  }
+  const auto& g = std::get<GalleryGraph>(entry.surface);
+  return "z = " + std::string(g.formula) + "; x de " + RealText(g.centreX - g.sideX / 2) + " a " +
+         RealText(g.centreX + g.sideX / 2) + ", y de " + RealText(g.centreY - g.sideY / 2) + " a " +
+         RealText(g.centreY + g.sideY / 2);
+}
+
 ErrorCode TakeGalleryEntry(ProgramState& state, const GalleryEntry& entry) {
   state.autoViewpoint = true;
   if (const auto* parametric = std::get_if<GalleryParametric>(&entry.surface)) {

@@ -12,6 +12,7 @@
 #include "formula/function_names.h"
 #include "resources/menu_ids.h"
 #include "resources/menu_resource.h"
+#include "shell/gallery_examples.h"
 #include "shell/option_items.h"
 #include "shell/tool_descriptor.h"
 #include "shell/view_turns.h"
@@ -24,6 +25,13 @@ constexpr std::string_view kIntroduction =
     "con su contorno aparente y su borde y sin las partes ocultas. «Nuevos datos» pide la función, el "
     "rectángulo (centro y lados) y el punto de vista, automático o fijado a mano. En los campos de "
     "números vale la coma decimal (2,5) y el exponente (1e-9).\n";
+
+constexpr std::string_view kParametric =
+    "«Superficie paramétrica...» pide en cambio las tres fórmulas x(u,v), y(u,v), z(u,v) de una superficie, "
+    "escritas con u y v, los intervalos de u y de v (cada extremo, un número o una expresión constante como "
+    "2*pi o -pi/2) y el punto de vista. Los lados del rectángulo de u y v que se juntan con el opuesto (una "
+    "costura, como en el toro) o se reducen a un punto (un polo, como en la esfera) no son borde. «Nuevos "
+    "datos» abre el diálogo de la superficie que se ve. «Ejemplos» dibuja al momento una de estas:\n";
 
 constexpr std::string_view kToolOptions =
     "«Profundidad» elige la hoja que se pica bajo el puntero (1 la más cercana). En «Líneas», «Encima» "
@@ -101,6 +109,10 @@ void AddFunctions(std::string& text) {
 
 std::string HelpText() {
   std::string text(kIntroduction);
+  text += kParametric;
+  for (const GalleryEntry& entry : SurfaceGallery()) {
+    text += "  " + std::string(entry.label) + ": " + GalleryLine(entry) + ".\n";
+  }
   text += "\nHERRAMIENTAS (menú «Opciones»)\n";
   AddTools(text);
   text += kToolOptions;
