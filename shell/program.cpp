@@ -38,6 +38,13 @@ std::vector<std::int16_t> ExampleItemIds() {
   return ids;
 }
 
+// Whether a seam joins the rectangle's edges in reverse, turning the upper
+// side into the lower one.
+bool OneSided(const ParameterDomain& domain) {
+  return std::ranges::any_of(std::array{domain.uLow, domain.uHigh, domain.vLow, domain.vHigh},
+                             [](EdgeJoin join) { return join == EdgeJoin::kReversedSeam; });
+}
+
 // The menu of a program that has none.
 class NoMenu final : public MenuDisplay {
  public:
@@ -489,7 +496,9 @@ void Program::ResetOptions() {
   }
   for (const std::int16_t id : ExampleItemIds()) menu_.EnableMenuItem(id, true);
   ShowWhatTheMarksAllow();
-  const ProgramState defaults;
+  ProgramState defaults;
+  // A surface with no global upper side (a Möbius band) has its lines on both.
+  if (parametric_ && OneSided(parametric_->surface->domain())) defaults.linesSide = LinesSide::kBothSides;
   for (const std::int16_t id :
        {OptionItem(defaults.toolMode), OptionItem(defaults.surfaceMode), OptionItem(defaults.linesSide),
         DepthItem(defaults.depth), *MeshItem(defaults.meshLines)}) {

@@ -75,6 +75,16 @@ TEST_F(ParametricWindowTest, AnExampleIsDrawnAtOnceWithItsCaptionAndNoBorderForT
   EXPECT_EQ(CaptionTexts()[0], "Gráfica de la función  z= x^3-3*x*y^2,");
 }
 
+// The Möbius band has no upper side of its own: its lines go on both.
+TEST_F(ParametricWindowTest, TheMoebiusBandsLinesGoOnBothSides) {
+  Command(ExampleItem("moebius"));
+  EXPECT_EQ(program.state().linesSide, LinesSide::kBothSides);
+  EXPECT_TRUE(backend.MenuItemChecked(menu_id::kLinesBothSides));
+  EXPECT_FALSE(backend.MenuItemChecked(menu_id::kLinesAbove));
+  Command(ExampleItem("toro"));
+  EXPECT_EQ(program.state().linesSide, LinesSide::kAbove);
+}
+
 TEST_F(ParametricWindowTest, NewDataOpensTheDialogOfTheSurfaceInForce) {
   Command(menu_id::kNewData);
   ASSERT_EQ(backend.dialogs().size(), 1u);
