@@ -60,10 +60,10 @@ class ContourG {
   }
 
   [[nodiscard]] Sample At(Vector2 uv) const {
-    SurfaceFrame f = surface_.FrameAt(uv, step_);
+    SurfaceFrame f = Frame(uv);
     if (Degenerate(f)) {
       const Vector2 inside = Inside(uv);
-      if (inside != uv) f = surface_.FrameAt(inside, step_);
+      if (inside != uv) f = Frame(inside);
     }
     Sample sample;
     sample.p = f.p;
@@ -76,6 +76,12 @@ class ContourG {
   }
 
  private:
+  // The point with its tangent vectors by forward differences: two more
+  // points of the surface.
+  [[nodiscard]] SurfaceFrame Frame(Vector2 uv) const {
+    return surface_.ForwardFrame(surface_.Lift(uv), {step_, step_});
+  }
+
   // Whether p_u x p_v vanishes at the frame's point, as on a pole's edge.
   [[nodiscard]] static bool Degenerate(const SurfaceFrame& f) {
     const Point3 normal = Cross(f.pu, f.pv);
