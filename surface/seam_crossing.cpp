@@ -15,27 +15,48 @@ SeamCrossing Followed(const SeamCrossing& first, const SeamCrossing& then) {
           then.vSign * first.vOffset + then.vOffset};
 }
 
+// One coordinate's part of a crossing, the other's part, and the rectangle
+// along both, as the u edges see them (the v edges swap the two).
+struct Axis {
+  Real& sign;
+  Real& offset;
+  Real& otherSign;
+  Real& otherOffset;
+};
+
+// The crossing of the edge at `edge` (the other edge of the pair at
+// `opposite`) of a point at `at` beyond it, the other coordinate's range
+// being [otherMin, otherMax].
+void CrossEdge(EdgeJoin join, bool otherJoined, Real edge, Real opposite, Real otherMin, Real otherMax, Axis axis) {
+  if (IsSeam(join)) {
+    axis.offset = opposite - edge;
+    if (join == EdgeJoin::kReversedSeam) {
+      axis.otherSign = -1;
+      axis.otherOffset = otherMin + otherMax;
+    }
+  } else if (join == EdgeJoin::kCollapsed && otherJoined) {
+    // Over the pole and down the other side, half a turn round.
+    axis.sign = -1;
+    axis.offset = 2 * edge;
+    axis.otherOffset = (otherMax - otherMin) / 2;
+  }
+}
+
 // The single crossing that p needs next, none when it needs none.
 SeamCrossing NextCrossing(const ParameterDomain& d, Vector2 p) {
   SeamCrossing step;
-  const Real uPeriod = d.uMax - d.uMin;
-  const Real vPeriod = d.vMax - d.vMin;
-  const bool beyondU = (p.x > d.uMax && IsSeam(d.uHigh)) || (p.x < d.uMin && IsSeam(d.uLow));
-  const bool beyondV = (p.y > d.vMax && IsSeam(d.vHigh)) || (p.y < d.vMin && IsSeam(d.vLow));
-  if (beyondU) {
-    const EdgeJoin join = p.x > d.uMax ? d.uHigh : d.uLow;
-    step.uOffset = p.x > d.uMax ? -uPeriod : uPeriod;
-    if (join == EdgeJoin::kReversedSeam) {
-      step.vSign = -1;
-      step.vOffset = d.vMin + d.vMax;
-    }
-  } else if (beyondV) {
-    const EdgeJoin join = p.y > d.vMax ? d.vHigh : d.vLow;
-    step.vOffset = p.y > d.vMax ? -vPeriod : vPeriod;
-    if (join == EdgeJoin::kReversedSeam) {
-      step.uSign = -1;
-      step.uOffset = d.uMin + d.uMax;
-    }
+  Axis u{step.uSign, step.uOffset, step.vSign, step.vOffset};
+  Axis v{step.vSign, step.vOffset, step.uSign, step.uOffset};
+  if (p.x > d.uMax) {
+    CrossEdge(d.uHigh, JoinedAlongV(d), d.uMax, d.uMin, d.vMin, d.vMax, u);
+  } else if (p.x < d.uMin) {
+    CrossEdge(d.uLow, JoinedAlongV(d), d.uMin, d.uMax, d.vMin, d.vMax, u);
+  }
+  if (step.Moves()) return step;
+  if (p.y > d.vMax) {
+    CrossEdge(d.vHigh, JoinedAlongU(d), d.vMax, d.vMin, d.uMin, d.uMax, v);
+  } else if (p.y < d.vMin) {
+    CrossEdge(d.vLow, JoinedAlongU(d), d.vMin, d.vMax, d.uMin, d.uMax, v);
   }
   return step;
 }
@@ -54,5 +75,15 @@ SeamCrossing SeamCrossingOf(const ParameterDomain& domain, Vector2 p) {
 
 bool JoinedAlongU(const ParameterDomain& domain) { return IsSeam(domain.uLow) && IsSeam(domain.uHigh); }
 bool JoinedAlongV(const ParameterDomain& domain) { return IsSeam(domain.vLow) && IsSeam(domain.vHigh); }
+
+bool EndsCurves(const ParameterDomain& domain, DomainEdge edge) {
+  const bool onU = edge == DomainEdge::kULow || edge == DomainEdge::kUHigh;
+  const EdgeJoin join = edge == DomainEdge::kULow    ? domain.uLow
+                        : edge == DomainEdge::kUHigh ? domain.uHigh
+                        : edge == DomainEdge::kVLow  ? domain.vLow
+                                                     : domain.vHigh;
+  if (IsSeam(join)) return false;
+  return !(join == EdgeJoin::kCollapsed && (onU ? JoinedAlongV(domain) : JoinedAlongU(domain)));
+}
 
 }  // namespace tremolas

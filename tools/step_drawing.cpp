@@ -17,11 +17,24 @@ constexpr Real kFourThirds = 1.3333333333333333L;
 
 }  // namespace
 
+namespace {
+
+// The distance from the pair of edges across one coordinate, of which those
+// that end curves count: the graph's, from the centre, when both do.
+Real AcrossEdges(bool lowEnds, bool highEnds, Real centre, Real side, Real low, Real at) {
+  if (lowEnds && highEnds) return side * 0.5L - std::fabs(at - centre);
+  if (lowEnds) return at - low;
+  if (highEnds) return low + side - at;
+  return std::numeric_limits<Real>::infinity();
+}
+
+}  // namespace
+
 Real DomainEdgeDistance(const DomainSample& sample, const ParameterDomain& domain, Vector2 p) {
-  Real distance = std::numeric_limits<Real>::infinity();
-  if (!JoinedAlongU(domain)) distance = sample.sideX * 0.5L - std::fabs(p.x - sample.centreX);
-  if (!JoinedAlongV(domain)) distance = std::min(distance, sample.sideY * 0.5L - std::fabs(p.y - sample.centreY));
-  return distance;
+  return std::min(AcrossEdges(EndsCurves(domain, DomainEdge::kULow), EndsCurves(domain, DomainEdge::kUHigh),
+                              sample.centreX, sample.sideX, sample.xmin, p.x),
+                  AcrossEdges(EndsCurves(domain, DomainEdge::kVLow), EndsCurves(domain, DomainEdge::kVHigh),
+                              sample.centreY, sample.sideY, sample.ymin, p.y));
 }
 
 Vector2 DenseStep::At(Real theta) const {

@@ -8,9 +8,10 @@
 namespace tremolas {
 
 // Signed distance of p from the edges of the domain rectangle that end a
-// curve (its borders and collapsed edges): positive inside, 0 on one,
-// negative beyond. A curve goes on across a seam, so the two edges of a seam
-// bound nothing; with seams all round the distance is infinite.
+// curve (EndsCurves: its borders, and collapsed edges that are no poles):
+// positive inside, 0 on one, negative beyond. A curve goes on across a seam
+// or over a pole, so those edges bound nothing; with seams all round the
+// distance is infinite.
 Real DomainEdgeDistance(const DomainSample& sample, const ParameterDomain& domain, Vector2 p);
 
 // One accepted Runge-Kutta step of a tracer, as its dense output sees it:

@@ -36,7 +36,13 @@ TEST(SeamCrossing, BringsAPointBackAcrossTheSeamsItWentBeyond) {
       {"a seam of the v edges, reversed", {-1, 1, 0, 2, kB, kB, kR, kR}, {0.25L, 2.5L}, {-0.25L, 0.5L}, {-1, 2}},
       {"inside", {0, 2 * kPi, -1, 1, kR, kR}, {3, 0.3L}, {3, 0.3L}, {1, 2}},
       {"beyond a border", {0, 2 * kPi, -1, 1, kS, kS}, {3, 1.2L}, {3, 1.2L}, {1, 2}},
-      {"beyond a pole", {0, 2 * kPi, -kPi / 2, kPi / 2, kS, kS, kC, kC}, {3, 1.6L}, {3, 1.6L}, {1, 2}},
+      {"over a pole", {0, 2 * kPi, -kPi / 2, kPi / 2, kS, kS, kC, kC}, {3, 1.6L}, {3 + kPi, kPi - 1.6L}, {1, -2}},
+      {"over a pole, round the seam",
+       {0, 2 * kPi, -kPi / 2, kPi / 2, kS, kS, kC, kC},
+       {4, -1.7L},
+       {4 - kPi, -kPi + 1.7L},
+       {1, -2}},
+      {"beyond an apex with no turn round it", {0, 1, 0, 1, kB, kB, kC, kB}, {0.5L, -0.1L}, {0.5L, -0.1L}, {1, 2}},
       {"a graph's rectangle", {-1, 1, -1, 1}, {1.5L, -2}, {1.5L, -2}, {1, 2}},
   };
   for (const Case& c : cases) {
@@ -60,6 +66,20 @@ TEST(SeamCrossing, TheReversedSeamsTwoSidesAreOnePlace) {
     EXPECT_REAL_NEAR(a.y, b.y, 1e-15L);
     EXPECT_REAL_NEAR(a.z, b.z, 1e-15L);
   }
+}
+
+// Whether a curve ends at an edge: at a border and at a collapsed edge that
+// is no pole of a turn round a seam.
+TEST(SeamCrossing, CurvesEndAtBordersAndApexesOnly) {
+  const ParameterDomain sphere{0, 2 * kPi, -kPi / 2, kPi / 2, kS, kS, kC, kC};
+  const ParameterDomain cone{0, 1, 0, 1, kB, kB, kC, kB};
+  const ParameterDomain band{0, 2 * kPi, -1, 1, kR, kR};
+  EXPECT_FALSE(EndsCurves(sphere, DomainEdge::kUHigh));
+  EXPECT_FALSE(EndsCurves(sphere, DomainEdge::kVLow));
+  EXPECT_TRUE(EndsCurves(cone, DomainEdge::kVLow));
+  EXPECT_TRUE(EndsCurves(cone, DomainEdge::kVHigh));
+  EXPECT_FALSE(EndsCurves(band, DomainEdge::kULow));
+  EXPECT_TRUE(EndsCurves(band, DomainEdge::kVHigh));
 }
 
 // A point that keeps its -0 is untouched where nothing moves it.

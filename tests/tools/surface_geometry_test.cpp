@@ -189,6 +189,22 @@ TEST(GeodesicOfAnySurface, OnTheSphereAGeodesicStaysOnAGreatCircle) {
   EXPECT_GT(around, 4 * 2 * kPi) << "across the seam and round and round";
 }
 
+// A meridian reaches the pole, crosses over it and comes down the other side.
+TEST(GeodesicOfAnySurface, OnTheSphereAMeridianGoesOverThePole) {
+  JetSurface sphere = testing::closed_form::Sphere();
+  const std::vector<Point3> points = TraceOn(sphere, {0.3L, 0.5L}, {0, 0.05L});
+  ASSERT_GT(points.size(), 100u);
+  const Point3 across{-std::sin(0.3L), std::cos(0.3L), 0};  // normal to the meridians' plane
+  bool overThePole = false;
+  bool downTheOtherSide = false;
+  for (const Point3& p : points) {
+    EXPECT_REAL_NEAR(Dot(p, across), 0, 1e-6L);
+    overThePole = overThePole || p.z > 0.9999L;
+    downTheOtherSide = downTheOtherSide || (p.x * std::cos(0.3L) + p.y * std::sin(0.3L) < -0.5L);
+  }
+  EXPECT_TRUE(overThePole && downTheOtherSide);
+}
+
 // Clairaut: along a geodesic of a surface of revolution r·cos θ stays, r
 // the distance from the axis and θ the angle with the parallel; on the
 // torus r·cos θ = t·p_u/|t| with t = p_u u′ + p_v v′, since |p_u| = r.
