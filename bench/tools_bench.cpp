@@ -1,12 +1,17 @@
 // The tools on the default surface at two client sizes: a readout pick, each
 // curve tool through a fixed point, the mesh of 50 lines and the scaffold,
-// with the evaluations of f per run counted; and EvalSurface alone on the
-// same formula, for the cost of one evaluation.
+// with the evaluations of f per run counted; EvalSurface alone on the same
+// formula, for the cost of one evaluation; and the pick and a geodesic on
+// the gallery's torus and Möbius band at 1920x1080, with their points counted.
 #include <benchmark/benchmark.h>
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <utility>
+#include <variant>
 
 #include "platform/headless/headless_backend.h"
 #include "shell/curvature_readout.h"
@@ -15,7 +20,10 @@
 #include "shell/read_formula.h"
 #include "surface/graph_surface.h"
 #include "surface/mesh_overlay.h"
+#include "surface/parametric_definition.h"
+#include "surface/parametric_picture.h"
 #include "surface/scaffold_overlay.h"
+#include "surface/surface_gallery.h"
 #include "surface/visible_segment.h"
 #include "tools/coordinate_lines.h"
 #include "tools/curve_pen.h"
@@ -138,6 +146,51 @@ void BM_ReadoutPick(benchmark::State& state, ClientSize size) {
       static_cast<double>(computed.formula().evaluationCount() - before) / static_cast<double>(state.iterations()));
 }
 
+// A parametric surface of the gallery at 1920x1080 with the tools' picture
+// of it: the pick along the line of sight at the pixel of a fixed point, and
+// a geodesic dragged from there, in the transparent mode (the drawing's
+// visibility is the outline's).
+enum class ParametricTool : std::uint8_t { kPick, kGeodesic };
+
+void BM_ParametricTool(benchmark::State& state, std::string_view entryName, ParametricTool tool) {
+  const GalleryEntry* entry = FindGalleryEntry(entryName);
+  const auto* parametric = entry == nullptr ? nullptr : std::get_if<GalleryParametric>(&entry->surface);
+  ParametricReading reading;
+  if (parametric != nullptr) reading = ReadParametricDefinition(parametric->Definition());
+  if (reading.surface == nullptr) {
+    state.SkipWithError("no such parametric surface");
+    return;
+  }
+  Surface& surface = *reading.surface;
+  const ClientMetrics metrics = ClientMetrics::FromClientRect({0, 0, 1920, 1080});
+  ParametricPicture outline;
+  WorkerPool pool(1);
+  if (ComputeParametricPicture(surface, std::nullopt, metrics, {}, outline, pool) != ParametricOutcome::kReady) {
+    state.SkipWithError("view refused");
+    return;
+  }
+  SurfacePicture picture = ToolPictureOf(surface.domain(), outline.view);
+  ToolSurface tools{surface, picture, metrics.clientW, SheetSearch::kLineOfSight};
+  const ParameterDomain& d = surface.domain();
+  const Point3 fixed = surface.PointAt({d.uMin + 0.3L * (d.uMax - d.uMin), d.vMin + 0.4L * (d.vMax - d.vMin)});
+  const ScreenPoint at = *picture.view.ProjectPoint(fixed);
+  PixelCanvas canvas({1920, 1080});
+  VisibleSegmentDrawer drawer(surface, picture.view, outline.visibility, canvas);
+  CurvePen pen(drawer, canvas, LinesSide::kAbove, SurfaceMode::kTransparent);
+  QuietHost host;
+  const std::uint64_t before = reading.surface->evaluationCount();
+  for (auto _ : state) {
+    if (tool == ParametricTool::kPick) {
+      benchmark::DoNotOptimize(PickSurfacePoint(tools, at.x, at.y, 1));
+    } else {
+      TraceGeodesic(tools, pen, host, at.x, at.y, 40, -10, 1);
+    }
+  }
+  // Points of the surface, each three formulas' values.
+  state.counters["evaluations"] = benchmark::Counter(static_cast<double>(reading.surface->evaluationCount() - before) /
+                                                     static_cast<double>(state.iterations()));
+}
+
 void Register(const std::string& size, const char* name, ClientSize client,
               void (*tool)(ComputedProgram&, VisibleSegmentDrawer&, CurvePen&, ToolHost&)) {
   benchmark::RegisterBenchmark((size + "/" + name).c_str(), [client, tool](benchmark::State& state) {
@@ -182,6 +235,14 @@ int main(int argc, char** argv) {
     Register(name, "scaffold", size, [](ComputedProgram& c, VisibleSegmentDrawer& drawer, CurvePen&, ToolHost&) {
       DrawScaffold(c.program().surface().corners, drawer, c.program().state().metrics, SurfaceMode::kOpaque);
     });
+  }
+  for (const char* entry : {"toro", "moebius"}) {
+    for (const auto& [name, tool] :
+         {std::pair{"pick", ParametricTool::kPick}, {"geodesic", ParametricTool::kGeodesic}}) {
+      benchmark::RegisterBenchmark(("1920x1080/" + std::string(entry) + "_" + name).c_str(), BM_ParametricTool, entry,
+                                   tool)
+          ->Unit(benchmark::kMicrosecond);
+    }
   }
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
