@@ -163,6 +163,7 @@ void HeadlessBackend::CheckMenuItem(std::int16_t id, bool checked) {
 }
 
 void HeadlessBackend::ShowExamples(std::span<const std::string_view> labels) {
+  for (std::size_t i = 0; i < examples_.size(); ++i) menu_.erase(static_cast<std::int16_t>(menu_id::kFirstExample + i));
   examples_.assign(labels.begin(), labels.end());
   for (std::size_t i = 0; i < labels.size() && i < static_cast<std::size_t>(menu_id::kMostExamples); ++i) {
     menu_[static_cast<std::int16_t>(menu_id::kFirstExample + i)] = {true, false};

@@ -87,6 +87,10 @@ void MainWindowWidget::AddItem(QMenu& menu, const MenuEntry& entry) {
 
 void MainWindowWidget::ShowExamples(std::span<const std::string_view> labels) {
   if (examples_ == nullptr) return;
+  // Given again, the items replace those given before.
+  for (const QAction* action : examples_->actions())
+    actions_.erase(static_cast<std::int16_t>(action->property("id").toInt()));
+  examples_->clear();
   for (std::size_t i = 0; i < labels.size() && i < static_cast<std::size_t>(menu_id::kMostExamples); ++i) {
     const MenuEntry item{labels[i], static_cast<std::int16_t>(menu_id::kFirstExample + i), ItemMark::kPlain, {}, {}};
     AddItem(*examples_, item);

@@ -69,6 +69,31 @@ TEST(QtBackend, MenuHasTheLabelsIdsAndMarksOfTheResource) {
   EXPECT_EQ(popups, (std::vector<std::string>{"&General", "&Superficie", "&Líneas", "&Opciones", "&Malla"}));
 }
 
+// "Ejemplos ->" holds the items the program gives, which post their commands.
+TEST(QtBackend, TheExamplesPopupHoldsTheItemsTheProgramGives) {
+  QtBackend& backend = Backend();
+  const std::vector<std::string_view> labels{"Esfera", "Cinta de Möbius"};
+  backend.ShowExamples(labels);
+  ASSERT_NE(MenuAction(60), nullptr);
+  ASSERT_NE(MenuAction(61), nullptr);
+  EXPECT_EQ(MenuAction(61)->text().toStdString(), "Cinta de Möbius");
+  EXPECT_EQ(MenuAction(62), nullptr);
+  while (backend.PeekMessage()) {
+  }
+  MenuAction(61)->trigger();
+  std::int16_t posted = 0;
+  while (const std::optional<WindowMessage> message = backend.PeekMessage()) {
+    if (message->kind == MessageKind::kCommand) posted = message->command;
+  }
+  EXPECT_EQ(posted, 61);
+  // Given again, the items replace those given before.
+  const std::vector<std::string_view> fewer{"Toro"};
+  backend.ShowExamples(fewer);
+  ASSERT_NE(MenuAction(60), nullptr);
+  EXPECT_EQ(MenuAction(60)->text().toStdString(), "Toro");
+  EXPECT_EQ(MenuAction(61), nullptr);
+}
+
 // The command the next posted command message carries; 0 when none comes.
 std::int16_t NextCommand(QtBackend& backend) {
   while (const std::optional<WindowMessage> message = backend.PeekMessage()) {
