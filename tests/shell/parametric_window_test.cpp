@@ -2,6 +2,7 @@
 // paramétrica..." and "Nuevos datos" with the dialog of the surface in force.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <variant>
 #include <vector>
@@ -73,6 +74,41 @@ TEST_F(ParametricWindowTest, AnExampleIsDrawnAtOnceWithItsCaptionAndNoBorderForT
   EXPECT_EQ(program.ShownKind(), SurfaceKind::kGraph);
   EXPECT_EQ(program.state().formulaText, "x^3-3*x*y^2");
   EXPECT_EQ(CaptionTexts()[0], "Gráfica de la función  z= x^3-3*x*y^2,");
+}
+
+// A geodesic on the torus goes on across its seams, stays on the picture
+// through a turn, and "Deshacer" takes it away.
+TEST_F(ParametricWindowTest, AGeodesicAcrossTheTorusSeamIsKeptThroughATurnAndUndone) {
+  Command(ExampleItem("toro"));
+  Command(menu_id::kGeodesic);
+  const Point3 p = program.state().parametricSurface->PointAt({0.8L, 0.3L});
+  const ScreenPoint at = *program.surface().view.ProjectPoint(p);
+  const PixelPoint start{at.x, at.y};
+  const PixelPoint end{static_cast<std::int16_t>(start.x + 40), static_cast<std::int16_t>(start.y + 2)};
+  Queue(MessageKind::kMouseMove, end);
+  Queue(MessageKind::kButtonUp, end);
+  Press(start);
+  ASSERT_EQ(program.state().marks.size(), 1u);
+  const auto& curve = std::get<CurveMark>(program.state().marks[0]);
+  // Its points come back to the rectangle across the seams: both ends of u are reached.
+  Real lowest = 10;
+  Real highest = -10;
+  for (const auto& run : curve.runs) {
+    for (const SurfacePoint& point : run) {
+      lowest = std::min(lowest, point.uv.x);
+      highest = std::max(highest, point.uv.x);
+    }
+  }
+  EXPECT_LT(lowest, 0.5L);
+  EXPECT_GT(highest, 5.8L);
+  const PixelCanvas withGeodesic = Repainted();
+  EXPECT_NE(withGeodesic, surfaceOnly);
+  ASSERT_TRUE(program.TurnView({40, 10, 1}).moved);
+  EXPECT_EQ(program.state().marks.size(), 1u);
+  const PixelCanvas turned = Repainted();
+  Command(menu_id::kUndo);
+  EXPECT_TRUE(program.state().marks.empty());
+  EXPECT_NE(Repainted(), turned) << "the geodesic is gone from the turned picture";
 }
 
 // The Möbius band has no upper side of its own: its lines go on both.
