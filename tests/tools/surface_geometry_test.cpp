@@ -3,11 +3,14 @@
 // geodesic equation, and the graph's own arithmetic against the generic one.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <vector>
 
 #include "surface/graph_surface.h"
+#include "surface/parametric_definition.h"
+#include "surface/parametric_surface.h"
 #include "tests/closed_form_surfaces.h"
 #include "tests/real_near.h"
 #include "tool_fixture.h"
@@ -17,6 +20,7 @@
 #include "tools/geodesic_tracer.h"
 #include "tools/line_family_tracer.h"
 #include "tools/local_geometry.h"
+#include "tools/readout_values.h"
 
 namespace tremolas {
 namespace {
@@ -153,6 +157,52 @@ TEST(GenericGeometry, AgreesWithTheGraphsOwnArithmetic) {
       EXPECT_REAL_NEAR(generic.ViewerSide(generic.ForwardFrame(at, {1e-6L, 2e-6L}), viewer),
                        graph.ViewerSide(graph.ForwardFrame(at, {1e-6L, 2e-6L}), viewer), 1e-9L);
     }
+  }
+}
+
+// The graph typed as a parametric surface x = u, y = v, z = f(u, v): the
+// readout at a parameter point is the graph's, and so is a geodesic traced
+// with the graph's tolerance.
+TEST(GraphTypedAsParametric, GivesTheGraphsReadoutAndGeodesic) {
+  for (const char* text : {"u*v*(u*v+0.7)", "sin(3*u)*cos(2*v)"}) {
+    SCOPED_TRACE(text);
+    ParametricReading reading = ReadParametricDefinition({{"u", "v", text}, "-1", "1", "-1", "1"});
+    ASSERT_NE(reading.surface, nullptr);
+    std::string graphText = text;
+    std::replace(graphText.begin(), graphText.end(), 'u', 'x');
+    std::replace(graphText.begin(), graphText.end(), 'v', 'y');
+    Formula formula = testing::MakeFormula(graphText);
+    SurfaceInputs square;
+    square.sideX = square.sideY = 2;
+    const DomainSample sample = SampleDomain(formula, square);
+    GraphSurface graph(formula, sample);
+    TracingParameters tracing =
+        TracingParameters::For(sample, ViewSetup{}, ClientMetrics::FromClientRect({0, 0, 640, 452}));
+    for (const Vector2 uv : {Vector2{0.5L, 0.4L}, Vector2{-0.3L, 0.7L}, Vector2{0.1L, -0.6L}}) {
+      const ReadoutValues own = CurvatureValuesAt(graph, tracing, uv);
+      const ReadoutValues typed = CurvatureValuesAt(*reading.surface, tracing, uv);
+      for (const auto& [a, b] : {std::pair{own.z, typed.z},
+                                 {own.curvatures.gauss, typed.curvatures.gauss},
+                                 {own.curvatures.mean, typed.curvatures.mean},
+                                 {own.curvatures.k1, typed.curvatures.k1},
+                                 {own.curvatures.k2, typed.curvatures.k2}}) {
+        EXPECT_REAL_NEAR(b, a, 1e-9L);
+      }
+    }
+    // With the graph's tolerance, its geodesic from a point and a velocity.
+    const auto geodesic = [&](Surface& surface) {
+      SurfacePicture none;
+      PixelCanvas canvas({64, 64});
+      VisibleSegmentDrawer drawer(surface, none.view, none.map, canvas);
+      CurveLog log;
+      CurvePen pen(drawer, canvas, LinesSide::kAbove, SurfaceMode::kTransparent, &log);
+      DrawGeodesicPass(surface, tracing, sample, pen, {0.3L, -0.2L}, {0.04L, 0.02L});
+      return log.front().points;
+    };
+    const std::vector<Point3> own = geodesic(graph);
+    const std::vector<Point3> typed = geodesic(*reading.surface);
+    ASSERT_EQ(typed.size(), own.size());
+    for (std::size_t i = 0; i < own.size(); ++i) EXPECT_REAL_NEAR(L1Length(typed[i] - own[i]), 0, 1e-9L) << i;
   }
 }
 
