@@ -43,8 +43,7 @@ void ChooseMeshLines(Program& program, std::int16_t lines) {
 void PutScaffold(Program& program, CursorDisplay& cursors) {
   ProgramState& state = program.state();
   SurfacePicture& picture = program.surface();
-  // The scaffold stands under a graph's rectangle; a parametric surface has none.
-  if (picture.contour.empty() || program.ScaffoldKept() || program.ShownKind() != SurfaceKind::kGraph) return;
+  if (picture.contour.empty() || program.ScaffoldKept()) return;
   cursors.ShowCursor(CursorRole::Wait);
   const ScaffoldMark scaffold{state.surfaceMode};
   program.WithShownSurface(program.canvas(), [&](Surface&, VisibleSegmentDrawer& drawer) {

@@ -1,6 +1,7 @@
 // The computation of a parametric surface's picture, beside the graph's in
 // program.cpp.
 #include <algorithm>
+#include <array>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -15,6 +16,22 @@ namespace {
 // refuse it, as they refuse a graph's formula.
 constexpr std::int32_t kMostOverflows = 5;
 
+// The scaffold of a surface that is no graph stands under its box: the
+// floor's corners under the box's, and posts up to the box's lowest corners.
+CornerPoints ScaffoldCorners(const ParametricPicture& parametric) {
+  const ParametricSample& sample = parametric.sample;
+  const ViewSetup& view = parametric.view;
+  CornerPoints corners;
+  constexpr std::array<std::array<int, 2>, 4> kCyclic{{{0, 0}, {1, 0}, {1, 1}, {0, 1}}};
+  for (std::size_t k = 0; k < kCyclic.size(); ++k) {
+    const Real x = sample.lowest.x + kCyclic[k][0] * sample.SideX();
+    const Real y = sample.lowest.y + kCyclic[k][1] * sample.SideY();
+    corners.floorCorners[k] = view.ProjectFarPoint({x, y, view.zFloor});
+    corners.surfaceCorners[k] = view.ProjectFarPoint({x, y, sample.lowest.z});
+  }
+  return corners;
+}
+
 // The picture in the graph's terms, as the program and its tools read it:
 // the outline, the view and the point it aims at, the parameter
 // rectangle's measures as a domain sample.
@@ -22,6 +39,7 @@ SurfacePicture PictureInGraphTerms(const ParameterDomain& domain, const Parametr
   SurfacePicture picture = ToolPictureOf(domain, parametric.view);
   picture.sample.target = parametric.sample.target;
   picture.contour = parametric.contour;
+  picture.corners = ScaffoldCorners(parametric);
   return picture;
 }
 

@@ -111,6 +111,21 @@ TEST_F(ParametricWindowTest, AGeodesicAcrossTheTorusSeamIsKeptThroughATurnAndUnd
   EXPECT_NE(Repainted(), turned) << "the geodesic is gone from the turned picture";
 }
 
+// The scaffold stands under the surface's box: posts rise from each corner
+// of its floor to the box's lowest corner above it.
+TEST_F(ParametricWindowTest, TheScaffoldOfAParametricSurfaceStandsUnderItsBox) {
+  Command(ExampleItem("toro"));
+  const PixelCanvas torus = Repainted();
+  Command(menu_id::kScaffold);
+  EXPECT_TRUE(program.ScaffoldKept());
+  const CornerPoints& corners = program.surface().corners;
+  for (std::size_t k = 0; k < corners.floorCorners.size(); ++k) {
+    ASSERT_TRUE(corners.floorCorners[k] && corners.surfaceCorners[k]);
+    EXPECT_GT(corners.floorCorners[k]->y, corners.surfaceCorners[k]->y);
+  }
+  EXPECT_NE(Repainted(), torus);
+}
+
 // The Möbius band has no upper side of its own: its lines go on both.
 TEST_F(ParametricWindowTest, TheMoebiusBandsLinesGoOnBothSides) {
   Command(ExampleItem("moebius"));
