@@ -27,7 +27,7 @@ struct ParametricTracing {
   // kMostCells along each side.
   static constexpr Real kCellPixels = 12;
   static constexpr int kFewestCells = 64;
-  static constexpr int kMostCells = 1024;
+  static constexpr int kMostCells = 512;
   static ParametricTracing For(const ParametricSample& sample, const ViewSetup& view, const ParameterDomain& domain);
 };
 

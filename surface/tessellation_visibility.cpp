@@ -28,13 +28,18 @@ Real Component(const Point3& p, int axis) { return axis == 0 ? p.x : (axis == 1 
 void TessellationVisibility::Build(const std::vector<Point3>& points, int cellsU, int cellsV, const ViewSetup& view) {
   view_ = view;
   cellsU_ = cellsU;
+  points_ = points;
   triangles_.assign(2 * static_cast<std::size_t>(cellsU) * cellsV, Triangle{});
   levels_.clear();
-  const auto at = [&](int i, int j) -> const Point3& { return points[static_cast<std::size_t>(j) * (cellsU + 1) + i]; };
-  const auto triangle = [&](const Point3& a, const Point3& b, const Point3& c) {
+  const auto index = [&](int i, int j) { return static_cast<std::uint32_t>(j * (cellsU + 1) + i); };
+  const auto at = [&](int i, int j) -> const Point3& { return points[index(i, j)]; };
+  const auto triangle = [&](std::uint32_t ia, std::uint32_t ib, std::uint32_t ic) {
+    const Point3& a = points[ia];
+    const Point3& b = points[ib];
+    const Point3& c = points[ic];
     const Point3 normal = Cross(b - a, c - a);
     if (!(Dot(normal, normal) > 0) || !Finite(normal)) return Triangle{};
-    return Triangle{a, b, c, kNeighbourhoodSides * std::max({Length(b - a), Length(c - b), Length(a - c)})};
+    return Triangle{ia, ib, ic, kNeighbourhoodSides * std::max({Length(b - a), Length(c - b), Length(a - c)})};
   };
   Level cells{cellsU, cellsV, std::vector<Box>(static_cast<std::size_t>(cellsU) * cellsV)};
   for (int j = 0; j < cellsV; ++j) {
@@ -46,8 +51,8 @@ void TessellationVisibility::Build(const std::vector<Point3>& points, int cellsU
       if (!Finite(p00) || !Finite(p10) || !Finite(p11) || !Finite(p01)) continue;
       const std::size_t cell = static_cast<std::size_t>(j) * cellsU + i;
       // Corners in the order of u, then v: the normals point as p_u x p_v.
-      triangles_[2 * cell] = triangle(p00, p10, p11);
-      triangles_[2 * cell + 1] = triangle(p00, p11, p01);
+      triangles_[2 * cell] = triangle(index(i, j), index(i + 1, j), index(i + 1, j + 1));
+      triangles_[2 * cell + 1] = triangle(index(i, j), index(i + 1, j + 1), index(i, j + 1));
       cells.boxes[cell] = {Min(Min(p00, p10), Min(p11, p01)), Max(Max(p00, p10), Max(p11, p01))};
     }
   }
@@ -140,7 +145,7 @@ bool TessellationVisibility::EachHit(const Point3& to, Real tMax, Hit hit) const
     for (const std::size_t k : {2 * cell, 2 * cell + 1}) {
       const Triangle& tri = triangles_[k];
       if (!(tri.reach > 0)) continue;
-      const std::optional<Real> t = MeetsTriangle(origin, d, tri.a, tri.b, tri.c);
+      const std::optional<Real> t = MeetsTriangle(origin, d, points_[tri.a], points_[tri.b], points_[tri.c]);
       if (t && *t > 0 && *t < tMax && !hit(tri, *t)) return false;
     }
   }
@@ -164,7 +169,9 @@ std::optional<SurfaceFace> TessellationVisibility::FaceAt(const Point3& p) const
     const Real off = std::fabs(1 - t) * length;
     if (off <= tri.reach && (!face || off < nearest)) {
       nearest = off;
-      face = Dot(towards, Cross(tri.b - tri.a, tri.c - tri.a)) > 0 ? SurfaceFace::kUpper : SurfaceFace::kLower;
+      const Point3& a = points_[tri.a];
+      const Point3 normal = Cross(points_[tri.b] - a, points_[tri.c] - a);
+      face = Dot(towards, normal) > 0 ? SurfaceFace::kUpper : SurfaceFace::kLower;
     }
     return true;
   });

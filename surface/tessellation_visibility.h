@@ -43,10 +43,11 @@ class TessellationVisibility final : public SurfaceVisibility {
   [[nodiscard]] std::size_t TriangleCount() const;
 
  private:
+  // A triangle's corners are points of the grid, by their index.
   struct Triangle {
-    Point3 a;
-    Point3 b;
-    Point3 c;
+    std::uint32_t a = 0;
+    std::uint32_t b = 0;
+    std::uint32_t c = 0;
     Real reach = 0;  // a hit nearer the point than this is of its own neighbourhood
   };
   // A box round nothing has its low corner above its high one, so that any
@@ -82,6 +83,7 @@ class TessellationVisibility final : public SurfaceVisibility {
 
   ViewSetup view_;
   int cellsU_ = 0;
+  std::vector<Point3> points_;       // the grid's points
   std::vector<Triangle> triangles_;  // two a cell, row after row; one of no area has no reach
   std::vector<Level> levels_;
 };
