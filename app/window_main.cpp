@@ -10,8 +10,9 @@ namespace {
 
 constexpr const char* kUsage =
     "uso: tremolas [--help | --version] [OPCIÓN DE QT]...\n"
-    "Abre la ventana de Tremolas, que dibuja la superficie z = f(x,y) y deja\n"
-    "recorrerla con el ratón. Acepta también las opciones de Qt (-platform, -display...).\n\n"
+    "Abre la ventana de Tremolas, que dibuja la superficie z = f(x,y), o una\n"
+    "paramétrica, y deja recorrerla con el ratón. Acepta también las opciones de Qt\n"
+    "(-platform, -display...).\n\n"
     "  --help     muestra esta ayuda y termina\n"
     "  --version  dice la versión del programa y termina\n";
 
