@@ -50,6 +50,13 @@ void TileChanges::MarkSegment(double ax, double ay, double bx, double by, double
   const std::int32_t lastRow = std::min(TileOf(std::max(ay, by) + grow, kTileHeight, rows_), rows_ - 1);
   if (firstRow > lastRow || columns_ == 0) return;
   ++now_;
+  if (lastRow - firstRow < 2) {
+    // A short line: the tiles of its box, one more at most.
+    const std::int32_t first = std::max(TileOf(std::min(ax, bx) - grow, kTileWidth, columns_), 0);
+    const std::int32_t last = std::min(TileOf(std::max(ax, bx) + grow, kTileWidth, columns_), columns_ - 1);
+    for (std::int32_t row = firstRow; row <= lastRow && first <= last; ++row) MarkRun(row, first, last + 1);
+    return;
+  }
   for (std::int32_t row = firstRow; row <= lastRow; ++row) {
     // The stretch of the segment that reaches the row's pixels.
     double from = 0;
