@@ -28,11 +28,12 @@ std::optional<PixelCanvas> RenderSmoothPictureIfAvailable(const Picture& picture
   return functions->renderSmoothPicture(picture, size, scale, pixelRatio);
 }
 
-bool PaintSmoothPictureIfAvailable(const Picture& picture, ClientSize client, std::int32_t scale,
-                                   std::int32_t pixelRatio, PixelCanvas& canvas, std::span<const PixelBox> repaint) {
+bool PaintSmoothLinesIfAvailable(const Picture& picture, ClientSize client, std::int32_t scale, std::int32_t pixelRatio,
+                                 std::span<std::uint8_t> pixels, ClientSize drawn, std::span<const PixelBox> repaint,
+                                 std::int32_t top, std::int32_t bottom) {
   const CairoFunctions* functions = AvailableCairoFunctions();
   if (functions == nullptr) return false;
-  return functions->paintSmoothPicture(picture, client, scale, pixelRatio, canvas, repaint);
+  return functions->paintSmoothLines(picture, client, scale, pixelRatio, pixels, drawn, repaint, top, bottom);
 }
 
 }  // namespace tremolas

@@ -21,15 +21,16 @@ void SetCairoFunctionsSource(CairoFunctionsSource source) noexcept;
 // The source's functions; none without a source, or where it has none.
 [[nodiscard]] const CairoFunctions* AvailableCairoFunctions();
 
-// EncodePdf, RenderSmoothPicture and PaintSmoothPicture through the source:
+// EncodePdf, RenderSmoothPicture and PaintSmoothLines through the source:
 // no bytes, no canvas, and false, when it has no functions.
 [[nodiscard]] std::vector<std::uint8_t> EncodePdfIfAvailable(const Picture& picture, ClientSize size,
                                                              const PaperStyle& style, std::string_view title = {});
 [[nodiscard]] std::optional<PixelCanvas> RenderSmoothPictureIfAvailable(const Picture& picture, ClientSize size,
                                                                         std::int32_t scale,
                                                                         std::int32_t pixelRatio = 1);
-[[nodiscard]] bool PaintSmoothPictureIfAvailable(const Picture& picture, ClientSize client, std::int32_t scale,
-                                                 std::int32_t pixelRatio, PixelCanvas& canvas,
-                                                 std::span<const PixelBox> repaint);
+[[nodiscard]] bool PaintSmoothLinesIfAvailable(const Picture& picture, ClientSize client, std::int32_t scale,
+                                               std::int32_t pixelRatio, std::span<std::uint8_t> pixels,
+                                               ClientSize drawn, std::span<const PixelBox> repaint, std::int32_t top,
+                                               std::int32_t bottom);
 
 }  // namespace tremolas

@@ -3,7 +3,7 @@
 namespace tremolas {
 
 const CairoFunctions* LinkedCairoFunctions() {
-  static constexpr CairoFunctions kFunctions{&EncodePdf, &RenderSmoothPicture, &PaintSmoothPicture};
+  static constexpr CairoFunctions kFunctions{&EncodePdf, &RenderSmoothPicture, &PaintSmoothLines};
   return &kFunctions;
 }
 

@@ -17,7 +17,7 @@ namespace tremolas {
 struct CairoFunctions {
   decltype(&EncodePdf) encodePdf;
   decltype(&RenderSmoothPicture) renderSmoothPicture;
-  decltype(&PaintSmoothPicture) paintSmoothPicture;
+  decltype(&PaintSmoothLines) paintSmoothLines;
 };
 inline constexpr char kCairoModuleFile[] = "libtremolas-cairo.so";
 inline constexpr char kCairoModuleEntry[] = "tremolas_cairo_functions";

@@ -11,6 +11,7 @@
 #include <span>
 
 #include "picture/cairo_device.h"
+#include "picture/combining_lines.h"
 #include "picture/vector_replay.h"
 
 namespace tremolas {
@@ -36,67 +37,34 @@ class CopiedPartsOnly final : public VectorDevice {
   cairo_t* context_;
 };
 
-// Passes on only the lines drawn in a mode that combines with the pixels,
-// their points `scale` times farther from the corner.
-class CombiningLinesOnly final : public DrawingContext {
- public:
-  CombiningLinesOnly(PixelCanvas& target, std::int32_t scale) : target_(target), scale_(scale) {}
-  void SetMode(DrawMode mode) override {
-    mode_ = mode;
-    target_.SetMode(mode);
-  }
-  void SelectPen(Colour colour) override { target_.SelectPen(colour); }
-  void SetLineStyle(LineStyle style) override { target_.SetLineStyle(style); }
-  void MoveTo(PicturePoint to) override { target_.MoveTo(Scaled(to)); }
-  void LineTo(PicturePoint to) override {
-    if (mode_ == DrawMode::CopyPen) {
-      target_.MoveTo(Scaled(to));
-    } else {
-      target_.LineTo(Scaled(to));
-    }
-  }
-  void TextOut(std::int16_t, std::int16_t, std::string_view) override {}
-
- private:
-  // A canvas is at most kLargestSmoothSide wide and tall, so only a point
-  // far outside it is moved to the edge of the coordinates.
-  [[nodiscard]] PicturePoint Scaled(PicturePoint p) const {
-    static constexpr std::int64_t kLimit =
-        std::int64_t{std::numeric_limits<std::int16_t>::max()} * PicturePoint::kUnitsPerPixel;
-    const auto scaled = [this](std::int32_t c) {
-      return static_cast<std::int32_t>(std::clamp(std::int64_t{c} * scale_, -kLimit, kLimit));
-    };
-    return {scaled(p.x), scaled(p.y)};
-  }
-
-  PixelCanvas& target_;
-  std::int32_t scale_;
-  DrawMode mode_ = DrawMode::CopyPen;
-};
-
 }  // namespace
 
-bool PaintSmoothPicture(const Picture& picture, ClientSize client, std::int32_t scale, std::int32_t pixelRatio,
-                        PixelCanvas& canvas, std::span<const PixelBox> repaint) {
-  const ClientSize drawn = canvas.Size();
-  if (drawn.width == 0 || drawn.height == 0 || repaint.empty()) return true;
+bool PaintSmoothLines(const Picture& picture, ClientSize client, std::int32_t scale, std::int32_t pixelRatio,
+                      std::span<std::uint8_t> pixels, ClientSize drawn, std::span<const PixelBox> repaint,
+                      std::int32_t top, std::int32_t bottom) {
+  top = std::max(top, 0);
+  bottom = std::min(bottom, drawn.height);
+  if (drawn.width == 0 || top >= bottom || repaint.empty()) return true;
   // Cairo's RGB24 pixels are 32-bit words 0x??RRGGBB, the canvas's own on a
   // little-endian machine.
   static_assert(std::endian::native == std::endian::little);
-  const std::span<std::uint8_t> pixels = canvas.PixelsToWrite(repaint);
+  const int stride = drawn.width * PixelCanvas::kBytesPerPixel;
   const std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)> surface(
-      cairo_image_surface_create_for_data(pixels.data(), CAIRO_FORMAT_RGB24, drawn.width, drawn.height,
-                                          drawn.width * PixelCanvas::kBytesPerPixel),
+      cairo_image_surface_create_for_data(pixels.data() + static_cast<std::ptrdiff_t>(top) * stride, CAIRO_FORMAT_RGB24,
+                                          drawn.width, bottom - top, stride),
       cairo_surface_destroy);
   if (!Succeeded(cairo_surface_status(surface.get()))) return false;
   {
     const std::unique_ptr<cairo_t, decltype(&cairo_destroy)> context(cairo_create(surface.get()), cairo_destroy);
     for (const PixelBox& box : repaint) {
-      cairo_rectangle(context.get(), box.left, box.top, box.right - box.left, box.bottom - box.top);
+      cairo_rectangle(context.get(), box.left, box.top - top, box.right - box.left, box.bottom - box.top);
     }
     cairo_clip(context.get());
+    // The rows' surface starts at row `top`: a whole number of pixels
+    // higher, the lines fall on its pixels exactly as on the canvas's.
     CairoDevice device(context.get(),
-                       {.scale = static_cast<long double>(scale),
+                       {.top = -static_cast<long double>(top),
+                        .scale = static_cast<long double>(scale),
                         .lineWidth = static_cast<long double>(scale) * pixelRatio,
                         .penOffset = pixelRatio / 2.0L,
                         .glyphScale = static_cast<long double>(pixelRatio),
@@ -107,9 +75,15 @@ bool PaintSmoothPicture(const Picture& picture, ClientSize client, std::int32_t 
     if (!Succeeded(cairo_status(context.get()))) return false;
   }
   cairo_surface_flush(surface.get());
-  if (!Succeeded(cairo_surface_status(surface.get()))) return false;
-  CombiningLinesOnly combining(canvas, scale);
-  picture.PlayOnto(combining);
+  return Succeeded(cairo_surface_status(surface.get()));
+}
+
+bool PaintSmoothPicture(const Picture& picture, ClientSize client, std::int32_t scale, std::int32_t pixelRatio,
+                        PixelCanvas& canvas, std::span<const PixelBox> repaint) {
+  const ClientSize drawn = canvas.Size();
+  const std::span<std::uint8_t> pixels = canvas.PixelsToWrite(repaint);
+  if (!PaintSmoothLines(picture, client, scale, pixelRatio, pixels, drawn, repaint, 0, drawn.height)) return false;
+  CombineExactLines(picture, scale, canvas);
   return true;
 }
 

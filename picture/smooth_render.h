@@ -38,4 +38,13 @@ inline constexpr std::int32_t kLargestSmoothSide = 32767;
 [[nodiscard]] bool PaintSmoothPicture(const Picture& picture, ClientSize client, std::int32_t scale,
                                       std::int32_t pixelRatio, PixelCanvas& canvas, std::span<const PixelBox> repaint);
 
+// PaintSmoothPicture's part through cairo, onto the rows [top, bottom) of
+// the pixels of a canvas of size `drawn` only (the lines of the modes that
+// combine are then drawn with CombineExactLines), so that parts of one
+// canvas can be painted at once; the canvas's PixelsToWrite(repaint) gives
+// `pixels`, and `repaint` may hold only the boxes within the rows.
+[[nodiscard]] bool PaintSmoothLines(const Picture& picture, ClientSize client, std::int32_t scale,
+                                    std::int32_t pixelRatio, std::span<std::uint8_t> pixels, ClientSize drawn,
+                                    std::span<const PixelBox> repaint, std::int32_t top, std::int32_t bottom);
+
 }  // namespace tremolas

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <new>
 
+#include "picture/combining_lines.h"
 #include "picture/smooth_footprint.h"
 #include "surface/available_processors.h"
 
@@ -16,7 +17,26 @@ namespace {
 constexpr unsigned kMostWorkers = 4;
 constexpr std::int64_t kPixelsPerPart = 65536;
 
+// The smooth picture is drawn in at most so many bands of rows at once.
+constexpr std::size_t kMostBands = 3;
+
 std::int64_t Area(const PixelBox& box) { return std::int64_t{box.right - box.left} * (box.bottom - box.top); }
+
+// Where each of at most `parts` runs of boxes of about equal area ends,
+// each part ending with a row of tiles; none without boxes.
+std::vector<std::size_t> PartEnds(std::span<const PixelBox> boxes, std::int64_t area, std::size_t parts) {
+  std::vector<std::size_t> ends;
+  std::int64_t sum = 0;
+  for (std::size_t i = 0; i < boxes.size(); ++i) {
+    sum += Area(boxes[i]);
+    const bool rowEnds = i + 1 == boxes.size() || boxes[i + 1].top != boxes[i].top;
+    if (rowEnds && sum * static_cast<std::int64_t>(parts) >= area * static_cast<std::int64_t>(ends.size() + 1)) {
+      ends.push_back(i + 1);
+    }
+  }
+  if (!boxes.empty() && (ends.empty() || ends.back() != boxes.size())) ends.push_back(boxes.size());
+  return ends;
+}
 
 }  // namespace
 
@@ -88,22 +108,36 @@ void SmoothScreen::DrawPictures(ClientSize size, std::int32_t pixelRatio) {
   drawn_.reset();
 
   // The smooth picture again over the tiles the last one or this one
-  // reaches, or everywhere when the last was not drawn smooth.
+  // reaches, or everywhere when the last was not drawn smooth: in bands of
+  // rows of about equal area at once, the exact picture meanwhile.
   const TileChanges::Stamp lastFrom = smoothDrawn_ ? footprintFrom_ : 0;
   footprintFrom_ = footprint_.Now();
   MarkSmoothFootprint(picture, 1, pixelRatio, footprint_);
   boxes_.clear();
-  footprint_.ForEachRunChangedAfter(lastFrom, [this](const PixelBox& box) { boxes_.push_back(box); });
-  smoothDrawn_ = false;
-  bool painted = false;
-  workers_.Run(2, [&](std::size_t part, unsigned) {
-    if (part == 0) {
-      painted = paint_(picture, size, 1, pixelRatio, smooth_, boxes_);
-    } else {
-      DrawExact(picture);
-    }
+  std::int64_t area = 0;
+  footprint_.ForEachRunChangedAfter(lastFrom, [&](const PixelBox& box) {
+    boxes_.push_back(box);
+    area += Area(box);
   });
-  smoothDrawn_ = painted;
+  const std::span<std::uint8_t> pixels = smooth_.PixelsToWrite(boxes_);
+  const std::size_t bands = std::clamp<std::size_t>(workers_.size() - 1, 1, kMostBands);
+  const std::vector<std::size_t> ends = PartEnds(boxes_, area, bands);
+  std::vector<char> painted(ends.size(), 0);
+  smoothDrawn_ = false;
+  workers_.Run(ends.size() + 1, [&](std::size_t part, unsigned) {
+    if (part == ends.size()) {
+      DrawExact(picture);
+      return;
+    }
+    const std::size_t first = part == 0 ? 0 : ends[part - 1];
+    const std::span<const PixelBox> band = std::span(boxes_).subspan(first, ends[part] - first);
+    // Each box is a run of tiles within one row of tiles.
+    const std::int32_t top = part == 0 ? 0 : band.empty() ? size.height : band.front().top;
+    const std::int32_t bottom = part + 1 == ends.size() ? size.height : boxes_[ends[part]].top;
+    painted[part] = paint_(picture, size, 1, pixelRatio, pixels, size, band, top, bottom) ? 1 : 0;
+  });
+  smoothDrawn_ = std::all_of(painted.begin(), painted.end(), [](char p) { return p != 0; });
+  if (smoothDrawn_) CombineExactLines(picture, 1, smooth_);
   damage_.MarkChangedIn(footprint_, lastFrom);
   drawn_ = picture;
 }
@@ -137,13 +171,7 @@ void SmoothScreen::ShowDamage(const PixelCanvas& screen, TileChanges::Stamp from
   // Parts of about equal area, each a run of boxes.
   const std::size_t parts =
       std::clamp<std::size_t>(static_cast<std::size_t>(area / kPixelsPerPart), 1, workers_.size());
-  std::vector<std::size_t> ends;
-  std::int64_t sum = 0;
-  for (std::size_t i = 0; i < boxes_.size(); ++i) {
-    sum += Area(boxes_[i]);
-    if (sum * static_cast<std::int64_t>(parts) >= area * static_cast<std::int64_t>(ends.size() + 1))
-      ends.push_back(i + 1);
-  }
+  const std::vector<std::size_t> ends = PartEnds(boxes_, area, parts);
   workers_.Run(ends.size(), [&](std::size_t part, unsigned) {
     const std::size_t first = part == 0 ? 0 : ends[part - 1];
     Show(screen, std::span(boxes_).subspan(first, ends[part] - first), shown);

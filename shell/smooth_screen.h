@@ -25,18 +25,21 @@ namespace tremolas {
 // lines, with no recording open, and where memory runs out, the screen itself.
 //
 // Its canvases are kept from one call to the next, and only what changed is
-// done again: the picture is drawn exactly and through `paint`
-// (PaintSmoothPicture, as the program has it) once for each picture, and
+// done again: the picture is drawn exactly and smooth, through `paint`
+// (PaintSmoothLines, as the program has it), once for each picture, and
 // then only over the tiles its previous picture or it reaches; a repaint,
 // which replays the same picture into a new recording, draws nothing again.
 // Pixels are shown anew only in the tiles where the screen or the picture
 // changed.
 class SmoothScreen final : public ScreenView {
  public:
+  // Paints the smooth picture's lines through cairo onto some rows of the
+  // canvas's pixels: PaintSmoothLines.
   using Painter = std::function<bool(const Picture&, ClientSize client, std::int32_t scale, std::int32_t pixelRatio,
-                                     PixelCanvas& canvas, std::span<const PixelBox> repaint)>;
+                                     std::span<std::uint8_t> pixels, ClientSize drawn,
+                                     std::span<const PixelBox> repaint, std::int32_t top, std::int32_t bottom)>;
 
-  SmoothScreen(const Canvas& canvas, const ProgramState& state, Painter paint = PaintSmoothPictureIfAvailable);
+  SmoothScreen(const Canvas& canvas, const ProgramState& state, Painter paint = PaintSmoothLinesIfAvailable);
 
   [[nodiscard]] const PixelCanvas& Shown(const PixelCanvas& screen) override;
 
@@ -78,8 +81,8 @@ class SmoothScreen final : public ScreenView {
   const PixelCanvas* screenSeen_ = nullptr;
   TileChanges::Stamp screenSeenAt_ = 0;
   std::vector<PixelBox> boxes_;  // kept for its room
-  // The exact and the smooth picture are drawn side by side, and the
-  // pixels shown in parts at once.
+  // The exact picture and parts of the smooth one are drawn side by side,
+  // and the pixels shown in parts at once.
   WorkerPool workers_;
 };
 

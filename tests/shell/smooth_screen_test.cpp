@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cstring>
 #include <new>
 #include <random>
@@ -73,18 +74,22 @@ TEST_F(SmoothScreenTest, ShowsTheScreenItselfWhereItCannotSmooth) {
 }
 
 // A repaint replays the same picture into a new recording: it is not drawn
-// through cairo again, until the picture changes.
+// through cairo again, until the picture changes (a picture may be drawn in
+// several bands of rows at once).
 TEST_F(SmoothScreenTest, DrawsEachPictureOnce) {
-  int renders = 0;
+  std::atomic<int> renders = 0;
   SmoothScreen view(canvas_, state_,
                     [&](const Picture& picture, ClientSize size, std::int32_t scale, std::int32_t ratio,
-                        PixelCanvas& onto, std::span<const PixelBox> repaint) {
+                        std::span<std::uint8_t> pixels, ClientSize drawn, std::span<const PixelBox> repaint,
+                        std::int32_t top, std::int32_t bottom) {
                       ++renders;
-                      return PaintSmoothPicture(picture, size, scale, ratio, onto, repaint);
+                      return PaintSmoothLines(picture, size, scale, ratio, pixels, drawn, repaint, top, bottom);
                     });
   const PixelCanvas first = view.Shown(screen_);
+  const int bands = renders;
+  EXPECT_GE(bands, 1);
   (void)view.Shown(screen_);
-  EXPECT_EQ(renders, 1);
+  EXPECT_EQ(renders, bands);
 
   canvas_.EndRecording();
   PictureState& pictures = canvas_.Pictures();
@@ -93,12 +98,12 @@ TEST_F(SmoothScreenTest, DrawsEachPictureOnce) {
   EXPECT_EQ(view.Shown(screen_), first);
   canvas_.RefreshPicture(ScreenRefresh::kOverIt);
   EXPECT_EQ(view.Shown(screen_), first);
-  EXPECT_EQ(renders, 1);
+  EXPECT_EQ(renders, bands);
 
   canvas_.MoveTo(55, 0);
   canvas_.LineTo(55, 30);
   EXPECT_NE(view.Shown(screen_).PixelAt(55, 15), kWhite);
-  EXPECT_EQ(renders, 2);
+  EXPECT_GT(renders, bands);
 }
 
 // At two device pixels per pixel the lines are two pixels wide and smooth.
