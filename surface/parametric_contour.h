@@ -25,7 +25,7 @@ struct ParametricTracing {
   // A grid whose cells are at most about kCellPixels across on the screen,
   // judged from the sample's grid in the view, within kFewestCells and
   // kMostCells along each side.
-  static constexpr Real kCellPixels = 12;
+  static constexpr Real kCellPixels = 16;
   static constexpr int kFewestCells = 64;
   static constexpr int kMostCells = 512;
   static ParametricTracing For(const ParametricSample& sample, const ViewSetup& view, const ParameterDomain& domain);

@@ -176,7 +176,7 @@ TEST(ParametricOutlineTest, AGraphTypedAsAMapHasTheGraphsViewAndOutline) {
   for (const Case c : {Case{"x*y*(x*y+0.7)", "u*v*(u*v+0.7)"}, Case{"x^2-y^2", "u^2-v^2"},
                        Case{"sin(3*x)*cos(2*y)", "sin(3*u)*cos(2*v)"}}) {
     SCOPED_TRACE(c.graph);
-    const ClientMetrics metrics = ClientMetrics::FromClientRect({0, 0, 640, 452});
+    const ClientMetrics metrics = ClientMetrics::FromClientRect({0, 0, 1920, 1080});
     Formula formula = testing::MakeFormula(c.graph);
     SurfacePicture graph;
     graph.sample = SampleDomain(formula, testing::AutoInputs(0, 0, 2, 2));
