@@ -1,4 +1,5 @@
-// A drag around the surface: for each formula of the evaluator benchmark, 72
+// A drag around the surface: for each formula of the evaluator benchmark,
+// and for the torus and the Möbius band of "Ejemplos ->", 72
 // turns of 5° around the vertical line through the view's target point, at
 // two client sizes, fitted to the window and magnified 8 times about its
 // centre, the picture carrying a mesh of 20 lines and three tool curves kept
@@ -8,9 +9,10 @@
 // per formula and last the lines
 //   orbit: 1920x1080 median_ms=M worst_ms=W; 3840x2160 ...; 1920x1080x8 ...; 3840x2160x8 ...
 //   orbit smooth: 1920x1080 median_ms=M worst_ms=W; 3840x2160 median_ms=M worst_ms=W
+//   orbit parametric: 1920x1080 median_ms=M worst_ms=W; 3840x2160 ...; 1920x1080x8 ...; 3840x2160x8 ...
 // over all formulas (the worst is that of the worst formula), the second
 // with smooth lines: each position timed until the window has the pixels
-// it shows.
+// it shows; the third over the two parametric surfaces.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -24,11 +26,14 @@
 #include "formula/fixed_point_text.h"
 #include "platform/headless/headless_backend.h"
 #include "shell/domain_entries.h"
+#include "shell/gallery_examples.h"
 #include "shell/overlay_commands.h"
 #include "shell/program.h"
 #include "shell/read_formula.h"
 #include "shell/smooth_screen.h"
 #include "shell/tool_clicks.h"
+#include "surface/parametric_surface.h"
+#include "surface/surface_gallery.h"
 
 namespace {
 
@@ -37,13 +42,20 @@ using namespace tremolas;
 constexpr int kPositions = 72;
 constexpr Real kStepDegrees = 360.0L / kPositions;
 
-// The program on one formula's surface from its automatic viewpoint, with
-// the mesh of 20 lines and three curves drawn by the tools as a user draws
-// them (lines of curvature, a geodesic dragged, coordinate lines), kept on
-// the surface.
+// What is turned round: a graph's formula over the rectangle [-0.75, 0.75]²,
+// or a parametric surface of the gallery.
+struct OrbitSurface {
+  std::string name;
+  const char* formula = nullptr;
+  const GalleryEntry* parametric = nullptr;
+};
+
+// The program on one surface from its automatic viewpoint, with the mesh of
+// 20 lines and three curves drawn by the tools as a user draws them (lines
+// of curvature, a geodesic dragged, coordinate lines), kept on the surface.
 class OrbitProgram {
  public:
-  OrbitProgram(const char* formula, ClientSize size, Real magnification, LineDrawing lines)
+  OrbitProgram(const OrbitSurface& surface, ClientSize size, Real magnification, LineDrawing lines)
       : backend_(size),
         program_(backend_.screen(), backend_, backend_),
         clicks_(program_, backend_),
@@ -53,7 +65,12 @@ class OrbitProgram {
     (void)backend_.CreateMainWindow();
     while (backend_.PeekMessage()) {
     }
-    ok_ = ReadFormula(state, formula) == 0 && ReadDomainEntries(state, {"0", "0", "1.5", "1.5", "", "", ""}) == 0;
+    if (surface.parametric != nullptr) {
+      ok_ = TakeGalleryEntry(state, *surface.parametric) == error::kNone;
+    } else {
+      ok_ = ReadFormula(state, surface.formula) == 0 &&
+            ReadDomainEntries(state, {"0", "0", "1.5", "1.5", "", "", ""}) == 0;
+    }
     program_.ComputeClientMetrics(
         {0, 0, static_cast<std::int16_t>(size.width), static_cast<std::int16_t>(size.height)});
     ok_ = ok_ && program_.RunPipeline() == 0;
@@ -61,6 +78,9 @@ class OrbitProgram {
     program_.ResetOptions();
     if (!ok_) return;
     PaintMesh(program_, backend_);
+    // The graph's points are (x, y) in its rectangle; a parametric
+    // surface's the same shares of its parameter rectangle's sides about
+    // its centre, so that they fall on the surface's pixels.
     Click(ToolMode::kCurvatureLines, 0.3L, -0.2L, {0, 0});
     Click(ToolMode::kGeodesic, -0.4L, 0.1L, {40, -10});
     Click(ToolMode::kCoordinateLines, 0.1L, 0.5L, {0, 0});
@@ -81,7 +101,7 @@ class OrbitProgram {
   void Click(ToolMode tool, Real x, Real y, PixelPoint drag) {
     ProgramState& state = program_.state();
     state.toolMode = tool;
-    const std::optional<ScreenPoint> p = program_.surface().view.ProjectPoint({x, y, state.formula.EvalSurface(x, y)});
+    const std::optional<ScreenPoint> p = program_.surface().view.ProjectPoint(SurfacePointAt(x, y));
     if (!p) return;
     const PixelPoint at{p->x, p->y};
     const PixelPoint end{static_cast<std::int16_t>(at.x + drag.x), static_cast<std::int16_t>(at.y + drag.y)};
@@ -91,6 +111,15 @@ class OrbitProgram {
     clicks_.OnButtonDown(at);
     while (backend_.PeekMessage()) {
     }
+  }
+
+  Point3 SurfacePointAt(Real x, Real y) {
+    ProgramState& state = program_.state();
+    if (state.surfaceKind == SurfaceKind::kGraph) return {x, y, state.formula.EvalSurface(x, y)};
+    const ParameterDomain& d = state.parametricSurface->domain();
+    const Real share = 1 / Real{1.5L};
+    return state.parametricSurface->PointAt(
+        {(d.uMin + d.uMax) / 2 + x * share * (d.uMax - d.uMin), (d.vMin + d.vMax) / 2 + y * share * (d.vMax - d.vMin)});
   }
 
   HeadlessBackend backend_;
@@ -117,11 +146,14 @@ struct OrbitView {
   ClientSize size;
   Real magnification;
   LineDrawing lines = LineDrawing::kExact;
-  [[nodiscard]] std::string Key() const { return (lines == LineDrawing::kSmooth ? "smooth/" : "") + name; }
+  bool parametric = false;
+  [[nodiscard]] std::string Key() const {
+    return std::string(lines == LineDrawing::kSmooth ? "smooth/" : "") + (parametric ? "parametric/" : "") + name;
+  }
 };
 
-void BM_Orbit(benchmark::State& state, const char* formula, const OrbitView& view) {
-  OrbitProgram orbit(formula, view.size, view.magnification, view.lines);
+void BM_Orbit(benchmark::State& state, const OrbitSurface& surface, const OrbitView& view) {
+  OrbitProgram orbit(surface, view.size, view.magnification, view.lines);
   if (!orbit.ok()) {
     state.SkipWithError("surface refused, or a mark not drawn");
     return;
@@ -168,11 +200,19 @@ int main(int argc, char** argv) {
                                         {"3840x2160x8", {3840, 2160}, kMagnified}};
   const std::vector<OrbitView> smoothViews = {{"1920x1080", {1920, 1080}, 1, LineDrawing::kSmooth},
                                               {"3840x2160", {3840, 2160}, 1, LineDrawing::kSmooth}};
-  for (const std::vector<OrbitView>* kind : {&views, &smoothViews}) {
+  const std::vector<OrbitView> parametricViews = [&views] {
+    std::vector<OrbitView> same = views;
+    for (OrbitView& view : same) view.parametric = true;
+    return same;
+  }();
+  std::vector<OrbitSurface> graphs;
+  for (const bench::BenchFormula& entry : bench::kFormulas) graphs.push_back({entry.text, entry.text, nullptr});
+  std::vector<OrbitSurface> parametric;
+  for (const char* name : {"toro", "moebius"}) parametric.push_back({name, nullptr, FindGalleryEntry(name)});
+  for (const std::vector<OrbitView>* kind : {&views, &smoothViews, &parametricViews}) {
     for (const OrbitView& view : *kind) {
-      for (const bench::BenchFormula& entry : bench::kFormulas) {
-        const char* formula = entry.text;
-        benchmark::RegisterBenchmark((view.Key() + "/" + formula).c_str(), BM_Orbit, formula, view)
+      for (const OrbitSurface& surface : view.parametric ? parametric : graphs) {
+        benchmark::RegisterBenchmark((view.Key() + "/" + surface.name).c_str(), BM_Orbit, surface, view)
             ->Unit(benchmark::kMillisecond)
             ->Iterations(5);
       }
@@ -183,5 +223,6 @@ int main(int argc, char** argv) {
   benchmark::Shutdown();
   PrintLine("orbit", views);
   PrintLine("orbit smooth", smoothViews);
+  PrintLine("orbit parametric", parametricViews);
   return 0;
 }
