@@ -271,8 +271,9 @@ ParametricTracing ParametricTracing::For(const ParametricSample& sample, const V
   return t;
 }
 
-ParametricGrid EvaluateParametricGrid(Surface& surface, const ViewSetup& view, const ParametricTracing& tracing,
-                                      WorkerPool& pool) {
+std::optional<ParametricGrid> EvaluateParametricGrid(Surface& surface, const ViewSetup& view,
+                                                     const ParametricTracing& tracing, WorkerPool& pool,
+                                                     const std::function<bool(std::size_t)>& keepGoing) {
   ParametricGrid grid;
   grid.cellsU = tracing.cellsU;
   grid.cellsV = tracing.cellsV;
@@ -281,17 +282,21 @@ ParametricGrid EvaluateParametricGrid(Surface& surface, const ViewSetup& view, c
   grid.g.resize(count);
   const ParameterDomain& d = surface.domain();
   SurfacePerWorker surfaces(surface, pool);
-  pool.Run(static_cast<std::size_t>(grid.cellsV) + 1, [&](std::size_t row, unsigned worker) {
-    const ContourG g(surfaces[worker], view, tracing);
-    const int j = static_cast<int>(row);
-    const Real v = j == grid.cellsV ? d.vMax : d.vMin + j * (d.vMax - d.vMin) / grid.cellsV;
-    for (int i = 0; i <= grid.cellsU; ++i) {
-      const Real u = i == grid.cellsU ? d.uMax : d.uMin + i * (d.uMax - d.uMin) / grid.cellsU;
-      const Sample s = g.At({u, v});
-      grid.points[grid.Index(i, j)] = s.p;
-      grid.g[grid.Index(i, j)] = s.g;
-    }
-  });
+  const bool complete = pool.Run(
+      static_cast<std::size_t>(grid.cellsV) + 1,
+      [&](std::size_t row, unsigned worker) {
+        const ContourG g(surfaces[worker], view, tracing);
+        const int j = static_cast<int>(row);
+        const Real v = j == grid.cellsV ? d.vMax : d.vMin + j * (d.vMax - d.vMin) / grid.cellsV;
+        for (int i = 0; i <= grid.cellsU; ++i) {
+          const Real u = i == grid.cellsU ? d.uMax : d.uMin + i * (d.uMax - d.uMin) / grid.cellsU;
+          const Sample s = g.At({u, v});
+          grid.points[grid.Index(i, j)] = s.p;
+          grid.g[grid.Index(i, j)] = s.g;
+        }
+      },
+      keepGoing);
+  if (!complete) return std::nullopt;
   return grid;
 }
 

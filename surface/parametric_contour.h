@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -42,9 +44,12 @@ struct ParametricGrid {
   [[nodiscard]] std::size_t Index(int i, int j) const { return static_cast<std::size_t>(j) * (cellsU + 1) + i; }
 };
 
-// Evaluates the grid, sharing its rows out among the pool's workers.
-ParametricGrid EvaluateParametricGrid(Surface& surface, const ViewSetup& view, const ParametricTracing& tracing,
-                                      WorkerPool& pool);
+// Evaluates the grid, sharing its rows out among the pool's workers;
+// `keepGoing`, when given, is asked with the rows done before each row the
+// calling thread takes: none when it said no.
+std::optional<ParametricGrid> EvaluateParametricGrid(Surface& surface, const ViewSetup& view,
+                                                     const ParametricTracing& tracing, WorkerPool& pool,
+                                                     const std::function<bool(std::size_t)>& keepGoing = {});
 
 // The apparent contour, the zero set of G(u, v) = (V − p)·(p_u × p_v), as
 // pieces of the outline in curve order (ContourNode's edge classes are not

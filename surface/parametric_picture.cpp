@@ -1,5 +1,8 @@
 #include "surface/parametric_picture.h"
 
+#include <functional>
+#include <optional>
+
 namespace tremolas {
 
 ViewSetup ComputeParametricViewSetup(const ParametricSample& sample, const Point3& viewpoint,
@@ -17,8 +20,16 @@ ViewSetup ComputeParametricViewSetup(const ParametricSample& sample, const Point
 bool ComputeParametricOutline(Surface& surface, ParametricPicture& picture, WorkerPool& pool, ComputationWatch* watch) {
   picture.contour.Clear();
   picture.tracing = ParametricTracing::For(picture.sample, picture.view, surface.domain());
-  const ParametricGrid grid = EvaluateParametricGrid(surface, picture.view, picture.tracing, pool);
-  if (watch != nullptr && !watch->KeepGoing(0.5L)) return false;
+  // The grid takes about half the work.
+  std::function<bool(std::size_t)> keepGoing;
+  if (watch != nullptr) {
+    const Real rows = picture.tracing.cellsV + 1;
+    keepGoing = [watch, rows](std::size_t done) { return watch->KeepGoing(done / rows / 2); };
+  }
+  const std::optional<ParametricGrid> evaluated =
+      EvaluateParametricGrid(surface, picture.view, picture.tracing, pool, keepGoing);
+  if (!evaluated || (watch != nullptr && !watch->KeepGoing(0.5L))) return false;
+  const ParametricGrid& grid = *evaluated;
   for (const ContourNode& node : TraceParametricContour(surface, picture.view, picture.tracing, grid, pool)) {
     picture.contour.AppendContourNode(node);
   }

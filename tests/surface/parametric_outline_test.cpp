@@ -269,5 +269,32 @@ TEST(ParametricOutlineTest, ACurvesPointIsSeenOnTheFaceTurnedToTheViewer) {
   }
 }
 
+// A watch that stops the computation early abandons the picture; one that
+// lets it go is told of its end.
+TEST(ParametricOutlineTest, AWatchThatSaysNoAbandonsThePicture) {
+  class Watch final : public ComputationWatch {
+   public:
+    explicit Watch(Real stopAt) : stopAt_(stopAt) {}
+    bool KeepGoing(Real done) override {
+      last = done;
+      return done < stopAt_;
+    }
+    Real last = 0;
+
+   private:
+    Real stopAt_;
+  };
+  AnalyticSurface surface(Named("toro").map, Named("toro").domain);
+  const ClientMetrics metrics = ClientMetrics::FromClientRect({0, 0, 640, 452});
+  Watch stopping(0.1L);
+  ParametricPicture picture;
+  EXPECT_EQ(ComputeParametricPicture(surface, std::nullopt, metrics, {}, picture, TestWorkers(), &stopping),
+            ParametricOutcome::kAbandoned);
+  Watch going(2);
+  EXPECT_EQ(ComputeParametricPicture(surface, std::nullopt, metrics, {}, picture, TestWorkers(), &going),
+            ParametricOutcome::kReady);
+  EXPECT_EQ(going.last, 1);
+}
+
 }  // namespace
 }  // namespace tremolas
