@@ -7,6 +7,7 @@
 
 #include "surface/seam_crossing.h"
 #include "surface/surface.h"
+#include "surface/tangent_coordinates.h"
 
 namespace tremolas {
 namespace {
@@ -167,14 +168,8 @@ std::optional<Vector2> NearestParameter(Surface& surface, const Point3& q) {
   for (int i = 0; i < kMostIterations; ++i) {
     const SurfaceFrame frame = surface.FrameAt(uv, h);
     const Point3 miss = frame.p - q;
-    // The normal equations of the least-squares correction.
-    const Real e = Dot(frame.pu, frame.pu);
-    const Real f = Dot(frame.pu, frame.pv);
-    const Real g = Dot(frame.pv, frame.pv);
-    const Real ru = -Dot(miss, frame.pu);
-    const Real rv = -Dot(miss, frame.pv);
-    const Real det = e * g - f * f;
-    const Vector2 step{(ru * g - rv * f) / det, (rv * e - ru * f) / det};
+    // The least-squares correction: the tangent step nearest -miss.
+    const Vector2 step = TangentCoordinates(frame.pu, frame.pv, -miss);
     if (!std::isfinite(step.x) || !std::isfinite(step.y)) return std::nullopt;
     uv += step;
     // Off the surface by a pick's rounding the method settles slowly, on

@@ -2,6 +2,7 @@
 
 #include "surface/geodesic_equation.h"
 #include "surface/sight_meeting.h"
+#include "surface/tangent_coordinates.h"
 
 namespace tremolas {
 
@@ -16,16 +17,7 @@ Real Surface::ViewerSide(const SurfaceFrame& frame, const Point3& viewer) const 
 }
 
 Vector2 Surface::DirectionTowards(const SurfaceFrame& frame, const Point3& q) const {
-  // The tangent vector a·p_u + b·p_v nearest q - p: the first form's
-  // equations, solved by Cramer's rule.
-  const Point3 towards = q - frame.p;
-  const Real e = Dot(frame.pu, frame.pu);
-  const Real f = Dot(frame.pu, frame.pv);
-  const Real g = Dot(frame.pv, frame.pv);
-  const Real ru = Dot(towards, frame.pu);
-  const Real rv = Dot(towards, frame.pv);
-  const Real det = e * g - f * f;
-  return {(ru * g - rv * f) / det, (rv * e - ru * f) / det};
+  return TangentCoordinates(frame.pu, frame.pv, q - frame.p);
 }
 
 FundamentalForms Surface::FormsAt(Vector2 uv, Real h) { return FormsOfJet(JetAt(uv, h)); }
