@@ -25,8 +25,8 @@ struct Axis {
 };
 
 // The crossing of the edge at `edge` (the other edge of the pair at
-// `opposite`) of a point at `at` beyond it, the other coordinate's range
-// being [otherMin, otherMax].
+// `opposite`) by a point beyond it, the other coordinate's range being
+// [otherMin, otherMax].
 void CrossEdge(EdgeJoin join, bool otherJoined, Real edge, Real opposite, Real otherMin, Real otherMax, Axis axis) {
   if (IsSeam(join)) {
     axis.offset = opposite - edge;
