@@ -3,14 +3,17 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
-#include <iomanip>
 #include <limits>
 #include <random>
+#include <string>
 #include <vector>
 
 #include "formula/formula.h"
+#include "tests/real_near.h"
 
 namespace tremolas {
 namespace {
@@ -20,15 +23,24 @@ __extension__ using Quad = __float128;
 // π/2 to 113 bits, from two long doubles whose sum is within 2^-130 of it.
 const Quad kQuadHalfPi = static_cast<Quad>(0x1.921fb54442d1846ap0L) + static_cast<Quad>(-0x1.d9cceba3f91f1976p-66L);
 
+using testing::RealText;
+
+// An argument to its last bit, as a hexadecimal real.
+std::string HexText(Real value) {
+  std::array<char, 64> text{};
+  const auto end = std::to_chars(text.data(), text.data() + text.size(), value, std::chars_format::hex).ptr;
+  return {text.data(), end};
+}
+
 // Whether a is b or one of b's neighbours.
 ::testing::AssertionResult WithinAnUlp(Real a, Real b) {
   if (a == b || std::nextafter(b, a) == a) return ::testing::AssertionSuccess();
-  return ::testing::AssertionFailure() << std::setprecision(21) << a << " against the library's " << b;
+  return ::testing::AssertionFailure() << RealText(a) << " against the library's " << RealText(b);
 }
 
 void ExpectBothWithinAnUlp(Real x) {
-  EXPECT_TRUE(WithinAnUlp(SinOf(x), std::sin(x))) << "sin " << std::hexfloat << x;
-  EXPECT_TRUE(WithinAnUlp(CosOf(x), std::cos(x))) << "cos " << std::hexfloat << x;
+  EXPECT_TRUE(WithinAnUlp(SinOf(x), std::sin(x))) << "sin " << HexText(x);
+  EXPECT_TRUE(WithinAnUlp(CosOf(x), std::cos(x))) << "cos " << HexText(x);
 }
 
 // The long double nearest k·π/2 and its neighbours a few ulps either side,
@@ -145,7 +157,7 @@ TEST(SinCos, AgreeWithTheLibraryOnRandomArguments) {
       const bool agree = WithinAnUlp(SinOf(x), std::sin(x)) && WithinAnUlp(CosOf(x), std::cos(x));
       if (!agree) {
         ++failures;
-        ADD_FAILURE() << "at " << std::hexfloat << x;
+        ADD_FAILURE() << "at " << HexText(x);
       }
     }
   }

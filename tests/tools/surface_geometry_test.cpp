@@ -71,7 +71,8 @@ TEST(CurvaturesOfAnySurface, KnownAnswers) {
 
 // Up to orientation.
 void ExpectParallel(Vector2 a, Vector2 b, const char* what) {
-  EXPECT_REAL_NEAR(std::fabs(a.x * b.y - a.y * b.x), 0, 1e-9L) << what << ": (" << a.x << ", " << a.y << ")";
+  EXPECT_REAL_NEAR(std::fabs(a.x * b.y - a.y * b.x), 0, 1e-9L)
+      << what << ": (" << testing::RealText(a.x) << ", " << testing::RealText(a.y) << ")";
 }
 
 // The two lines of `kind` through uv run along u and along v, one each.
