@@ -16,6 +16,7 @@ bool IsLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
 bool IsOpeningBracket(char c) { return c == '(' || c == '[' || c == '{'; }
 bool IsClosingBracket(char c) { return c == ')' || c == ']' || c == '}'; }
 char ToUpper(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
+char ToLower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
 
 // The scan's state: what the next step appends, the constants made so far
 // and the bracket depth.
@@ -94,7 +95,7 @@ class Tokeniser {
   // The argument ("x" or "y") a variable's letter stands for, or
   // kNoElement when `c` names no variable of the formula.
   char ArgumentOf(char c) const {
-    const char lower = (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+    const char lower = ToLower(c);
     switch (variables_) {
       case FormulaVariables::kXY: return (lower == 'x' || lower == 'y') ? lower : kNoElement;
       case FormulaVariables::kUV: return lower == 'u' ? 'x' : lower == 'v' ? 'y' : kNoElement;
