@@ -2,16 +2,18 @@
 
 #include <cmath>
 #include <cstring>
-#include <iomanip>
 #include <memory>
 
 #include "formula/formula.h"
 #include "formula/parser.h"
 #include "formula/tokeniser.h"
 #include "formula/tree_evaluator.h"
+#include "tests/real_near.h"
 
 namespace tremolas {
 namespace {
+
+using testing::RealText;
 
 // Formulas that exercise every instruction of the compiled form and of its
 // native code (inline operations, calls with values spilled around them,
@@ -81,9 +83,9 @@ void ExpectUnmarkedTreeAndProgramAgree(const char* text) {
     const Real byTree = Finished(EvalTree(tree.get(), slots, treeFlags));
     EvalFlags flags;
     const Real value = Finished(compiled.Run(point[0], point[1], flags));
-    EXPECT_TRUE(SameBits(value, byTree)) << std::setprecision(21) << value << " " << byTree << " " << text << " at "
-                                         << (double)point[0] << "," << (double)point[1];
-    EXPECT_EQ(flags, treeFlags) << text << " at " << (double)point[0];
+    EXPECT_TRUE(SameBits(value, byTree)) << RealText(value) << " " << RealText(byTree) << " " << text << " at "
+                                         << RealText(point[0]) << "," << RealText(point[1]);
+    EXPECT_EQ(flags, treeFlags) << text << " at " << RealText(point[0]);
   }
 }
 
@@ -95,9 +97,9 @@ TEST(CompiledFormula, AgreesWithTheTreeWalkBitForBit) {
       const Real byTree = formula.EvalSurfaceByTree(point[0], point[1]);
       const EvalFlags treeFlags = formula.lastFlags();
       const Real compiled = formula.EvalSurface(point[0], point[1]);
-      EXPECT_TRUE(SameBits(compiled, byTree)) << std::setprecision(21) << compiled << " " << byTree << " " << text
-                                              << " at " << (double)point[0] << "," << (double)point[1];
-      EXPECT_EQ(formula.lastFlags(), treeFlags) << text << " at " << (double)point[0];
+      EXPECT_TRUE(SameBits(compiled, byTree)) << RealText(compiled) << " " << RealText(byTree) << " " << text << " at "
+                                              << RealText(point[0]) << "," << RealText(point[1]);
+      EXPECT_EQ(formula.lastFlags(), treeFlags) << text << " at " << RealText(point[0]);
     }
     ExpectUnmarkedTreeAndProgramAgree(text);
   }

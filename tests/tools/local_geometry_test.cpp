@@ -94,7 +94,8 @@ TEST(Curvatures, UmbilicThresholdOnHSquaredMinusK) {
 
 // Up to orientation.
 void ExpectParallel(Vector2 a, Vector2 b, const char* what) {
-  EXPECT_REAL_NEAR(std::fabs(Dot(a, b)), 1, 1e-9L) << what << ": (" << a.x << ", " << a.y << ")";
+  EXPECT_REAL_NEAR(std::fabs(Dot(a, b)), 1, 1e-9L)
+      << what << ": (" << testing::RealText(a.x) << ", " << testing::RealText(a.y) << ")";
 }
 
 TEST(DirectionField, KnownDirections) {
