@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <ranges>
 #include <utility>
 #include <vector>
 
@@ -77,13 +78,10 @@ bool IsCollapsed(const EdgePoints& edge, Real tolerance) {
   return std::ranges::all_of(edge, [&](const Point3& p) { return Distance(p, edge.front()) <= tolerance; });
 }
 
-bool CoincideInOrder(const EdgePoints& a, const EdgePoints& b, Real tolerance) {
+// Whether the points of `a` and `b`, taken in step, lie within the tolerance.
+template <std::ranges::range Points>
+bool Coincide(const EdgePoints& a, const Points& b, Real tolerance) {
   return std::ranges::equal(a, b, [&](const Point3& p, const Point3& q) { return Distance(p, q) <= tolerance; });
-}
-
-bool CoincideReversed(const EdgePoints& a, const EdgePoints& b, Real tolerance) {
-  return std::equal(a.begin(), a.end(), b.rbegin(),
-                    [&](const Point3& p, const Point3& q) { return Distance(p, q) <= tolerance; });
 }
 
 // The joins of the two opposite edges `low` and `high`.
@@ -94,9 +92,9 @@ void JoinOpposites(const EdgePoints& low, const EdgePoints& high, Real tolerance
   if (lowCollapsed || highCollapsed) {
     lowJoin = lowCollapsed ? EdgeJoin::kCollapsed : EdgeJoin::kBorder;
     highJoin = highCollapsed ? EdgeJoin::kCollapsed : EdgeJoin::kBorder;
-  } else if (CoincideInOrder(low, high, tolerance)) {
+  } else if (Coincide(low, high, tolerance)) {
     lowJoin = highJoin = EdgeJoin::kSeam;
-  } else if (CoincideReversed(low, high, tolerance)) {
+  } else if (Coincide(low, std::views::reverse(high), tolerance)) {
     lowJoin = highJoin = EdgeJoin::kReversedSeam;
   } else {
     lowJoin = highJoin = EdgeJoin::kBorder;
