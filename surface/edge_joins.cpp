@@ -5,7 +5,6 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
-#include <ranges>
 #include <utility>
 #include <vector>
 
@@ -78,10 +77,12 @@ bool IsCollapsed(const EdgePoints& edge, Real tolerance) {
   return std::ranges::all_of(edge, [&](const Point3& p) { return Distance(p, edge.front()) <= tolerance; });
 }
 
-// Whether the points of `a` and `b`, taken in step, lie within the tolerance.
-template <std::ranges::range Points>
-bool Coincide(const EdgePoints& a, const Points& b, Real tolerance) {
-  return std::ranges::equal(a, b, [&](const Point3& p, const Point3& q) { return Distance(p, q) <= tolerance; });
+// Whether the points of `a` lie within the tolerance of those of the other
+// edge read in step from `b` on (forwards or backwards).
+template <class Iterator>
+bool Coincide(const EdgePoints& a, Iterator b, Real tolerance) {
+  return std::equal(a.begin(), a.end(), b,
+                    [&](const Point3& p, const Point3& q) { return Distance(p, q) <= tolerance; });
 }
 
 // The joins of the two opposite edges `low` and `high`.
@@ -92,9 +93,9 @@ void JoinOpposites(const EdgePoints& low, const EdgePoints& high, Real tolerance
   if (lowCollapsed || highCollapsed) {
     lowJoin = lowCollapsed ? EdgeJoin::kCollapsed : EdgeJoin::kBorder;
     highJoin = highCollapsed ? EdgeJoin::kCollapsed : EdgeJoin::kBorder;
-  } else if (Coincide(low, high, tolerance)) {
+  } else if (Coincide(low, high.begin(), tolerance)) {
     lowJoin = highJoin = EdgeJoin::kSeam;
-  } else if (Coincide(low, std::views::reverse(high), tolerance)) {
+  } else if (Coincide(low, high.rbegin(), tolerance)) {
     lowJoin = highJoin = EdgeJoin::kReversedSeam;
   } else {
     lowJoin = highJoin = EdgeJoin::kBorder;
