@@ -1,6 +1,7 @@
 #include "picture/pixel_canvas.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 
@@ -144,8 +145,14 @@ void PixelCanvas::LineTo(PicturePoint to) {
   const std::int16_t x = positionX_;
   const std::int16_t y = positionY_;
   if (mode_ == DrawMode::Nop || !KeepsPixels()) return;
-  // The brush's square follows the thin line by its top-left corner.
-  tiles_.MarkSegment(fromX, fromY, x, y, pixelRatio_);
+  // The brush's square follows the thin line by its top-left corner; a
+  // line no longer than a tile stays within its box.
+  if (std::abs(x - fromX) <= TileChanges::kTileWidth && std::abs(y - fromY) <= TileChanges::kTileHeight) {
+    tiles_.MarkBox(
+        {std::min(fromX, x), std::min(fromY, y), std::max(fromX, x) + pixelRatio_, std::max(fromY, y) + pixelRatio_});
+  } else {
+    tiles_.MarkSegment(fromX, fromY, x, y, pixelRatio_);
+  }
   MarkChanged(std::min(fromX, x), std::max(fromX, x) + pixelRatio_, std::min(fromY, y),
               std::max(fromY, y) + pixelRatio_);
   WithPixelOperation([&](auto combine) {

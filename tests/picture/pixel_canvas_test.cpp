@@ -424,8 +424,16 @@ TEST(PixelCanvas, EveryChangedPixelLiesInATileMarkedChanged) {
       if (what < 6) {
         canvas.SetLineStyle(what == 0 ? LineStyle::kDashed : LineStyle::kSolid);
         const bool far = what == 1;
-        canvas.MoveTo(coordinate(far ? -3000 : -5, far ? 3000 : 155), coordinate(-5, 95));
-        canvas.LineTo(coordinate(-5, 155), coordinate(far ? -3000 : -5, far ? 3000 : 95));
+        const std::int16_t x = coordinate(far ? -3000 : -5, far ? 3000 : 155);
+        const std::int16_t y = coordinate(-5, 95);
+        canvas.MoveTo(x, y);
+        if (what >= 4) {
+          // Short lines, as most of a picture's are.
+          canvas.LineTo(static_cast<std::int16_t>(x + coordinate(-9, 9)),
+                        static_cast<std::int16_t>(y + coordinate(-9, 9)));
+        } else {
+          canvas.LineTo(coordinate(-5, 155), coordinate(far ? -3000 : -5, far ? 3000 : 95));
+        }
       } else if (what < 8) {
         // The same clearing rectangle again and again touches only what was drawn since.
         canvas.SetMode(what == 6 ? DrawMode::CopyPen : kModes[random() % 3]);
