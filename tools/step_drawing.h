@@ -27,9 +27,10 @@ struct DenseStep {
 };
 
 // Draws one step as 50 pieces per unit of its relative length plus one, on
-// the surface (the pen lifts each end). When the step has left the rectangle (edgeAfter < 0) the last
-// piece ends where the linearly interpolated edge distance is 0, and the
-// result is false: the trace is to end. A step whose length is not finite
+// the surface (the pen lifts each end). When the step has left the
+// rectangle (edgeAfter < 0) the last piece ends where the linearly
+// interpolated edge distance is 0, and the result is false: the trace is to
+// end. A step whose length is not finite
 // draws nothing and ends the trace too.
 bool DrawTracedStep(CurvePen& pen, const DenseStep& step, Real relLen, Real edgeBefore, Real edgeAfter);
 

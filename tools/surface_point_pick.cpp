@@ -18,12 +18,12 @@ namespace {
 // down, lies on it.
 constexpr int kBorderReach = 1;
 
-// What a pick that met the surface at `met` gives: a point of the closed rectangle is a
-// hit, and one beyond a seam is brought back across it. Near the border the
-// search along the line of sight can end just beyond it (or, seen at a
-// grazing angle, well beyond): the nearest point of the rectangle is the hit
-// when the picture shows the two within a pixel of each other, else the pick
-// is a miss.
+// What a pick that met the surface at `met` gives: a point of the closed
+// rectangle is a hit, and one beyond a seam is brought back across it. Near
+// the border the search along the line of sight can end just beyond it (or,
+// seen at a grazing angle, well beyond): the nearest point of the rectangle
+// is the hit when the picture shows the two within a pixel of each other,
+// else the pick is a miss.
 PickOutcome InsideTheRectangle(ToolSurface& surface, Vector2 met) {
   const PickOutcome miss{PickResult::kMiss, {}};
   if (!std::isfinite(met.x) || !std::isfinite(met.y)) return miss;  // a point of the ray at the horizon row
