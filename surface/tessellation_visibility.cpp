@@ -39,7 +39,7 @@ void TessellationVisibility::Build(const std::vector<Point3>& points, int cellsU
     const Point3& c = points[ic];
     const Point3 normal = Cross(b - a, c - a);
     if (!(Dot(normal, normal) > 0) || !Finite(normal)) return Triangle{};
-    return Triangle{ia, ib, ic, kNeighbourhoodSides * std::max({Length(b - a), Length(c - b), Length(a - c)})};
+    return Triangle{ia, ib, ic, true};
   };
   Level cells{cellsU, cellsV, std::vector<Box>(static_cast<std::size_t>(cellsU) * cellsV)};
   for (int j = 0; j < cellsV; ++j) {
@@ -74,7 +74,7 @@ void TessellationVisibility::Build(const std::vector<Point3>& points, int cellsU
 
 std::size_t TessellationVisibility::TriangleCount() const {
   return static_cast<std::size_t>(
-      std::count_if(triangles_.begin(), triangles_.end(), [](const Triangle& t) { return t.reach > 0; }));
+      std::count_if(triangles_.begin(), triangles_.end(), [](const Triangle& t) { return t.kept; }));
 }
 
 namespace {
@@ -144,7 +144,7 @@ bool TessellationVisibility::EachHit(const Point3& to, Real tMax, Hit hit) const
     const std::size_t cell = static_cast<std::size_t>(place.j) * cellsU_ + place.i;
     for (const std::size_t k : {2 * cell, 2 * cell + 1}) {
       const Triangle& tri = triangles_[k];
-      if (!(tri.reach > 0)) continue;
+      if (!tri.kept) continue;
       const std::optional<Real> t = MeetsTriangle(origin, d, points_[tri.a], points_[tri.b], points_[tri.c]);
       if (t && *t > 0 && *t < tMax && !hit(tri, *t)) return false;
     }
@@ -152,10 +152,17 @@ bool TessellationVisibility::EachHit(const Point3& to, Real tMax, Hit hit) const
   return true;
 }
 
+Real TessellationVisibility::Reach(const Triangle& tri) const {
+  const Point3& a = points_[tri.a];
+  const Point3& b = points_[tri.b];
+  const Point3& c = points_[tri.c];
+  return kNeighbourhoodSides * std::max({Length(b - a), Length(c - b), Length(a - c)});
+}
+
 bool TessellationVisibility::SeesPoint(const Point3& p) const {
   const Real length = Length(p - view_.viewpoint);
   if (!std::isfinite(length)) return false;
-  return EachHit(p, 1, [&](const Triangle& tri, Real t) { return (1 - t) * length <= tri.reach; });
+  return EachHit(p, 1, [&](const Triangle& tri, Real t) { return (1 - t) * length <= Reach(tri); });
 }
 
 std::optional<SurfaceFace> TessellationVisibility::FaceAt(const Point3& p) const {
@@ -167,7 +174,7 @@ std::optional<SurfaceFace> TessellationVisibility::FaceAt(const Point3& p) const
   // Beyond the point too, by the neighbourhood a triangle can reach.
   EachHit(p, 2, [&](const Triangle& tri, Real t) {
     const Real off = std::fabs(1 - t) * length;
-    if (off <= tri.reach && (!face || off < nearest)) {
+    if ((!face || off < nearest) && off <= Reach(tri)) {
       nearest = off;
       const Point3& a = points_[tri.a];
       const Point3 normal = Cross(points_[tri.b] - a, points_[tri.c] - a);

@@ -48,7 +48,7 @@ class TessellationVisibility final : public SurfaceVisibility {
     std::uint32_t a = 0;
     std::uint32_t b = 0;
     std::uint32_t c = 0;
-    Real reach = 0;  // a hit nearer the point than this is of its own neighbourhood
+    bool kept = false;  // false for a triangle of no area
   };
   // A box round nothing has its low corner above its high one, so that any
   // box widened by it is the box itself.
@@ -78,13 +78,16 @@ class TessellationVisibility final : public SurfaceVisibility {
   // The face turned to the viewer at p: that of the triangle of its own
   // neighbourhood its line of sight meets nearest to it; none when it meets none.
   [[nodiscard]] std::optional<SurfaceFace> FaceAt(const Point3& p) const;
+  // A hit nearer the point than this is of its own neighbourhood: twice
+  // the triangle's longest side, found only for the triangles a line meets.
+  [[nodiscard]] Real Reach(const Triangle& tri) const;
   // The space point whose image is p at its depth; false when there is none.
   [[nodiscard]] bool Unproject(const RealScreenPoint& p, Point3& point) const;
 
   ViewSetup view_;
   int cellsU_ = 0;
   std::vector<Point3> points_;       // the grid's points
-  std::vector<Triangle> triangles_;  // two a cell, row after row; one of no area has no reach
+  std::vector<Triangle> triangles_;  // two a cell, row after row
   std::vector<Level> levels_;
 };
 
