@@ -6,10 +6,77 @@
 #include <cstddef>
 #include <cstdint>
 #include <numeric>
+#include <utility>
 
 namespace tremolas {
 
 namespace {
+
+// Steps of the chaining (pieces, ends, sorted runs) between two questions to the watch.
+constexpr std::size_t kStepsBetweenLooks = 1 << 15;
+
+// The parts of the whole chaining its stages take, for the watch: leaving
+// out points, placing the ends on the grid, sorting them, joining them,
+// following the curves.
+constexpr Real kPointsShare = 0.1L;
+constexpr Real kGridStart = kPointsShare;
+constexpr Real kGridShare = 0.1L;
+constexpr Real kSortStart = kGridStart + kGridShare;
+constexpr Real kSortShare = 0.3L;
+constexpr Real kJoinStart = kSortStart + kSortShare;
+constexpr Real kJoinShare = 0.4L;
+constexpr Real kFollowStart = kJoinStart + kJoinShare;
+constexpr Real kFollowShare = 1 - kFollowStart;
+
+// The watch asked every kStepsBetweenLooks steps of a stage, with the part
+// done of the whole chaining; once it says no, it answers no from then on.
+class ChainWatch {
+ public:
+  explicit ChainWatch(ComputationWatch* watch) : watch_(watch) {}
+  // Step `step` of `steps` in the stage that takes the part [start, start + share].
+  bool Step(std::size_t step, std::size_t steps, Real start, Real share) {
+    if (step % kStepsBetweenLooks != 0) return !abandoned_;
+    return Look(start + share * static_cast<Real>(step) / static_cast<Real>(steps));
+  }
+  // Asks the watch at once, `done` being the part done of the whole chaining.
+  bool Look(Real done) {
+    if (!abandoned_ && watch_ != nullptr) abandoned_ = !watch_->KeepGoing(done);
+    return !abandoned_;
+  }
+  [[nodiscard]] bool abandoned() const { return abandoned_; }
+
+ private:
+  ComputationWatch* watch_;
+  bool abandoned_ = false;
+};
+
+// Sorts in runs of kStepsBetweenLooks, then merges the runs pairwise,
+// asking the watch between runs and between merges: so a long sort can be
+// abandoned too. Equal elements may end in any order.
+template <class T, class Less>
+bool SortWatched(std::vector<T>& items, Less less, ChainWatch& watch, Real start, Real share) {
+  const std::size_t n = items.size();
+  const auto at = [&items](std::size_t i) { return items.begin() + static_cast<std::ptrdiff_t>(i); };
+  std::size_t done = 0;
+  // Each element is sorted once in its run and merged once at each level.
+  std::size_t levels = 1;
+  for (std::size_t width = kStepsBetweenLooks; width < n; width *= 2) ++levels;
+  const auto steps = static_cast<Real>(n * levels);
+  for (std::size_t first = 0; first < n; first += kStepsBetweenLooks) {
+    if (!watch.Look(start + share * static_cast<Real>(done) / steps)) return false;
+    done = std::min(first + kStepsBetweenLooks, n);
+    std::sort(at(first), at(done), less);
+  }
+  for (std::size_t width = kStepsBetweenLooks; width < n; width *= 2) {
+    for (std::size_t first = 0; first + width < n; first += 2 * width) {
+      if (!watch.Look(start + share * static_cast<Real>(done) / steps)) return false;
+      const std::size_t last = std::min(first + 2 * width, n);
+      std::inplace_merge(at(first), at(first + width), at(last), less);
+      done += last - first;
+    }
+  }
+  return true;
+}
 
 // The ends of the pieces made into points: ends within the tolerance of each
 // other are joined, and each point remembers the pieces that end there.
@@ -17,12 +84,22 @@ namespace {
 // so that those near an end are found in three runs of the sorted list.
 class ChainPoints {
  public:
-  explicit ChainPoints(const std::vector<ContourNode>& nodes) : nodes_(nodes), parent_(2 * nodes.size()) {
+  // The points of the ends; incomplete when the watch abandoned them.
+  ChainPoints(const std::vector<ContourNode>& nodes, ChainWatch& watch) : nodes_(nodes), parent_(2 * nodes.size()) {
     std::iota(parent_.begin(), parent_.end(), std::size_t{0});
     std::vector<GridEnd> sorted(parent_.size());
-    for (std::size_t end = 0; end < sorted.size(); ++end) sorted[end] = {GridCell(At(end)), end};
-    std::sort(sorted.begin(), sorted.end(), [](const GridEnd& a, const GridEnd& b) { return a.cell < b.cell; });
-    for (const GridEnd& end : sorted) {
+    for (std::size_t end = 0; end < sorted.size(); ++end) {
+      if (!watch.Step(end, sorted.size(), kGridStart, kGridShare)) return;
+      sorted[end] = {GridCell(At(end)), end};
+    }
+    if (!SortWatched(
+            sorted, [](const GridEnd& a, const GridEnd& b) { return a.cell < b.cell; }, watch, kSortStart,
+            kSortShare)) {
+      return;
+    }
+    for (std::size_t i = 0; i < sorted.size(); ++i) {
+      if (!watch.Step(i, sorted.size(), kJoinStart, kJoinShare)) return;
+      const GridEnd& end = sorted[i];
       for (std::int64_t dx = -1; dx <= 1; ++dx) {
         const Cell from{end.cell.x + dx, end.cell.y - 1};
         const Cell to{end.cell.x + dx, end.cell.y + 1};
@@ -36,7 +113,7 @@ class ChainPoints {
         }
       }
     }
-    // Each point's count of ends, and the first two of them.
+    // Each point's count of ends, and the first two of them: quick, not watched.
     endCount_.assign(parent_.size(), 0);
     firstEnds_.assign(parent_.size(), {0, 0});
     for (std::size_t end = 0; end < parent_.size(); ++end) {
@@ -94,26 +171,31 @@ class ChainPoints {
   std::vector<std::array<std::size_t, 2>> firstEnds_;
 };
 
-}  // namespace
-
-std::vector<ContourNode> ChainContourNodes(const std::vector<ContourNode>& pieces) {
-  // A piece shorter than the tolerance is a point: its neighbours join there.
+// The pieces longer than the tolerance: a shorter one is a point, where its
+// neighbours join.
+std::vector<ContourNode> LeaveOutPoints(const std::vector<ContourNode>& pieces, ChainWatch& looks) {
   std::vector<ContourNode> nodes;
   nodes.reserve(pieces.size());
-  for (const ContourNode& node : pieces) {
-    if (TaxicabDistance(node.p1, node.p2) > kChainJoinTolerance) {
-      nodes.push_back(node);
-    }
+  for (std::size_t i = 0; i < pieces.size(); ++i) {
+    if (!looks.Step(i, pieces.size(), 0, kPointsShare)) break;
+    const ContourNode& node = pieces[i];
+    if (TaxicabDistance(node.p1, node.p2) > kChainJoinTolerance) nodes.push_back(node);
   }
-  ChainPoints points(nodes);
+  return nodes;
+}
+
+// The nodes' pieces in curve order, from the points their ends make.
+std::vector<ContourNode> FollowCurves(const std::vector<ContourNode>& nodes, ChainPoints& points, ChainWatch& looks) {
   std::vector<bool> taken(nodes.size(), false);
   std::vector<ContourNode> chained;
   chained.reserve(nodes.size());
+  std::size_t followed = 0;
   // Follows the curve from the end `start` of its first piece on, while
   // exactly two pieces meet at each point.
   const auto follow = [&](std::size_t start) {
     std::size_t end = start;
     while (!taken[end / 2]) {
+      if (!looks.Step(followed++, nodes.size(), kFollowStart, kFollowShare)) return;
       taken[end / 2] = true;
       const std::size_t far = end ^ 1U;
       ContourNode node = nodes[end / 2];
@@ -124,12 +206,28 @@ std::vector<ContourNode> ChainContourNodes(const std::vector<ContourNode>& piece
       end = points.OtherEnd(far);
     }
   };
-  for (std::size_t end = 0; end < 2 * nodes.size(); ++end) {
+  for (std::size_t end = 0; end < 2 * nodes.size() && !looks.abandoned(); ++end) {
     if (!taken[end / 2] && points.EndCount(end) != 2) follow(end);
   }
-  for (std::size_t end = 0; end < 2 * nodes.size(); end += 2) {
+  for (std::size_t end = 0; end < 2 * nodes.size() && !looks.abandoned(); end += 2) {
     if (!taken[end / 2]) follow(end);
   }
+  return chained;
+}
+
+}  // namespace
+
+std::vector<ContourNode> ChainContourNodes(const std::vector<ContourNode>& pieces, ComputationWatch* watch,
+                                           bool* abandoned) {
+  ChainWatch looks(watch);
+  std::vector<ContourNode> chained;
+  const std::vector<ContourNode> nodes = LeaveOutPoints(pieces, looks);
+  if (!looks.abandoned()) {
+    ChainPoints points(nodes, looks);
+    if (!looks.abandoned()) chained = FollowCurves(nodes, points, looks);
+  }
+  if (abandoned != nullptr) *abandoned = looks.abandoned();
+  if (looks.abandoned()) chained.clear();
   return chained;
 }
 

@@ -20,6 +20,8 @@ namespace {
 constexpr int kCellsPerBlock = OutlineHeights::kCellsPerBlock;
 // The border's pieces are shared out among the workers in runs of this many.
 constexpr std::int32_t kBorderPiecesPerTask = 20;
+// Cells whose pieces are gathered, or pieces listed, between two questions to the watch.
+constexpr std::size_t kCellsBetweenLooks = 4096;
 
 using BlockGrid = std::array<std::array<ContourSample, kCellsPerBlock + 1>, kCellsPerBlock + 1>;
 
@@ -319,15 +321,35 @@ TracingParameters ExtractContour(Formula& formula, const DomainSample& sample, c
                  },
                  watched(kGridShare, kCellsShare, cells.size()));
   heights.cells.EndOutline();
-  if (abandoned != nullptr) *abandoned = !complete;
+  WatchedShare chaining(watch, kGridShare + kCellsShare, kChainShare);
+  // Room made at once: a long list that grows as it goes is copied to its
+  // new place each time it does, and no watch is asked meanwhile.
+  std::size_t pieceCount = 0;
+  for (const std::vector<ContourNode>& cell : cells) pieceCount += cell.size();
   std::vector<ContourNode> pieces;
-  for (const std::vector<ContourNode>& cell : cells) pieces.insert(pieces.end(), cell.begin(), cell.end());
-  for (const ContourNode& node : ChainContourNodes(pieces)) list.AppendContourNode(node);
+  pieces.reserve(pieceCount);
+  for (std::size_t i = 0; complete && i < cells.size(); ++i) {
+    if (i % kCellsBetweenLooks == 0) complete = chaining.KeepGoing(0);
+    pieces.insert(pieces.end(), cells[i].begin(), cells[i].end());
+  }
+  bool chainAbandoned = false;
+  if (complete) {
+    const std::vector<ContourNode> chained = ChainContourNodes(pieces, &chaining, &chainAbandoned);
+    complete = !chainAbandoned;
+    // With room for a border as long as an eighth of the contour.
+    list.Reserve(chained.size() + chained.size() / 8);
+    for (std::size_t i = 0; complete && i < chained.size(); ++i) {
+      if (i % kCellsBetweenLooks == 0) complete = chaining.KeepGoing(1);
+      list.AppendContourNode(chained[i]);
+    }
+  }
+  if (abandoned != nullptr) *abandoned = !complete;
   return tracing;
 }
 
-void AddBorderSegments(Formula& formula, const DomainSample& sample, const ViewSetup& view,
-                       const TracingParameters& tracing, ContourList& list, WorkerPool& pool, OutlineHeights& heights) {
+bool AddBorderSegments(Formula& formula, const DomainSample& sample, const ViewSetup& view,
+                       const TracingParameters& tracing, ContourList& list, WorkerPool& pool, OutlineHeights& heights,
+                       ComputationWatch* watch) {
   heights.KeepFor(sample, tracing);
   const bool kept = heights.borderKept;
   const std::int32_t pieces = OutlineHeights::BorderPieces(sample);
@@ -336,7 +358,7 @@ void AddBorderSegments(Formula& formula, const DomainSample& sample, const ViewS
   const std::array<Real, 2> step{sample.sideX / pieces, sample.sideY / pieces};
   FormulaPerWorker formulas(formula, pool);
   std::vector<std::vector<ContourNode>> runs(4 * static_cast<std::size_t>(tasksPerSide));
-  pool.Run(runs.size(), [&](std::size_t index, unsigned worker) {
+  const auto border = [&](std::size_t index, unsigned worker) {
     Formula& f = formulas[worker];
     const ContourFunction g(f, view.viewpoint, tracing.fdStepX, tracing.fdStepY);
     const int k = static_cast<int>(index / tasksPerSide);
@@ -389,9 +411,20 @@ void AddBorderSegments(Formula& formula, const DomainSample& sample, const ViewS
         runs[index].push_back({points[j - 1], points[j], upperEdge, true});
       }
     }
-  });
-  heights.borderKept = true;
+  };
+  std::function<bool(std::size_t)> keepGoing;
+  if (watch != nullptr) {
+    keepGoing = [&](std::size_t done) { return watch->KeepGoing(static_cast<Real>(done) / runs.size()); };
+  }
+  const bool whole = pool.Run(runs.size(), border, keepGoing);
+  // Abandoned, only some of the heights are new: those kept before still hold.
+  heights.borderKept = kept || whole;
+  if (!whole) return false;
+  std::size_t nodes = list.size();
+  for (const std::vector<ContourNode>& run : runs) nodes += run.size();
+  list.Reserve(nodes);
   AppendAll(runs, list);
+  return true;
 }
 
 }  // namespace tremolas

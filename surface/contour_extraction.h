@@ -32,13 +32,16 @@ TracingParameters ExtractContour(Formula& formula, const DomainSample& sample, c
 // Appends the four sides of the domain, each cut into 40·(blocksX + blocksY)
 // pieces, evaluated by the pool's workers, and each piece cut again until its
 // chords follow the projected side; the heights of the first cut are kept and
-// taken from `heights` as above.
-void AddBorderSegments(Formula& formula, const DomainSample& sample, const ViewSetup& view,
-                       const TracingParameters& tracing, ContourList& list, WorkerPool& pool, OutlineHeights& heights);
+// taken from `heights` as above. False when `watch` abandoned it: then
+// nothing is appended.
+bool AddBorderSegments(Formula& formula, const DomainSample& sample, const ViewSetup& view,
+                       const TracingParameters& tracing, ContourList& list, WorkerPool& pool, OutlineHeights& heights,
+                       ComputationWatch* watch = nullptr);
 
-// The part of the computation of the outline that the contour's two stages
-// and the border take, for a watch's progress.
+// The part of the computation of the outline that the contour's stages (its
+// grid, its cells, their pieces chained) take, for a watch's progress.
 inline constexpr Real kGridShare = 0.2L;
-inline constexpr Real kCellsShare = 0.7L;
+inline constexpr Real kCellsShare = 0.6L;
+inline constexpr Real kChainShare = 0.1L;
 
 }  // namespace tremolas

@@ -32,6 +32,8 @@ class ContourList {
     nodes_.clear();
     borderCount_ = 0;
   }
+  // Room for `nodes` nodes in all, so that appending them moves none.
+  void Reserve(std::size_t nodes) { nodes_.reserve(nodes); }
 
   const std::vector<ContourNode>& nodes() const { return nodes_; }
   std::size_t size() const { return nodes_.size(); }

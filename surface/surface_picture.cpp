@@ -11,9 +11,15 @@ bool ComputeOutline(Formula& formula, const ClientMetrics& metrics, SurfacePictu
   picture.tracing = ExtractContour(formula, picture.sample, picture.view, metrics, picture.map, picture.contour, pool,
                                    heights, watch, &abandoned);
   if (abandoned) return false;
-  AddBorderSegments(formula, picture.sample, picture.view, picture.tracing, picture.contour, pool, heights);
-  BuildVisibilityMap(picture.contour, picture.map);
-  return watch == nullptr || watch->KeepGoing(1);
+  constexpr Real kContourShare = kGridShare + kCellsShare + kChainShare;
+  constexpr Real kBorderShare = (1 - kContourShare) / 2;
+  WatchedShare border(watch, kContourShare, kBorderShare);
+  if (!AddBorderSegments(formula, picture.sample, picture.view, picture.tracing, picture.contour, pool, heights,
+                         &border)) {
+    return false;
+  }
+  WatchedShare map(watch, kContourShare + kBorderShare, 1 - kContourShare - kBorderShare);
+  return BuildVisibilityMap(picture.contour, picture.map, &map) && (watch == nullptr || watch->KeepGoing(1));
 }
 
 }  // namespace tremolas

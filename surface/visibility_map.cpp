@@ -15,6 +15,8 @@ constexpr Real kHidingRowMargin = 0.95L;  // ... and beyond the edge by more tha
 // beyond the edge by more than a fraction of a row is beyond it by one.
 constexpr int kWholeHidingDepthMargin = 1;
 static_assert(kHidingDepthMargin == kWholeHidingDepthMargin && kHidingRowMargin > 0 && kHidingRowMargin < 1);
+// Segments rasterised between two questions to the watch.
+constexpr std::size_t kSegmentsBetweenLooks = 4096;
 }  // namespace
 
 void InsertEdgePoint(ColumnRecord& record, std::int16_t row, std::int16_t depth, bool upper) {
@@ -140,12 +142,18 @@ class RunRaster {
 };
 }  // namespace
 
-void BuildVisibilityMap(const ContourList& list, VisibilityMap& map) {
+bool BuildVisibilityMap(const ContourList& list, VisibilityMap& map, ComputationWatch* watch) {
   RunRaster raster(map);
   const ContourNode* previous = nullptr;
   ScreenPoint previousEnd;
   int runDir = 0;  // the way the run goes across the columns; 0 before its first slanted segment
-  for (const ContourNode& node : list.nodes()) {
+  const std::vector<ContourNode>& nodes = list.nodes();
+  for (std::size_t i = 0; i < nodes.size(); ++i) {
+    if (watch != nullptr && i % kSegmentsBetweenLooks == 0 &&
+        !watch->KeepGoing(static_cast<Real>(i) / static_cast<Real>(nodes.size()))) {
+      return false;
+    }
+    const ContourNode& node = nodes[i];
     const ScreenPoint a = RoundToScreenPoint(node.p1);
     const ScreenPoint b = RoundToScreenPoint(node.p2);
     const int dir = a.x == b.x ? 0 : (a.x < b.x ? 1 : -1);
@@ -175,6 +183,7 @@ void BuildVisibilityMap(const ContourList& list, VisibilityMap& map) {
     }
   }
   raster.Flush();
+  return true;
 }
 
 }  // namespace tremolas

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "formula/real.h"
+#include "surface/computation_watch.h"
 #include "surface/contour_list.h"
 
 namespace tremolas {
@@ -69,7 +70,9 @@ class VisibilityMap {
   std::vector<ColumnRecord> lower_;
 };
 
-// Rasterises every segment of the list into the block its classification names.
-void BuildVisibilityMap(const ContourList& list, VisibilityMap& map);
+// Rasterises every segment of the list into the block its classification
+// names. `watch`, when given, is asked now and then whether to go on: false
+// when it abandoned the map half-way.
+bool BuildVisibilityMap(const ContourList& list, VisibilityMap& map, ComputationWatch* watch = nullptr);
 
 }  // namespace tremolas

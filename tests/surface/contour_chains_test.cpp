@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <random>
 #include <vector>
 
 namespace tremolas {
@@ -65,6 +67,57 @@ TEST(ContourChains, PiecesWhereThreeMeetAndPiecesApartAreEachKeptOnce) {
       found += same || turned ? 1 : 0;
     }
     EXPECT_EQ(found, 1u) << piece.p1.x << "," << piece.p1.y;
+  }
+}
+
+// A watch that says yes to its first `answers` questions, each part done
+// no smaller than the last.
+class CountingWatch final : public ComputationWatch {
+ public:
+  explicit CountingWatch(int answers) : answers_(answers) {}
+  bool KeepGoing(Real done) override {
+    EXPECT_GE(done, last_);
+    EXPECT_LE(done, 1);
+    last_ = done;
+    return ++asked_ <= answers_;
+  }
+  [[nodiscard]] int asked() const { return asked_; }
+
+ private:
+  int answers_;
+  int asked_ = 0;
+  Real last_ = 0;
+};
+
+// A curve of many pieces, given shuffled and some turned round: more ends
+// than one sorted run holds, so the runs are merged, watched all the way.
+TEST(ContourChains, AWatchedCurveOfManyPiecesIsChainedWholeOrAbandoned) {
+  constexpr int kPieces = 50000;
+  std::vector<ContourNode> pieces;
+  for (int i = 0; i < kPieces; ++i) {
+    const Real x = i * 0.5L;
+    const Real y = (i % 7) * 0.25L;
+    const Real nextY = ((i + 1) % 7) * 0.25L;
+    pieces.push_back(i % 3 == 0 ? Piece({x + 0.5L, nextY, 0}, {x, y, 0}) : Piece({x, y, 0}, {x + 0.5L, nextY, 0}));
+  }
+  std::mt19937 random(7);
+  std::shuffle(pieces.begin(), pieces.end(), random);
+
+  CountingWatch patient(1'000'000);
+  bool abandoned = true;
+  const std::vector<ContourNode> chain = ChainContourNodes(pieces, &patient, &abandoned);
+  EXPECT_FALSE(abandoned);
+  ASSERT_EQ(chain.size(), pieces.size());
+  EXPECT_EQ(Breaks(chain), 0u);
+  EXPECT_EQ(chain, ChainContourNodes(pieces));
+  EXPECT_GT(patient.asked(), 8) << "a long chaining is watched in each of its stages";
+
+  for (const int answers : {0, 3, patient.asked() - 1}) {
+    SCOPED_TRACE(answers);
+    CountingWatch impatient(answers);
+    EXPECT_TRUE(ChainContourNodes(pieces, &impatient, &abandoned).empty());
+    EXPECT_TRUE(abandoned);
+    EXPECT_EQ(impatient.asked(), answers + 1) << "not asked again once it said no";
   }
 }
 
