@@ -57,6 +57,13 @@ Picture::Picture(std::vector<Part> parts) : node_(std::make_shared<Node>(std::mo
 std::size_t Picture::RecordCount() const { return node_ ? node_->recordCount : 0; }
 
 void Picture::ForEachRun(const std::function<void(std::span<const PictureRecord>)>& visit) const {
+  VisitRuns([&visit](std::span<const PictureRecord> run) {
+    visit(run);
+    return true;
+  });
+}
+
+bool Picture::VisitRuns(const std::function<bool(std::span<const PictureRecord>)>& visit) const {
   struct Frame {
     const Node* node;
     std::size_t next;
@@ -72,15 +79,30 @@ void Picture::ForEachRun(const std::function<void(std::span<const PictureRecord>
     const Part& part = top.node->parts[top.next++];
     if (const auto* inner = std::get_if<Picture>(&part)) {
       if (inner->node_) stack.push_back({inner->node_.get(), 0});
-    } else {
-      visit(std::get<std::vector<PictureRecord>>(part));
+    } else if (!visit(std::get<std::vector<PictureRecord>>(part))) {
+      return false;
     }
   }
+  return true;
 }
 
 void Picture::PlayOnto(DrawingContext& target) const {
   ForEachRun([&target](std::span<const PictureRecord> run) {
     for (const PictureRecord& record : run) PlayRecord(record, target);
+  });
+}
+
+bool Picture::PlayOnto(DrawingContext& target, const std::function<bool(std::size_t played)>& keepGoing) const {
+  // Records played between two questions: a few milliseconds of long lines.
+  constexpr std::size_t kRecordsBetweenLooks = 1024;
+  std::size_t played = 0;
+  return VisitRuns([&](std::span<const PictureRecord> run) {
+    for (const PictureRecord& record : run) {
+      if (played % kRecordsBetweenLooks == 0 && !keepGoing(played)) return false;
+      PlayRecord(record, target);
+      ++played;
+    }
+    return true;
   });
 }
 

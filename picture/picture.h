@@ -30,6 +30,10 @@ class Picture {
   [[nodiscard]] std::size_t RecordCount() const;
 
   void PlayOnto(DrawingContext& target) const;
+  // The same, asking `keepGoing` now and then (first before any record)
+  // with the number of records played so far: false when it said no, the
+  // rest left unplayed.
+  bool PlayOnto(DrawingContext& target, const std::function<bool(std::size_t played)>& keepGoing) const;
 
   // Calls visit with each run of records, in drawing order.
   void ForEachRun(const std::function<void(std::span<const PictureRecord>)>& visit) const;
@@ -43,6 +47,8 @@ class Picture {
   using Part = std::variant<Picture, std::vector<PictureRecord>>;
 
   explicit Picture(std::vector<Part> parts);
+  // ForEachRun, stopped once `visit` returns false: false then.
+  bool VisitRuns(const std::function<bool(std::span<const PictureRecord>)>& visit) const;
 
   std::shared_ptr<Node> node_;
 };

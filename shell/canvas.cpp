@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <utility>
 
 namespace tremolas {
 namespace {
@@ -21,7 +22,7 @@ ClientRect Canvas::ClientArea() const {
 }
 
 void Canvas::CanvasMoveTo(PicturePoint to) {
-  screen_.MoveTo(to);
+  Drawn().MoveTo(to);
   if (recording_) {
     recording_->MoveTo(to);
     ++changes_;
@@ -29,7 +30,7 @@ void Canvas::CanvasMoveTo(PicturePoint to) {
 }
 
 void Canvas::CanvasLineTo(PicturePoint to) {
-  screen_.LineTo(to);
+  Drawn().LineTo(to);
   if (recording_) {
     recording_->LineTo(to);
     ++changes_;
@@ -37,7 +38,7 @@ void Canvas::CanvasLineTo(PicturePoint to) {
 }
 
 void Canvas::SetMode(DrawMode mode) {
-  screen_.SetMode(mode);
+  Drawn().SetMode(mode);
   if (recording_) {
     recording_->SetMode(mode);
     ++changes_;
@@ -45,7 +46,7 @@ void Canvas::SetMode(DrawMode mode) {
 }
 
 void Canvas::SetLineStyle(LineStyle style) {
-  screen_.SetLineStyle(style);
+  Drawn().SetLineStyle(style);
   if (recording_) {
     recording_->SetLineStyle(style);
     ++changes_;
@@ -53,7 +54,7 @@ void Canvas::SetLineStyle(LineStyle style) {
 }
 
 void Canvas::TextOut(std::int16_t x, std::int16_t y, std::string_view text) {
-  screen_.TextOut(x, y, text);
+  Drawn().TextOut(x, y, text);
   if (recording_) {
     recording_->TextOut(x, y, text);
     ++changes_;
@@ -61,12 +62,45 @@ void Canvas::TextOut(std::int16_t x, std::int16_t y, std::string_view text) {
 }
 
 void Canvas::PlayPicture(const Picture& picture) {
-  picture.PlayOnto(screen_);
+  picture.PlayOnto(Drawn());
   if (recording_) {
     recording_->Append(picture);
     ++changes_;
   }
 }
+
+bool Canvas::PlayPicture(const Picture& picture, ComputationWatch& watch) {
+  const auto records = static_cast<Real>(std::max<std::size_t>(picture.RecordCount(), 1));
+  if (!picture.PlayOnto(Drawn(), [&](std::size_t played) { return watch.KeepGoing(played / records); })) {
+    return false;
+  }
+  if (recording_) {
+    recording_->Append(picture);
+    ++changes_;
+  }
+  return true;
+}
+
+void Canvas::DrawOnScreenCopy() {
+  // The pixels of the last copy, kept, are copied over without a new
+  // allocation, which the system would fill page by page; another size
+  // takes a copy of its own.
+  if (copy_ && copy_->Size() == screen_.Size()) {
+    *copy_ = screen_;
+  } else {
+    copy_.reset();
+    copy_.emplace(screen_);
+  }
+  onCopy_ = true;
+}
+
+void Canvas::KeepScreenCopy() {
+  if (!onCopy_) return;
+  std::swap(screen_, *copy_);
+  onCopy_ = false;
+}
+
+void Canvas::DropScreenCopy() noexcept { onCopy_ = false; }
 
 std::optional<Picture> Canvas::PictureSoFar() const {
   if (!recording_) return std::nullopt;
@@ -74,7 +108,7 @@ std::optional<Picture> Canvas::PictureSoFar() const {
 }
 
 void Canvas::ClearPictureArea(const ClientRect& rect) {
-  screen_.Rectangle(rect.left, rect.top, rect.right, rect.bottom);
+  Drawn().Rectangle(rect.left, rect.top, rect.right, rect.bottom);
 }
 
 void Canvas::BeginRecording(Picture& slot) {
@@ -97,7 +131,7 @@ void Canvas::AbandonRecording() noexcept {
 
 void Canvas::SetPenColor(Colour colour) {
   EndRecording();
-  screen_.ResetAttributes();
+  Drawn().ResetAttributes();
   currentPen_.reset();
   std::uint8_t& toggle = pictures_.slotToggle;
   BeginRecording(pictures_.pictureSlot[1 - toggle]);
@@ -107,13 +141,23 @@ void Canvas::SetPenColor(Colour colour) {
   previous = Picture{};
   currentPen_ = colour;
   recording_->SelectPen(colour);
-  screen_.SelectPen(colour);
+  Drawn().SelectPen(colour);
 }
 
 void Canvas::ReplayBasePicture() {
   BeginRecording(pictures_.pictureSlot[pictures_.slotToggle]);
   PlayPicture(pictures_.opaqueBase);
   cursors_.ShowCursor(CursorRole::Default);
+}
+
+void Canvas::ContinuePicture() {
+  EndRecording();
+  std::uint8_t& toggle = pictures_.slotToggle;
+  Picture& closed = pictures_.pictureSlot[toggle];
+  BeginRecording(pictures_.pictureSlot[1 - toggle]);
+  recording_->Append(closed);
+  closed = Picture{};
+  toggle = static_cast<std::uint8_t>(1 - toggle);
 }
 
 void Canvas::RefreshPicture(ScreenRefresh refresh, const std::function<void(const Picture&)>& extra) {

@@ -14,6 +14,7 @@
 #include "shell/caption.h"
 #include "shell/picture_state.h"
 #include "surface/client_metrics.h"
+#include "surface/computation_watch.h"
 
 namespace tremolas {
 
@@ -60,6 +61,9 @@ class Canvas final : public DrawingContext {
   void CanvasLineTo(std::int16_t x, std::int16_t y) { CanvasLineTo(PicturePoint::AtPixel(x, y)); }
   // Plays the picture onto the screen and appends it to the recording.
   void PlayPicture(const Picture& picture);
+  // The same, asking `watch` now and then whether to go on: false when it
+  // abandoned the replay half-way, which leaves the recording as it was.
+  bool PlayPicture(const Picture& picture, ComputationWatch& watch);
   // Screen only: border in the pen and mode, inside white.
   void ClearPictureArea(const ClientRect& rect);
 
@@ -77,13 +81,25 @@ class Canvas final : public DrawingContext {
   // a solid one-pixel pen of `colour` into both targets.
   void SetPenColor(Colour colour);
 
-  void SetScreenMode(DrawMode mode) { screen_.SetMode(mode); }
+  void SetScreenMode(DrawMode mode) { Drawn().SetMode(mode); }
   // Drawing reaches only the recording until ResumeScreen.
   void SuspendScreen() { SetScreenMode(DrawMode::Nop); }
   void ResumeScreen() { SetScreenMode(DrawMode::CopyPen); }
 
+  // From DrawOnScreenCopy on, the screen is drawn on a copy of it, and the
+  // screen itself keeps what the window shows, until KeepScreenCopy makes
+  // the copy the screen or DropScreenCopy drops it: so a long replay that
+  // may be abandoned is never shown half-way, nor leaves a trace.
+  void DrawOnScreenCopy();
+  void KeepScreenCopy();
+  void DropScreenCopy() noexcept;
+
   // Opens the current picture in its slot with a replay of the opaque base.
   void ReplayBasePicture();
+  // Closes the current picture and continues it in a new recording in the
+  // other slot, as a refresh does, without replaying it: for a screen that
+  // shows it already.
+  void ContinuePicture();
   // Closes the current picture, clears the screen if `refresh` says so, replays the
   // picture onto the screen into a new recording in the other slot, and runs
   // `extra` (saving, printing) on the closed picture before it is dropped.
@@ -102,7 +118,13 @@ class Canvas final : public DrawingContext {
   void TextOut(std::int16_t x, std::int16_t y, std::string_view text) override;
 
  private:
+  // Where the screen is drawn: the screen, or its copy.
+  PixelCanvas& Drawn() { return onCopy_ ? *copy_ : screen_; }
+
   PixelCanvas& screen_;
+  // The screen's copy, kept for the next one once the screen has taken its pixels.
+  std::optional<PixelCanvas> copy_;
+  bool onCopy_ = false;
   CursorDisplay& cursors_;
   std::optional<Recording> recording_;
   Picture* recordTarget_ = nullptr;

@@ -174,6 +174,7 @@ void Program::KeepLastSurface() {
 }
 
 void Program::DropComputation() {
+  canvas_.DropScreenCopy();
   canvas_.EndRecording();
   canvas_.ResumeScreen();
   PictureState& pictures = canvas_.Pictures();
@@ -232,57 +233,88 @@ void Program::DiscardOverlayPictures() {
 ErrorCode Program::Recompute() {
   DisableMenus();
   canvas_.EndRecording();
+  const CommandStart start{state_, canvas_.Pictures(), home_};
   const ErrorCode code = RunPipeline();
-  if (abandoned_) {
-    canvas_.RefreshPicture(ScreenRefresh::kClearedFirst);
-    EnableMenus();
-    return error::kNone;
+  if (!abandoned_) {
+    PictureState& pictures = canvas_.Pictures();
+    DiscardOverlayPictures();
+    if (code != error::kNone) {
+      // The last surface was for another window: nothing is left to show.
+      FreeContourList(surface_.contour);
+      state_.proportionOk = false;
+      pictures.opaqueBase = Picture();
+      canvas_.ReplayBasePicture();
+    } else if (!ShowBaseWithMarks()) {
+      AbandonShowing(start);
+    }
   }
-  PictureState& pictures = canvas_.Pictures();
-  DiscardOverlayPictures();
-  if (code != error::kNone) {
-    // The last surface was for another window: nothing is left to show.
-    FreeContourList(surface_.contour);
-    state_.proportionOk = false;
-    pictures.opaqueBase = Picture();
-    canvas_.ReplayBasePicture();
-  } else {
-    ShowBaseWithMarks();
-  }
+  // The screen was cleared for the new size: the last picture is shown again.
+  if (abandoned_) canvas_.RefreshPicture(ScreenRefresh::kClearedFirst);
   EnableMenus();
-  return code;
+  return abandoned_ ? error::kNone : code;
 }
 
 ErrorCode Program::ComputeNewData(MarksAfterNewData marks) {
   DisableMenus();
   canvas_.EndRecording();
+  const CommandStart start{state_, canvas_.Pictures(), home_};
   const ErrorCode code = RunPipeline();
   if (abandoned_ || code != error::kNone) {
-    canvas_.RefreshPicture(ScreenRefresh::kClearedFirst);
+    // The screen still shows the last picture.
+    canvas_.ContinuePicture();
     EnableMenus();
     return code;
   }
   if (marks == MarksAfterNewData::kDropped) DropMarks();
   DiscardOverlayPictures();
-  canvas_.ClearPictureArea(state_.metrics.clientRect);
-  canvas_.ReplayBasePicture();
-  DrawMarks();
+  std::optional<ComputationProgress> progress = Progress();
+  if (!ShowWithMarks(canvas_.Pictures().opaqueBase, ScreenRefresh::kClearedFirst, progress ? &*progress : nullptr)) {
+    AbandonShowing(start);
+    canvas_.ContinuePicture();
+    EnableMenus();
+    return error::kNone;
+  }
   ResetOptions();
   return code;
 }
 
-void Program::ShowBaseWithMarks() {
+bool Program::ShowBaseWithMarks() {
   PictureState& pictures = canvas_.Pictures();
+  std::optional<ComputationProgress> progress = Progress();
+  ComputationWatch* watch = progress ? &*progress : nullptr;
   if (state_.surfaceMode == SurfaceMode::kTransparent) {
-    DrawSurfaceInto(pictures.transparentBase, SurfaceMode::kTransparent);
+    if (!DrawSurfaceInto(pictures.transparentBase, SurfaceMode::kTransparent, watch)) return false;
     state_.transparentRecorded = true;
   } else if (state_.surfaceMode == SurfaceMode::kDashed) {
-    DrawSurfaceInto(pictures.dashedBase, SurfaceMode::kDashed);
+    if (!DrawSurfaceInto(pictures.dashedBase, SurfaceMode::kDashed, watch)) return false;
   }
+  return ShowWithMarks(pictures.Base(state_.surfaceMode), ScreenRefresh::kOverIt, watch);
+}
+
+bool Program::ShowWithMarks(const Picture& base, ScreenRefresh refresh, ComputationWatch* watch) {
+  PictureState& pictures = canvas_.Pictures();
+  // Without a watch nothing abandons the replay: the screen itself is drawn.
+  if (watch != nullptr) canvas_.DrawOnScreenCopy();
+  if (refresh == ScreenRefresh::kClearedFirst) canvas_.ClearPictureArea(state_.metrics.clientRect);
   canvas_.BeginRecording(pictures.pictureSlot[pictures.slotToggle]);
-  canvas_.PlayPicture(pictures.Base(state_.surfaceMode));
+  if (watch == nullptr) {
+    canvas_.PlayPicture(base);
+  } else if (!canvas_.PlayPicture(base, *watch)) {
+    canvas_.AbandonRecording();
+    canvas_.DropScreenCopy();
+    return false;
+  }
   DrawMarks();
+  canvas_.KeepScreenCopy();
   cursors_.ShowCursor(CursorRole::Default);
+  return true;
+}
+
+void Program::AbandonShowing(const CommandStart& start) {
+  state_ = start.state;
+  canvas_.Pictures() = start.pictures;
+  home_ = start.home;
+  KeepLastSurface();
 }
 
 void Program::TakeViewpoint(const ChosenViewpoint& chosen) {
@@ -308,7 +340,8 @@ ErrorCode Program::ShowCurrentView() {
   const ErrorCode refusal = ComputeSurface();
   // Abandoned or refused: the last picture stays; the caller puts back its state.
   if (abandoned_ || refusal != error::kNone) {
-    canvas_.RefreshPicture(ScreenRefresh::kClearedFirst);
+    // The screen still shows the last picture.
+    canvas_.ContinuePicture();
     if (refusal != error::kNone) ShowError(messages_, refusal);
     return refusal;
   }
@@ -318,19 +351,21 @@ ErrorCode Program::ShowCurrentView() {
   std::optional<ComputationProgress> progress = Progress();
   if (!DrawSurfaceInto(drawn, state_.surfaceMode, progress ? &*progress : nullptr)) {
     KeepLastSurface();
-    canvas_.RefreshPicture(ScreenRefresh::kClearedFirst);
+    canvas_.ContinuePicture();
     return error::kNone;
   }
+  const CommandStart start{state_, pictures, home_};
   pictures.opaqueBase = Picture();
   DiscardOverlayPictures();
-  const bool transparent = state_.surfaceMode == SurfaceMode::kTransparent;
   pictures.Base(state_.surfaceMode) = std::move(drawn);
-  state_.transparentRecorded = transparent;
+  if (!ShowWithMarks(pictures.Base(state_.surfaceMode), ScreenRefresh::kClearedFirst,
+                     progress ? &*progress : nullptr)) {
+    AbandonShowing(start);
+    canvas_.ContinuePicture();
+    return error::kNone;
+  }
+  state_.transparentRecorded = state_.surfaceMode == SurfaceMode::kTransparent;
   state_.opaqueRecordPending = state_.surfaceMode != SurfaceMode::kOpaque;
-  canvas_.ClearPictureArea(state_.metrics.clientRect);
-  canvas_.BeginRecording(pictures.pictureSlot[pictures.slotToggle]);
-  canvas_.PlayPicture(pictures.Base(state_.surfaceMode));
-  DrawMarks();
   return error::kNone;
 }
 

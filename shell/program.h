@@ -191,7 +191,19 @@ class Program {
   void EnableMenus();
   // Opens the current picture with the base of the surface mode, recorded
   // for the transparent mode when it is in force, and the marks over it.
-  void ShowBaseWithMarks();
+  // On the window Escape may abandon it: false then, as ShowWithMarks.
+  bool ShowBaseWithMarks();
+  // Opens the current picture with `base`, replayed onto the screen (cleared
+  // first when `refresh` says so), and the marks over it. With a watch the
+  // screen is drawn on a copy that becomes the screen once the picture is
+  // whole; a long replay may then be abandoned: false, and the screen, the
+  // pictures and the recording (none open) are as they were.
+  bool ShowWithMarks(const Picture& base, ScreenRefresh refresh, ComputationWatch* watch);
+  struct CommandStart;
+  // After a computed picture's showing was abandoned: the state, pictures
+  // and home view as the command found them, and the surface computed
+  // before in force again.
+  void AbandonShowing(const CommandStart& start);
   // Forgets the transparent base and the current picture, which another
   // computation or viewpoint makes anew.
   void DiscardOverlayPictures();
@@ -226,6 +238,13 @@ class Program {
   struct ShownParametric {
     std::shared_ptr<ParametricSurface> surface;
     ParametricPicture picture;
+  };
+
+  // What a command found in force when it started.
+  struct CommandStart {
+    ProgramState state;
+    PictureState pictures;
+    ChosenViewpoint home;
   };
 
   ProgramState state_;
