@@ -251,6 +251,9 @@ bool SurfaceBelowOnScreen(const ViewSetup& view, const TracingParameters& tracin
 }
 
 void AppendAll(const std::vector<std::vector<ContourNode>>& parts, ContourList& list) {
+  std::size_t count = 0;
+  for (const std::vector<ContourNode>& part : parts) count += part.size();
+  list.Reserve(list.size() + count);
   for (const std::vector<ContourNode>& part : parts) {
     for (const ContourNode& node : part) list.AppendContourNode(node);
   }
@@ -386,6 +389,8 @@ bool AddBorderSegments(Formula& formula, const DomainSample& sample, const ViewS
       if (i < last || last == pieces) pointHeights[i] = z;
       return z;
     };
+    // Most pieces need no cut: one node each.
+    runs[index].reserve(static_cast<std::size_t>(last - first));
     std::array<Real, 2> b = point(first);
     Real zb = height(first, b);
     std::optional<RealScreenPoint> pb = view.ProjectRealPoint({b[0], b[1], zb});
