@@ -6,7 +6,7 @@
 
 namespace tremolas {
 
-std::string CoordinateText(std::int32_t units) {
+void AppendCoordinateText(std::string& out, std::int32_t units) {
   constexpr std::int32_t kThousandths = 1000;
   // Thousandths of a pixel, nearest, halves to even.
   const std::int64_t thousandths = PicturePoint::ScaledPixel(units, kThousandths);
@@ -23,7 +23,13 @@ std::string CoordinateText(std::int32_t units) {
       fraction %= digit;
     }
   }
-  return {text, end};
+  out.append(text, end);
+}
+
+std::string CoordinateText(std::int32_t units) {
+  std::string text;
+  AppendCoordinateText(text, units);
+  return text;
 }
 
 }  // namespace tremolas

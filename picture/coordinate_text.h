@@ -11,5 +11,7 @@ namespace tremolas {
 // decimals tell every 256th apart. Written digit by digit, never through the
 // locale.
 [[nodiscard]] std::string CoordinateText(std::int32_t units);
+// The same text appended to `out`, for a file written coordinate by coordinate.
+void AppendCoordinateText(std::string& out, std::int32_t units);
 
 }  // namespace tremolas

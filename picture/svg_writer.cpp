@@ -47,7 +47,11 @@ constexpr int kDecimals = 4;
 
 std::string Number(long double value) { return DecimalNumber(value, kDecimals); }
 
-std::string Point(PicturePoint p) { return CoordinateText(p.x) + " " + CoordinateText(p.y); }
+void AppendPoint(std::string& out, PicturePoint p) {
+  AppendCoordinateText(out, p.x);
+  out += ' ';
+  AppendCoordinateText(out, p.y);
+}
 
 // Writes each stroke as a polyline of one path element; strokes of one pen,
 // blend and style that follow each other share the element. A path is moved half a
@@ -81,8 +85,12 @@ class SvgDevice final : public VectorDevice {
     } else {
       path_ += ' ';
     }
-    path_ += "M" + Point(stroke.points.front());
-    for (const PicturePoint& p : stroke.points.subspan(1)) path_ += " L" + Point(p);
+    path_ += 'M';
+    AppendPoint(path_, stroke.points.front());
+    for (const PicturePoint& p : stroke.points.subspan(1)) {
+      path_ += " L";
+      AppendPoint(path_, p);
+    }
   }
 
   void Draw(const TextLine& line) override {
@@ -116,7 +124,9 @@ class SvgDevice final : public VectorDevice {
       out_ += " stroke-dasharray=\"" + Number(kDashPoints / layout_->Scale()) + " " +
               Number(kDashGapPoints / layout_->Scale()) + "\"";
     }
-    out_ += " transform=\"translate(.5 .5)\" d=\"" + path_ + "\"/>\n";
+    out_ += " transform=\"translate(.5 .5)\" d=\"";
+    out_ += path_;
+    out_ += "\"/>\n";
   }
 
   PaperStyle style_;
