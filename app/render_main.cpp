@@ -88,9 +88,16 @@ WriteOutcome WriteCurrentPicture(Program& program, const RenderOptions& options,
                                      .title = PictureTitle(program.state()),
                                      .paper = options.paper,
                                      .texWidth = options.texWidth};
-  program.canvas().RefreshPicture(ScreenRefresh::kOverIt, [&](const Picture& picture) {
+  const auto write = [&](const Picture& picture) {
     outcome = WritePictureFile(picture, options.size, action.path, action.format, settings);
-  });
+  };
+  // The picture drawn so far is the one a refresh would replay: taken as it
+  // is, it need not be played again onto the screen, which keeps no pixels.
+  if (const std::optional<Picture> shown = program.canvas().PictureSoFar()) {
+    write(*shown);
+  } else {
+    program.canvas().RefreshPicture(ScreenRefresh::kOverIt, write);
+  }
   return outcome;
 }
 
