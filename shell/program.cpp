@@ -219,6 +219,7 @@ bool Program::DrawSurfaceInto(Picture& base, SurfaceMode mode, ComputationWatch*
       description += line;
     }
     window_->DescribePicture(description);
+    description_ = std::move(description);
   }
   return true;
 }
@@ -233,7 +234,7 @@ void Program::DiscardOverlayPictures() {
 ErrorCode Program::Recompute() {
   DisableMenus();
   canvas_.EndRecording();
-  const CommandStart start{state_, canvas_.Pictures(), home_};
+  const CommandStart start{state_, canvas_.Pictures(), home_, description_};
   const ErrorCode code = RunPipeline();
   if (!abandoned_) {
     PictureState& pictures = canvas_.Pictures();
@@ -257,7 +258,7 @@ ErrorCode Program::Recompute() {
 ErrorCode Program::ComputeNewData(MarksAfterNewData marks) {
   DisableMenus();
   canvas_.EndRecording();
-  const CommandStart start{state_, canvas_.Pictures(), home_};
+  const CommandStart start{state_, canvas_.Pictures(), home_, description_};
   const ErrorCode code = RunPipeline();
   if (abandoned_ || code != error::kNone) {
     // The screen still shows the last picture.
@@ -314,6 +315,8 @@ void Program::AbandonShowing(const CommandStart& start) {
   state_ = start.state;
   canvas_.Pictures() = start.pictures;
   home_ = start.home;
+  if (window_ != nullptr && description_ != start.description) window_->DescribePicture(start.description);
+  description_ = start.description;
   KeepLastSurface();
 }
 
@@ -348,13 +351,14 @@ ErrorCode Program::ShowCurrentView() {
   // Only the picture shown is recorded: a drag while transparent does not
   // hide the outline for each of its positions.
   Picture drawn;
+  const std::string describedBefore = description_;
   std::optional<ComputationProgress> progress = Progress();
   if (!DrawSurfaceInto(drawn, state_.surfaceMode, progress ? &*progress : nullptr)) {
     KeepLastSurface();
     canvas_.ContinuePicture();
     return error::kNone;
   }
-  const CommandStart start{state_, pictures, home_};
+  const CommandStart start{state_, pictures, home_, describedBefore};
   pictures.opaqueBase = Picture();
   DiscardOverlayPictures();
   pictures.Base(state_.surfaceMode) = std::move(drawn);

@@ -245,11 +245,13 @@ class Program {
     ProgramState state;
     PictureState pictures;
     ChosenViewpoint home;
+    std::string description;
   };
 
   ProgramState state_;
   std::optional<TurnEnd> lastTurn_;
-  ChosenViewpoint home_;  // the viewpoint of the data last drawn
+  ChosenViewpoint home_;     // the viewpoint of the data last drawn
+  std::string description_;  // the picture's, as the window was last told it
   WorkerPool workers_;
   ComputationProgress::Clock progressClock_ = ComputationProgress::MachineTime;
   KeptHeights keptHeights_;

@@ -83,7 +83,8 @@ struct Snapshot {
 
 // Everything an abandoned command must leave as it was, to the bit: the
 // screen, every recorded picture (the current one and the bases), the
-// state's inputs and views, the surface, the marks and what undo can do.
+// state's inputs and views, the surface, the marks, what undo can do and
+// the picture's description.
 struct WholeSnapshot {
   explicit WholeSnapshot(Session& s)
       : shown(s),
@@ -95,7 +96,8 @@ struct WholeSnapshot {
         surfaceMode(s.program.state().surfaceMode),
         undoEnabled(s.backend.MenuItemEnabled(menu_id::kUndo)),
         sample(s.program.surface().sample.xmin, s.program.surface().sample.ymin),
-        map(s.program.surface().map.upper(kSize.width / 2).count) {}
+        map(s.program.surface().map.upper(kSize.width / 2).count),
+        description(s.backend.pictureDescription()) {}
 
   bool operator==(const WholeSnapshot&) const = default;
 
@@ -109,6 +111,7 @@ struct WholeSnapshot {
   bool undoEnabled;
   std::pair<Real, Real> sample;
   int map;
+  std::string description;  // for those who cannot see the picture
 };
 
 // Where a look of the watch finds the command: computing the outline (no
