@@ -47,10 +47,11 @@ static_assert(X87Program::kFirstSpill + kStackSize - 1 <= X87Program::kNudge &&
               X87Program::kNudge < X87Program::kTinySquare && X87Program::kTinySquare < X87Program::kScratchSize &&
               X87Program::kKept < X87Program::kFirstSpill);
 
-// Beyond this size a + 1e-1000 is a itself (half an ulp of a is above the
-// nudge), so the constant square is a·a.
-constexpr Real kLargestTinySquare = 1e-960L;
-static_assert(kLargestTinySquare * std::numeric_limits<Real>::epsilon() / 4 > kZeroNudge);
+// Where a·a is beyond this bound, |a| is beyond 1e-150 and a + 1e-1000 is a
+// itself (half an ulp of a is above the nudge), so the constant square is
+// a·a. The bound is a double, loaded in one instruction.
+constexpr double kLargestTinySquare = 1e-300;
+static_assert(1e-150L * std::numeric_limits<Real>::epsilon() / 4 > kZeroNudge);
 
 // Where x and y lie on the machine stack on entry, above the return address.
 constexpr std::uint8_t kOffsetOfX = 8;
@@ -202,20 +203,21 @@ class Emitter {
   }
 
   // 0 for a = 0, otherwise (a + 1e-1000)², the constant power's value. The
-  // nudge changes a only where |a| is below about 1e-980, so beyond the
-  // scratch memory's bound (and for a NaN) the square is a·a at once.
+  // nudge changes a only where |a| is below about 1e-980, so where a·a is
+  // above the scratch memory's bound (and for a NaN) a·a is the square.
   void Square(const ExprNode* node) {
     Node(node->left.get());
     Reserve(2);
-    Bytes({0xD9, 0xC0, 0xD9, 0xE1});                     // fld st0; fabs
-    ScratchOperation(0xDB, 5, X87Program::kTinySquare);  // fld tbyte [scratch + bound]
-    Bytes({0xDF, 0xE9, 0xDD, 0xD8});                     // fucomip st0, st1 (bound against |a|); fstp st0
-    Bytes({0x0F, 0x83});                                 // jae tiny (not below: |a| within the bound)
+    Bytes({0xD9, 0xC0, 0xD8, 0xC8});                     // fld st0; fmul st0, st0
+    ScratchOperation(0xDD, 0, X87Program::kTinySquare);  // fld qword [scratch + bound]
+    Bytes({0xDF, 0xE9});                                 // fucomip st0, st1 (bound against a·a)
+    Bytes({0x0F, 0x83});                                 // jae tiny (not below: a·a within the bound)
     const std::size_t toTiny = Hole();
-    Bytes({0xD8, 0xC8});  // fmul st0, st0
+    Bytes({0xDD, 0xD9});  // fstp st1
     Bytes({0xE9});        // jmp done
     const std::size_t toDone = Hole();
     Patch(toTiny);
+    Bytes({0xDD, 0xD8});                            // fstp st0
     Bytes({0xD9, 0xC0});                            // fld st0
     ScratchOperation(0xDB, 5, X87Program::kNudge);  // fld tbyte [scratch + nudge]
     Bytes({0xDE, 0xC1, 0xD8, 0xC8});                // faddp; fmul st0, st0
@@ -321,7 +323,7 @@ X87Program X87Program::Compile(const ExprNode* root, const SlotTable& slots) {
   program.code_ =
       std::make_shared<const ExecutableMemory>(ExecutableMemory::FromCode(Emitter(root, slots).Program(root)));
   program.scratch_[kNudge] = kZeroNudge;
-  program.scratch_[kTinySquare] = kLargestTinySquare;
+  std::memcpy(&program.scratch_[kTinySquare], &kLargestTinySquare, sizeof kLargestTinySquare);
   return program;
 }
 

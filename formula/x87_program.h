@@ -40,8 +40,8 @@ class X87Program {
   }
 
   // Scratch memory of a run: a value kept across a call, spilled stack
-  // entries, constants (the nudge of a square and the bound below which it
-  // counts).
+  // entries, constants (the nudge of a square, and as a double the bound
+  // below which it counts).
   static constexpr std::size_t kKept = 0;
   static constexpr std::size_t kFirstSpill = 1;
   static constexpr std::size_t kNudge = 9;
