@@ -29,6 +29,8 @@ constexpr ErrorCode kGeodesicDirectionUndetermined = 29;
 constexpr ErrorCode kPictureNotWritten = 31;
 // An interval whose first end is not below its second.
 constexpr ErrorCode kEmptyInterval = 32;
+// A character no formula of u and v takes, in a parametric surface's formula.
+constexpr ErrorCode kBadParametricCharacter = 33;
 constexpr ErrorCode kFigureTooTall = 128;
 constexpr ErrorCode kTooManyOverflows = 129;
 constexpr ErrorCode kFigureBehindViewer = 130;

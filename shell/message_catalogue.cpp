@@ -46,6 +46,7 @@ constexpr std::array kCatalogue{
             "Dibujaré la geodésica que inicialmente se dirige hacia Vd."},
     Message{31, "No he podido guardar la foto en el fichero ", ""},
     Message{32, "El final de cada intervalo ha de ser mayor que su principio", ""},
+    Message{33, "Creo que ha escrito mal la función de u y v", ""},
     Message{128, "La altura de la figura queda desproporcionada, pruebe a reducir el dominio", ""},
     Message{129, "Se ha producido un número excesivo de errores de rebosamiento. Mejore su función", ""},
     Message{130, "Parte de la figura queda detrás del punto de mira. Aléjelo de la superficie o reduzca el dominio",

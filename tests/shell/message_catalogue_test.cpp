@@ -10,6 +10,8 @@ TEST(MessageText, GivesEveryCodeItsText) {
   EXPECT_EQ(MessageText(14), MessageText(1));
   EXPECT_EQ(MessageText(12), "No se permite el uso del caracter ");
   EXPECT_EQ(MessageText(26), "Ha escrito mal una función.");
+  EXPECT_EQ(MessageText(4), "Creo que ha escrito mal la función de x e y");
+  EXPECT_EQ(MessageText(33), "Creo que ha escrito mal la función de u y v");
   EXPECT_EQ(MessageText(129), "Se ha producido un número excesivo de errores de rebosamiento. Mejore su función");
   for (ErrorCode code = 1; code <= 29; ++code) EXPECT_FALSE(MessageText(code).empty()) << code;
 }

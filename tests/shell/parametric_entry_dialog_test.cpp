@@ -89,6 +89,7 @@ TEST(ParametricEntryDialog, RefusalsShowTheirMessageWithTheFocusOnTheFieldRefuse
   };
   const std::vector<Case> cases{
       {"a graph's variable", {Action::Type(kY, "sin(x)"), Action::Press(kDraw)}, error::kBadFunctionName, kY, 4},
+      {"a stray character", {Action::Type(kX, "u+#v"), Action::Press(kDraw)}, error::kBadParametricCharacter, kX, 2},
       {"brackets left open",
        {Action::Type(kZ, "sen(u)+cos(u"), Action::Press(kDraw)},
        error::kUnclosedBrackets,

@@ -246,6 +246,10 @@ TEST(ReadParametricDefinition, RefusesTheFirstFieldAtFault) {
     std::size_t faultAt;
   } cases[] = {
       {"x in a formula", [](auto& d) { d.formulas[0] = "u+x"; }, ParametricField::kX, error::kBadFunctionName, 2},
+      {"stray character in a formula", [](auto& d) { d.formulas[0] = "u+#v"; }, ParametricField::kX,
+       error::kBadParametricCharacter, 2},
+      {"stray character in an end", [](auto& d) { d.vTo = "2*pi$"; }, ParametricField::kVTo, error::kBadFormulaNumber,
+       4},
       {"empty formula", [](auto& d) { d.formulas[1] = " "; }, ParametricField::kY, error::kNothingSignificant, 1},
       {"first fault wins",
        [](auto& d) {
