@@ -153,7 +153,7 @@ constexpr std::array kAboutControls{
     ControlResource{kCentredText,
                     kNoControlId,
                     {9, 39, 125, 27},
-                    "TREMOLAS dibuja la superficie z=f(x,y) vista en perspectiva, opaca o transparente."},
+                    "TREMOLAS dibuja superficies z=f(x,y) y paramétricas en perspectiva, opacas o transparentes."},
     ControlResource{kCentredText,
                     kNoControlId,
                     {11, 71, 121, 27},
