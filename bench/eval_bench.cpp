@@ -3,6 +3,7 @@
 // last a line "ratios: geomean=G max=M".
 #include <benchmark/benchmark.h>
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <map>
@@ -50,6 +51,13 @@ void BM_Native(benchmark::State& state, const BenchFormula& formula) {
   }
 }
 
+// A figure with two decimals, written without the C library's locale.
+std::string TwoDecimals(double value) {
+  char text[32];
+  char* end = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, 2).ptr;
+  return {text, end};
+}
+
 // Collects the real time per iteration of every run and prints the ratios.
 class RatioReporter : public benchmark::ConsoleReporter {
  public:
@@ -68,12 +76,16 @@ class RatioReporter : public benchmark::ConsoleReporter {
       const double native = times_["Native/" + std::string(formula.text)];
       if (native <= 0) continue;
       const double ratio = evaluated / native;
-      std::printf("%-30s %14.2f %14.2f %7.2f\n", formula.text, evaluated, native, ratio);
+      std::printf("%-30s %14s %14s %7s\n", formula.text, TwoDecimals(evaluated).c_str(), TwoDecimals(native).c_str(),
+                  TwoDecimals(ratio).c_str());
       logSum += std::log(ratio);
       largest = std::max(largest, ratio);
       ++count;
     }
-    if (count > 0) std::printf("ratios: geomean=%.2f max=%.2f\n", std::exp(logSum / count), largest);
+    if (count > 0) {
+      std::printf("ratios: geomean=%s max=%s\n", TwoDecimals(std::exp(logSum / count)).c_str(),
+                  TwoDecimals(largest).c_str());
+    }
   }
 
  private:
