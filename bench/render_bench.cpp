@@ -5,9 +5,6 @@
 // against another plotting program. Render/version, the same program asked
 // only for its version, is the floor a whole process cannot go below.
 #include <benchmark/benchmark.h>
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -15,8 +12,7 @@
 #include <vector>
 
 #include "bench/bench_formulas.h"
-
-extern char** environ;
+#include "bench/program_run.h"
 
 namespace {
 
@@ -33,27 +29,9 @@ const RenderCase kCases[] = {
     {"3840x2160", "png", "1"}, {"3840x2160", "svg", "1"}, {"1920x1080", "png", "2"},
 };
 
-// Runs the program with its output thrown away; its exit status.
-int Run(const std::vector<std::string>& arguments) {
-  std::vector<char*> argv;
-  for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
-  argv.push_back(nullptr);
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-  posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-  pid_t child = 0;
-  const int spawned = posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), environ);
-  posix_spawn_file_actions_destroy(&actions);
-  if (spawned != 0) return -1;
-  int status = 0;
-  if (waitpid(child, &status, 0) != child || !WIFEXITED(status)) return -1;
-  return WEXITSTATUS(status);
-}
-
 void BM_Render(benchmark::State& state, std::vector<std::string> arguments) {
   for (auto _ : state) {
-    if (Run(arguments) != 0) {
+    if (!tremolas::bench::RunProgram(arguments).exitedWithSuccess) {
       state.SkipWithError("tremolas-render failed");
       return;
     }

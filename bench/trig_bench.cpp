@@ -6,10 +6,6 @@
 // cpu_ms=M" with the median over the runs. TREMOLAS_RENDER in the
 // environment names another build's program, to compare the two.
 #include <benchmark/benchmark.h>
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
 
 #include <algorithm>
 #include <charconv>
@@ -20,9 +16,8 @@
 #include <string>
 #include <vector>
 
+#include "bench/program_run.h"
 #include "formula/sin_cos.h"
-
-extern char** environ;
 
 namespace {
 
@@ -56,28 +51,6 @@ BENCHMARK(BM_Wave<LibrarySin>)->Name("sinl");
 BENCHMARK(BM_Wave<tremolas::CosOf>)->Name("CosOf");
 BENCHMARK(BM_Wave<LibraryCos>)->Name("cosl");
 
-// The CPU time of one run of the program, in ms; negative when it failed.
-double RunCpuMs(const std::vector<std::string>& arguments) {
-  std::vector<char*> argv;
-  for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
-  argv.push_back(nullptr);
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-  posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-  pid_t child = 0;
-  const int spawned = posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), environ);
-  posix_spawn_file_actions_destroy(&actions);
-  if (spawned != 0) return -1;
-  int status = 0;
-  rusage usage{};
-  if (wait4(child, &status, 0, &usage) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0) return -1;
-  const auto ms = [](const timeval& t) {
-    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_usec) / 1e3;
-  };
-  return ms(usage.ru_utime) + ms(usage.ru_stime);
-}
-
 std::vector<double> pictureCpuMs;
 
 void BM_Picture(benchmark::State& state) {
@@ -92,13 +65,13 @@ void BM_Picture(benchmark::State& state) {
                                            file};
   double total = 0;
   for (auto _ : state) {
-    const double ms = RunCpuMs(arguments);
-    if (ms < 0) {
+    const tremolas::bench::ProgramRun run = tremolas::bench::RunProgram(arguments);
+    if (!run.exitedWithSuccess) {
       state.SkipWithError("tremolas-render failed");
       break;
     }
-    total += ms;
-    pictureCpuMs.push_back(ms);
+    total += run.cpuMs;
+    pictureCpuMs.push_back(run.cpuMs);
   }
   state.counters["cpu_ms"] = total / static_cast<double>(std::max<benchmark::IterationCount>(state.iterations(), 1));
   std::filesystem::remove(file);
