@@ -325,6 +325,13 @@ bool SyncFolder(const fs::path& folder) {
   return file && ::fsync(file.fd()) == 0;
 }
 
+// A file put in its place by a new name: the folder is synced too, so that
+// after a crash the name shows the new file, not the old one or none.
+WriteOutcome Durable(const WriteOutcome& outcome, const fs::path& place) {
+  if (outcome && !SyncFolder(FolderOf(place))) return Failure();
+  return outcome;
+}
+
 // Rewrites in place a file with several names, so that every name shows the
 // new contents. The old ones stay in a copy beside the file, whole, until
 // the new ones are: after a crash the copy is there, and this function puts
@@ -375,14 +382,16 @@ WriteOutcome WriteFileReplacing(const fs::path& target, std::span<const std::uin
   const fs::path& place = std::get<fs::path>(resolved);
   if (place.filename().string().size() > kLongestFileName) return WriteOutcome::Failed(WriteFailure::kNameTooLong);
   struct stat old {};
-  if (::lstat(place.c_str(), &old) != 0) return errno == ENOENT ? Replace(place, bytes, nullptr) : Failure();
+  if (::lstat(place.c_str(), &old) != 0) {
+    return errno == ENOENT ? Durable(Replace(place, bytes, nullptr), place) : Failure();
+  }
   if (S_ISDIR(old.st_mode)) return WriteOutcome::Failed(WriteFailure::kFolderInTheWay);
   if (!S_ISREG(old.st_mode)) return WriteOutcome::Failed(WriteFailure::kNotAFile);
   // The file's mode and owner say whether the user may change it, as the
   // shell's > would read them, though replacing it needs only the folder.
   if (::faccessat(AT_FDCWD, place.c_str(), W_OK, AT_EACCESS) != 0) return Failure();
   if (old.st_nlink > 1) return RewriteKeepingACopy(place, bytes);
-  return Replace(place, bytes, &old);
+  return Durable(Replace(place, bytes, &old), place);
 }
 
 }  // namespace tremolas
