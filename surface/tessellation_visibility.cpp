@@ -72,11 +72,6 @@ void TessellationVisibility::Build(const std::vector<Point3>& points, int cellsU
   }
 }
 
-std::size_t TessellationVisibility::TriangleCount() const {
-  return static_cast<std::size_t>(
-      std::count_if(triangles_.begin(), triangles_.end(), [](const Triangle& t) { return t.kept; }));
-}
-
 namespace {
 // Whether the line origin + t·d meets the box for some 0 <= t <= tMax;
 // `inverse` holds 1 / d.

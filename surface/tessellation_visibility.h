@@ -40,8 +40,6 @@ class TessellationVisibility final : public SurfaceVisibility {
   // The point of space whose image is p, at p's depth.
   [[nodiscard]] bool SeesScreenPoint(const RealScreenPoint& p, LinesSide side) const override;
 
-  [[nodiscard]] std::size_t TriangleCount() const;
-
  private:
   // A triangle's corners are points of the grid, by their index.
   struct Triangle {
